@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/Number.h"
+
+#include <QString>
+
+#include <array>
+
+namespace tabulark {
+
+constexpr int kSlotCount = 201;  // dataLines, frequency and relFrequency: index 0 to 200
+constexpr int kMaxLines = 200;   // the header line and at most 199 values
+
+// The record of one data set: data set 1 from "1.txt", data set 2 from "2.txt".
+// Data set 2 keeps its running sum, its unrounded mean, its running sum of relative
+// frequencies and its mode in single precision; the operations round those values with
+// toSingle() where `index` is 2. Its lineCount, total and decimals are 16-bit integers in
+// range: they never leave 0 to 200, 0 to 199 and the few digits of a canonical text.
+struct DataSet {
+  explicit DataSet(int k);
+
+  int index;  // 1 or 2
+
+  std::array<QString, kSlotCount> dataLines;  // slot 0 the header, 1 to n the values
+  int lineCount = 0;                           // the header and the n values
+  Number valueSum;
+  Number classStart;
+  Number classWidth;
+  Number maxValue;
+  std::array<int, kSlotCount> frequency{};
+  int total = 0;
+  std::array<double, kSlotCount> relFrequency{};
+  int modeClass = 0;
+  int maxFrequency = 0;
+  int modeTies = 0;
+  Number relSum;
+  QString seriesUnit;
+  Number range;
+  Number mean;
+  Number median;
+  int decimals = 0;
+  Number mode;
+  QString seriesLabel;
+
+  bool isSingle() const { return index == 2; }
+  // Rounds to this data set's precision: single for data set 2, unchanged for data set 1.
+  double inPrecision(double x) const { return isSingle() ? toSingle(x) : x; }
+};
+
+struct AppState {
+  std::array<DataSet, 2> dataSets{DataSet(1), DataSet(2)};
+  double classCount = 0;  // 0 = no table; at most 40 after a table, 0 or below when the first value lies above the maximum
+  int statsWindows = 0;   // 0 none, 2 Form2 open, 3 Form3 open, 4 both
+  QString variableName;
+  QString variableUnit;
+  double xStep = 0;
+  double yStep = 0;
+
+  DataSet& dataSet(int k) { return dataSets[static_cast<std::size_t>(k - 1)]; }
+  const DataSet& dataSet(int k) const { return dataSets[static_cast<std::size_t>(k - 1)]; }
+};
+
+}  // namespace tabulark

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <functional>
+
+namespace tabulark {
+
+// Plain models of the controls. The windows show them and pass clicks on; the handlers
+// read and write them. Setting a check box's or option button's value to a new value runs
+// its Click handler at once, inside the caller; setting the value it has runs nothing.
+
+struct ButtonModel {
+  QString caption;
+  bool enabled = true;
+  std::function<void()> onClick;
+
+  // A click as the user makes it: a disabled button does not react.
+  void click() const {
+    if (enabled && onClick) onClick();
+  }
+};
+
+struct CheckBoxModel {
+  QString caption;
+  int value = 0;  // 0 unticked, 1 ticked
+  bool enabled = true;
+  std::function<void()> onClick;
+
+  bool ticked() const { return value == 1; }
+  void setValue(int v) {
+    if (v == value) return;
+    value = v;
+    if (onClick) onClick();
+  }
+};
+
+// An indexed group of option buttons with one Click handler that receives the index.
+struct OptionGroupModel {
+  std::array<QString, 2> captions;
+  int selected = 0;
+  std::array<bool, 2> enabled{true, true};
+  std::function<void(int)> onClick;
+
+  bool isSelected(int i) const { return selected == i; }
+  // Option1(i).Value = True
+  void select(int i) {
+    if (i == selected) return;
+    selected = i;
+    if (onClick) onClick(i);
+  }
+};
+
+struct TextBoxModel {
+  QString text;  // setting it runs nothing
+};
+
+// A window other than Form1: created (loaded) when first shown, discarded when unloaded.
+struct WindowModel {
+  bool loaded = false;
+  int raiseCount = 0;  // grows each time the program shows the window or brings it to the front
+};
+
+// Form2 and Form3: the representative values of one data set.
+struct StatsWindowModel : WindowModel {
+  QString seriesLabel;              // Label4
+  std::array<QString, 4> values;    // Label3(0) range, (1) mean, (2) median, (3) mode
+};
+
+// Form4: the print sheet.
+struct PrintSheetModel : WindowModel {
+  QString name;                     // Label1: "名前：" and the name
+  QString variable;                 // Label7
+  std::array<QString, 2> seriesLabels;  // Label4(0), Label4(1)
+  std::array<QString, 8> values;    // Label3(0) to Label3(7)
+};
+
+struct Form1Controls {
+  ButtonModel command1, command2, command3, command4, command5, command6, command7, command8,
+      command9, command10, command11;
+  std::array<CheckBoxModel, 2> check1;  // Check1(0) data set 1, Check1(1) data set 2
+  CheckBoxModel check2;                 // relative frequencies
+  OptionGroupModel option1;             // Option1(0) histogram, Option1(1) frequency polygon
+  TextBoxModel text1;                   // first class value
+  TextBoxModel text2;                   // class width
+  int raiseCount = 0;                   // grows each time the program brings Form1 to the front
+};
+
+}  // namespace tabulark

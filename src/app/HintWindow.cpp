@@ -1,0 +1,49 @@
+#include "app/HintWindow.h"
+
+#include "app/Program.h"
+#include "app/ProgramWindow.h"
+#include "app/WindowLayout.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace tabulark {
+
+namespace {
+
+class HintWindow : public ProgramWindow {
+ public:
+  explicit HintWindow(Program& program) : ProgramWindow(program, program.form5) {
+    setObjectName(QStringLiteral("Form5"));
+    setWindowTitle(QStringLiteral("Form5"));
+    setColors(this, colors::white);
+    setFixedSize(677, 523);
+
+    auto* title = new QLabel(QStringLiteral("資料作成のヒント"), this);
+    title->setObjectName(QStringLiteral("Label1"));
+    setGothicFont(title, 20.25, true);
+    setColors(title, colors::white, colors::black);
+    title->move(0, 0);
+    title->adjustSize();
+
+    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+    close->setObjectName(QStringLiteral("Command1"));
+    close->setAccessibleName(close->text());
+    setGothicFont(close, 12);
+    setButtonFace(close, 0x0080C0FF);
+    close->setGeometry(twipsRect(8520, 120, 1575, 375));
+    connect(close, &QPushButton::clicked, this, [this] { closeHintWindow(program_); });
+
+    auto* image = new QLabel(this);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setAccessibleName(QStringLiteral("資料作成のヒント"));
+    image->setPixmap(QPixmap::fromImage(hintImage()));
+    image->setGeometry(twipsRect(120, 600, 9885, 7215));
+  }
+};
+
+}  // namespace
+
+ProgramWindow* createHintWindow(Program& program) { return new HintWindow(program); }
+
+}  // namespace tabulark

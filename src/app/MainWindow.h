@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QAbstractButton;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace tabulark {
+
+struct Program;
+struct WindowModel;
+class ImageSurface;
+class PictureBox;
+class ProgramWindow;
+
+// Form1. It shows the control models of the program and passes every click on to the
+// models; after each click it shows the models again and keeps the other windows in step.
+class MainWindow : public QWidget {
+  Q_OBJECT
+ public:
+  MainWindow(Program& program, const ImageSurface& picture1, const ImageSurface& picture2,
+             const ImageSurface& sheetPicture1, const ImageSurface& sheetPicture2);
+  ~MainWindow() override;
+
+  // Shows the models: captions, values, enabled states, texts and the pictures.
+  void refresh();
+  // Creates, raises and destroys the other windows as their models say.
+  void syncWindows();
+
+  // The open window of a model, or null.
+  ProgramWindow* windowOf(const WindowModel& model) const;
+
+ private:
+  struct WindowSlot {
+    WindowModel* model;
+    std::function<ProgramWindow*()> create;
+    QPointer<ProgramWindow> widget;
+    int seenRaise = 0;
+  };
+
+  QPushButton* addButton(const char* name, int left, int top, int width, int height, double points,
+                         unsigned face);
+  void forward(QAbstractButton* button, std::function<void()> action);
+
+  Program& program_;
+  std::vector<WindowSlot> windows_;
+  int seenForm1Raise_ = 0;
+  bool syncing_ = false;
+
+  QPushButton *command1_, *command2_, *command3_, *command4_, *command5_, *command6_, *command7_,
+      *command8_, *command9_, *command10_, *command11_;
+  QCheckBox* check1_[2];
+  QCheckBox* check2_;
+  QRadioButton* option1_[2];
+  QLineEdit* text1_;
+  QLineEdit* text2_;
+  PictureBox* picture1_;
+  PictureBox* picture2_;
+};
+
+}  // namespace tabulark

@@ -1,0 +1,121 @@
+#include "app/Program.h"
+
+#include "app/ShellServices.h"
+#include "data/DataFileEditing.h"
+#include "data/DataLoading.h"
+#include "data/Selection.h"
+#include "frequency/FrequencyTable.h"
+#include "frequency/TableDrawing.h"
+#include "graph/GraphControls.h"
+#include "graph/GraphDrawing.h"
+#include "print/PrintSheet.h"
+#include "stats/StatsWindows.h"
+#include "surface/Surface.h"
+
+namespace tabulark {
+
+namespace {
+
+const QString kDataSet1Caption = QStringLiteral("資料〔 1.txt 〕");
+const QString kDataSet2Caption = QStringLiteral("資料〔 2.txt 〕");
+
+void setUpSurfaces(Program& p) {
+  p.picture1.setBackColor(colors::lightYellow);
+  p.picture1.setFontSize(18);
+  p.picture2.setBackColor(colors::lightYellow);
+  p.picture2.setForeColor(colors::lightCyan);
+  p.picture2.setFillStyle(FillStyle::DiagonalCross);
+  p.picture2.setFontSize(15.75F);
+  // The sheet's pictures set nothing of their own; the strip the copy leaves free is white.
+  p.sheetPicture1.setBackColor(colors::white);
+  p.sheetPicture2.setBackColor(colors::white);
+}
+
+void setUpForm1(Program& p) {
+  Form1Controls& f = p.form1;
+  f.command1.caption = kDataSet1Caption;
+  f.command3.caption = kDataSet2Caption;
+  f.check1[0].caption = kDataSet1Caption;
+  f.check1[1].caption = kDataSet2Caption;
+  f.command8.caption = kDataSet1Caption;
+  f.command9.caption = kDataSet2Caption;
+  f.command6.caption = kDataSet1Caption;
+  f.command7.caption = kDataSet2Caption;
+  f.command11.caption = QStringLiteral("作成のヒント");
+  f.command4.caption = QStringLiteral("【度数分布表】作成");
+  f.check2.caption = QStringLiteral("相対度数");
+  f.command5.caption = QStringLiteral("【度数分布多角形】作成");
+  f.option1.captions = {QStringLiteral("ヒストグラム"), QStringLiteral("度数分布多角形")};
+  f.option1.selected = 1;
+  f.command10.caption = QStringLiteral("印刷");
+  f.command2.caption = QStringLiteral("終了");
+
+  f.command1.onClick = [&p] { loadDataSet(p, 1); };
+  f.command3.onClick = [&p] { loadDataSet(p, 2); };
+  f.check1[0].onClick = [&p] { selectDataSets(p); };
+  f.check1[1].onClick = [&p] { selectDataSets(p); };
+  f.command6.onClick = [&p] { openDataFile(p, 1); };
+  f.command7.onClick = [&p] { openDataFile(p, 2); };
+  f.command4.onClick = [&p] { createFrequencyTable(p); };
+  f.command5.onClick = [&p] { makeGraph(p); };
+  f.check2.onClick = [&p] { onCheck2Click(p); };
+  f.option1.onClick = [&p](int index) { onOption1Click(p, index); };
+  f.command8.onClick = [&p] { openStatsWindow(p, 1); };
+  f.command9.onClick = [&p] { openStatsWindow(p, 2); };
+  f.command10.onClick = [&p] { printSheet(p); };
+  f.command11.onClick = [&p] { showHintWindow(p); };
+  f.command2.onClick = [&p] { p.shell.endProgram(); };
+}
+
+void notifyWindows(Program& p) {
+  if (p.windowsChanged) p.windowsChanged();
+}
+
+}  // namespace
+
+Program::Program(ShellServices& shellServices, Surfaces pictures)
+    : shell(shellServices),
+      picture1(pictures.picture1),
+      picture2(pictures.picture2),
+      sheetPicture1(pictures.sheetPicture1),
+      sheetPicture2(pictures.sheetPicture2) {
+  setUpSurfaces(*this);
+  setUpForm1(*this);
+}
+
+void startUp(Program& p) {
+  p.form1.check1[0].enabled = false;
+  p.form1.check1[1].enabled = false;
+  p.form1.command8.enabled = false;
+  p.form1.command9.enabled = false;
+  p.state.statsWindows = 0;
+  p.state.classCount = 0;
+  drawFrequencyTable(p);
+  drawGraph(p);
+}
+
+void showWindow(Program& p, WindowModel& window, const std::function<void()>& load) {
+  if (!window.loaded) {
+    window.loaded = true;
+    if (load) load();
+  }
+  ++window.raiseCount;
+  notifyWindows(p);
+}
+
+void unloadWindow(Program& p, WindowModel& window) {
+  if (!window.loaded) return;
+  window.loaded = false;
+  notifyWindows(p);
+}
+
+void bringForm1ToFront(Program& p) {
+  ++p.form1.raiseCount;
+  notifyWindows(p);
+}
+
+void showHintWindow(Program& p) { showWindow(p, p.form5); }
+
+void closeHintWindow(Program& p) { unloadWindow(p, p.form5); }
+
+}  // namespace tabulark

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/AppState.h"
+#include "app/Controls.h"
+
+#include <functional>
+
+namespace tabulark {
+
+class ShellServices;
+class Surface;
+
+// The surfaces the program draws on: Form1's two pictures and the print sheet's copies.
+struct Surfaces {
+  Surface& picture1;       // Form1.Picture1, the table, 329 × 625
+  Surface& picture2;       // Form1.Picture2, the graph, 505 × 625
+  Surface& sheetPicture1;  // Form4.Picture1, 337 × 625
+  Surface& sheetPicture2;  // Form4.Picture2, 505 × 625
+};
+
+// Everything a handler works on: the program state, the control models of every window,
+// the drawing surfaces and the shell services.
+struct Program {
+  Program(ShellServices& shellServices, Surfaces pictures);
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  AppState state;
+  Form1Controls form1;
+  StatsWindowModel form2;  // data set 1
+  StatsWindowModel form3;  // data set 2
+  PrintSheetModel form4;
+  WindowModel form5;       // hints
+
+  ShellServices& shell;
+  Surface& picture1;
+  Surface& picture2;
+  Surface& sheetPicture1;
+  Surface& sheetPicture2;
+
+  // Called whenever a window other than Form1 is loaded, unloaded or brought to the
+  // front, so that the windows on screen follow at once.
+  std::function<void()> windowsChanged;
+
+  StatsWindowModel& statsWindow(int k) { return k == 1 ? form2 : form3; }
+};
+
+// Picture sizes in pixels.
+constexpr int kTableWidth = 329, kTableHeight = 625;
+constexpr int kGraphWidth = 505, kGraphHeight = 625;
+constexpr int kSheetTableWidth = 337, kSheetTableHeight = 625;
+// Form1's client area in pixels.
+constexpr int kForm1Width = 1000, kForm1Height = 700;
+
+// Form1 Load: the start-up states and the empty table and graph frames.
+void startUp(Program& program);
+
+// Showing and unloading the windows other than Form1. `show` loads a window that is not
+// loaded (running its Load handler, if any) and brings it to the front.
+void showWindow(Program& program, WindowModel& window, const std::function<void()>& load = {});
+void unloadWindow(Program& program, WindowModel& window);
+void bringForm1ToFront(Program& program);
+
+// Form5, the hint window.
+void showHintWindow(Program& program);
+void closeHintWindow(Program& program);
+
+}  // namespace tabulark

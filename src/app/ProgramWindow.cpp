@@ -1,0 +1,17 @@
+#include "app/ProgramWindow.h"
+
+#include "app/Program.h"
+
+#include <QCloseEvent>
+
+namespace tabulark {
+
+ProgramWindow::ProgramWindow(Program& program, WindowModel& model)
+    : QWidget(nullptr, Qt::Window), program_(program), model_(model) {}
+
+void ProgramWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  unloadWindow(program_, model_);
+}
+
+}  // namespace tabulark

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+namespace tabulark {
+
+struct Program;
+struct WindowModel;
+
+// A window other than Form1. It shows its model; closing it by its title-bar box unloads
+// it without running any of the program's handlers.
+class ProgramWindow : public QWidget {
+  Q_OBJECT
+ public:
+  ProgramWindow(Program& program, WindowModel& model);
+
+  // Shows the model's current texts.
+  virtual void refresh() {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+  Program& program_;
+  WindowModel& model_;
+};
+
+}  // namespace tabulark

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/ShellServices.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace tabulark {
+
+class ImageSurface;
+
+// The shell services on this desktop: Qt dialogs, the file system, the desktop's
+// associated applications and the printer.
+class QtShellServices : public ShellServices {
+ public:
+  QtShellServices(const ImageSurface& sheetPicture1, const ImageSurface& sheetPicture2);
+
+  // The window that message and input boxes belong to.
+  void setDialogParent(QWidget* parent) { parent_ = parent; }
+
+  void showMessage(const QString& prompt, const QString& title) override;
+  QString askText(const QString& prompt, const QString& title) override;
+  QString programFolder() const override;
+  bool fileExists(const QString& path) const override;
+  bool createEmptyFile(const QString& path) override;
+  void openWithAssociatedApplication(const QString& path) override;
+  void printSheet(const PrintSheetModel& sheet) override;
+  void endProgram() override;
+
+ private:
+  const ImageSurface& sheetPicture1_;
+  const ImageSurface& sheetPicture2_;
+  QPointer<QWidget> parent_;
+};
+
+// Hides every window without running a close handler and ends the event loop.
+void closeAllWindowsAndQuit();
+
+// Message and input boxes break lines at a lone carriage return.
+QString withLineBreaks(QString prompt);
+
+}  // namespace tabulark

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+namespace tabulark {
+
+struct PrintSheetModel;
+
+// The small platform operations that the handlers call. Modal where stated; each returns
+// on the user-interface thread.
+class ShellServices {
+ public:
+  virtual ~ShellServices() = default;
+
+  // Modal message box: an OK button only, no icon. A lone CR in the prompt breaks the line.
+  virtual void showMessage(const QString& prompt, const QString& title) = 0;
+  // Modal input box with an empty field; Cancel gives the empty text.
+  virtual QString askText(const QString& prompt, const QString& title) = 0;
+  // The folder that holds the program, without a closing separator.
+  virtual QString programFolder() const = 0;
+  virtual bool fileExists(const QString& path) const = 0;
+  // Creates a new empty file. Never opens, changes or truncates an existing one: gives
+  // false when the file is there already or cannot be made.
+  virtual bool createEmptyFile(const QString& path) = 0;
+  // Hands the file to the application the desktop associates with it; returns at once.
+  virtual void openWithAssociatedApplication(const QString& path) = 0;
+  // Prints the print sheet as one page scaled onto the paper and ends the print job.
+  virtual void printSheet(const PrintSheetModel& sheet) = 0;
+  // Ends the program at once: every window closes, no close handler runs.
+  virtual void endProgram() = 0;
+};
+
+}  // namespace tabulark

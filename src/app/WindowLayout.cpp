@@ -1,0 +1,34 @@
+#include "app/WindowLayout.h"
+
+#include "surface/Fonts.h"
+#include "surface/QtColor.h"
+
+#include <QPalette>
+#include <QWidget>
+
+namespace tabulark {
+
+void setColors(QWidget* widget, Color back, Color text) {
+  QPalette pal = widget->palette();
+  pal.setColor(QPalette::Window, toQColor(back));
+  pal.setColor(QPalette::WindowText, toQColor(text));
+  pal.setColor(QPalette::Button, toQColor(back));
+  pal.setColor(QPalette::ButtonText, toQColor(text));
+  widget->setPalette(pal);
+  widget->setAutoFillBackground(true);
+}
+
+void setButtonFace(QWidget* button, Color face) {
+  QPalette pal = button->palette();
+  pal.setColor(QPalette::Button, toQColor(face));
+  pal.setColor(QPalette::ButtonText, toQColor(colors::black));
+  button->setPalette(pal);
+}
+
+void setGothicFont(QWidget* widget, double points, bool bold) {
+  QFont font = gothicFont(points, bold);
+  font.setStyleStrategy(QFont::PreferDefault);
+  widget->setFont(font);
+}
+
+}  // namespace tabulark

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "surface/Color.h"
+
+#include <QRect>
+
+class QWidget;
+class QString;
+
+namespace tabulark {
+
+// Layouts are given in twips, 15 to a pixel.
+constexpr int twipsToPixels(int twips) { return twips / 15; }
+inline QRect twipsRect(int left, int top, int width, int height) {
+  return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+// The back and text colours of a control.
+void setColors(QWidget* widget, Color back, Color text = colors::black);
+// A graphical button's face colour.
+void setButtonFace(QWidget* button, Color face);
+// The Gothic face at `points`, bold or not.
+void setGothicFont(QWidget* widget, double points, bool bold = false);
+
+}  // namespace tabulark

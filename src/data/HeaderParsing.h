@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace tabulark {
+
+struct Program;
+
+struct HeaderSplit {
+  QString first;
+  QString second;
+  bool operator==(const HeaderSplit&) const = default;
+};
+
+// (name part, series part) of a header line.
+HeaderSplit splitHeaderLine(const QString& line);
+// (text, unit) of a name part or series part.
+HeaderSplit splitUnit(const QString& part);
+// Splits the header lines of the selected data sets into variableName, variableUnit and
+// each data set's seriesLabel and seriesUnit.
+void parseHeaders(Program& program);
+
+}  // namespace tabulark

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/Number.h"
+
+#include <QString>
+
+namespace tabulark {
+
+// The numeric value of a text: blanks, tabs and line feeds are skipped, then the longest
+// leading decimal number is read ("&H" and "&O" read hexadecimal and octal integers).
+// 0 when the text does not begin with a number.
+double leadingNumber(const QString& text);
+
+// The text form in which a value is stored: a leading blank for x >= 0, "-" for x < 0,
+// at most 15 significant digits, no trailing zeros, no zero before the point (" .25").
+QString canonicalText(double x);
+
+// The text in which a number is shown in a text box or label: up to `digits` significant
+// digits, "0" before the point below 1, no blank before a positive number.
+QString numberText(double x, int digits = 15);
+// A field of the program state: the empty text without a value, 7 digits for a single.
+QString numberText(const Number& n);
+
+}  // namespace tabulark

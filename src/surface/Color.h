@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+namespace tabulark {
+
+// A colour as the layouts give it: &H00BBGGRR&.
+using Color = std::uint32_t;
+
+constexpr Color rgb(int r, int g, int b) {
+  return static_cast<Color>(r) | (static_cast<Color>(g) << 8) | (static_cast<Color>(b) << 16);
+}
+constexpr int red(Color c) { return static_cast<int>(c & 0xFF); }
+constexpr int green(Color c) { return static_cast<int>((c >> 8) & 0xFF); }
+constexpr int blue(Color c) { return static_cast<int>((c >> 16) & 0xFF); }
+
+namespace colors {
+constexpr Color black = 0x00000000;
+constexpr Color white = 0x00FFFFFF;
+constexpr Color gridLine = 0x00000003;  // frame and grid lines: near black
+constexpr Color dataSet1 = 0x000080FF;  // orange
+constexpr Color dataSet2 = 0x00FFFF00;  // cyan
+constexpr Color lightYellow = 0x0080FFFF;
+constexpr Color lightCyan = 0x00FFFF80;
+}  // namespace colors
+
+}  // namespace tabulark

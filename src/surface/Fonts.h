@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace tabulark {
+
+// The Japanese proportional Gothic face that every text of the program asks for.
+extern const QString kGothicFamily;  // "ＭＳ Ｐゴシック"
+
+// Registers the faces that stand in for kGothicFamily on this machine. Safe to call often.
+void registerFontSubstitutes();
+
+// kGothicFamily at the given point size, converted at 96 dots per inch.
+QFont gothicFont(double points, bool bold = false);
+
+// Pixels of an em at 96 dots per inch.
+int pointsToPixels(double points);
+
+}  // namespace tabulark

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "surface/Color.h"
+
+#include <QString>
+
+namespace tabulark {
+
+enum class FillStyle { Solid = 0, Transparent = 1, DiagonalCross = 7 };
+
+// A picture box that keeps its drawing: pixel units, origin at the top-left corner, y
+// downwards, single-precision coordinates passed on as they are. This class keeps the
+// properties and the current point; a derived class puts the marks somewhere (an image,
+// a list of recorded calls).
+class Surface {
+ public:
+  Surface(int width, int height);
+  virtual ~Surface() = default;
+  Surface(const Surface&) = delete;
+  Surface& operator=(const Surface&) = delete;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  // Paints the whole surface in BackColor; the current point goes to (0, 0).
+  void cls();
+  // Line (x1, y1)-Step(dx, dy), c: DrawWidth wide, in colour c.
+  void line(float x1, float y1, float dx, float dy, Color c);
+  // Line (x1, y1)-Step(dx, dy), , B: outlined in ForeColor, inside in the FillStyle pattern.
+  void box(float x1, float y1, float dx, float dy);
+  // Line -(x2, y2): from the current point, in ForeColor.
+  void lineTo(float x2, float y2);
+  // PSet (x, y): one dot, DrawWidth wide, in ForeColor.
+  void pset(float x, float y);
+  // Print: the text's top-left corner at the current point, in FontSize and ForeColor.
+  void print(const QString& text);
+
+  // PaintPicture: the part (x2, y2, w2, h2) of the source into (x1, y1, w1, h1).
+  virtual void paintPicture(const Surface& source, float x1, float y1, float w1, float h1, float x2,
+                            float y2, float w2, float h2) = 0;
+  // Picture = Image: the current drawing becomes the persistent background.
+  virtual void keepDrawingAsPicture() = 0;
+
+  float currentX() const { return currentX_; }
+  float currentY() const { return currentY_; }
+  void setCurrentX(float x) { currentX_ = x; }
+  void setCurrentY(float y) { currentY_ = y; }
+  float fontSize() const { return fontSize_; }
+  void setFontSize(float points) { fontSize_ = points; }
+  Color foreColor() const { return foreColor_; }
+  void setForeColor(Color c) { foreColor_ = c; }
+  int drawWidth() const { return drawWidth_; }
+  void setDrawWidth(int w) { drawWidth_ = w; }
+  Color backColor() const { return backColor_; }
+  void setBackColor(Color c) { backColor_ = c; }
+  FillStyle fillStyle() const { return fillStyle_; }
+  void setFillStyle(FillStyle s) { fillStyle_ = s; }
+  Color fillColor() const { return fillColor_; }
+  void setFillColor(Color c) { fillColor_ = c; }
+  bool fontBold() const { return fontBold_; }
+  void setFontBold(bool b) { fontBold_ = b; }
+
+ protected:
+  virtual void doCls() = 0;
+  virtual void doLine(float x1, float y1, float x2, float y2, Color c) = 0;
+  virtual void doBox(float x1, float y1, float x2, float y2) = 0;
+  virtual void doPSet(float x, float y) = 0;
+  virtual void doPrint(float x, float y, const QString& text) = 0;
+
+ private:
+  int width_;
+  int height_;
+  float currentX_ = 0;
+  float currentY_ = 0;
+  float fontSize_ = 9;
+  Color foreColor_ = colors::black;
+  int drawWidth_ = 1;
+  Color backColor_ = colors::white;
+  FillStyle fillStyle_ = FillStyle::Transparent;
+  Color fillColor_ = colors::black;
+  bool fontBold_ = false;
+};
+
+}  // namespace tabulark

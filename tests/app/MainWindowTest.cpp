@@ -1,0 +1,132 @@
+#include "WidgetProgram.h"
+#include "app/ProgramWindow.h"
+#include "app/QtShellServices.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace tabulark {
+namespace {
+
+using testing::WidgetProgram;
+
+int visibleWindowsNamed(const QString& name) {
+  int n = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->objectName() == name) ++n;
+  return n;
+}
+
+TEST(MainWindow, ClientAreaIsThousandBySevenHundred) {
+  WidgetProgram w;
+  EXPECT_EQ(w.window->size(), QSize(1000, 700));
+  EXPECT_EQ(w.window->windowTitle(), QStringLiteral("Tabulark  by Ostrevin"));
+}
+
+TEST(MainWindow, ControlsStandAtTheirPixelRectangles) {
+  WidgetProgram w;
+  const struct {
+    const char* name;
+    QRect rect;
+    QString caption;
+  } cases[] = {
+      {"Command1", QRect(16, 88, 113, 33), QStringLiteral("資料〔 1.txt 〕")},
+      {"Command3", QRect(16, 128, 113, 33), QStringLiteral("資料〔 2.txt 〕")},
+      {"Command4", QRect(264, 16, 153, 41), QStringLiteral("【度数分布表】作成")},
+      {"Command5", QRect(512, 16, 185, 41), QStringLiteral("【度数分布多角形】作成")},
+      {"Command6", QRect(16, 592, 113, 25), QStringLiteral("資料〔 1.txt 〕")},
+      {"Command10", QRect(840, 16, 65, 41), QStringLiteral("印刷")},
+      {"Command2", QRect(920, 16, 65, 41), QStringLiteral("終了")},
+      {"Command11", QRect(56, 664, 73, 25), QStringLiteral("作成のヒント")},
+      {"Check1_0", QRect(16, 208, 113, 17), QStringLiteral("資料〔 1.txt 〕")},
+      {"Check2", QRect(424, 32, 73, 25), QStringLiteral("相対度数")},
+      {"Option1_1", QRect(704, 32, 113, 25), QStringLiteral("度数分布多角形")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* button = w.child<QAbstractButton>(c.name);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->geometry(), c.rect);
+    EXPECT_EQ(button->text(), c.caption);
+  }
+  EXPECT_EQ(w.child<QWidget>("Picture1")->geometry(), QRect(144, 64, 329, 625));
+  EXPECT_EQ(w.child<QWidget>("Picture2")->geometry(), QRect(480, 64, 505, 625));
+  EXPECT_EQ(w.child<QLineEdit>("Text1")->geometry(), QRect(24, 296, 105, 25));
+  EXPECT_EQ(w.child<QLineEdit>("Text2")->geometry(), QRect(24, 352, 105, 25));
+  EXPECT_EQ(w.child<QLabel>("Label4")->pos(), QPoint(24, 272));
+  EXPECT_EQ(w.child<QLabel>("Label1")->text(), QStringLiteral("Kestrovan"));
+}
+
+TEST(MainWindow, StartUpStatesShowOnTheWidgets) {
+  WidgetProgram w;
+  EXPECT_FALSE(w.child<QCheckBox>("Check1_0")->isEnabled());
+  EXPECT_FALSE(w.child<QCheckBox>("Check1_1")->isEnabled());
+  EXPECT_FALSE(w.child<QPushButton>("Command8")->isEnabled());
+  EXPECT_FALSE(w.child<QPushButton>("Command9")->isEnabled());
+  EXPECT_TRUE(w.child<QPushButton>("Command4")->isEnabled());
+  EXPECT_TRUE(w.child<QRadioButton>("Option1_1")->isChecked());
+  EXPECT_FALSE(w.child<QRadioButton>("Option1_0")->isChecked());
+  EXPECT_FALSE(w.child<QCheckBox>("Check2")->isChecked());
+}
+
+TEST(MainWindow, StartUpPicturesShowTheFrames) {
+  WidgetProgram w;
+  const QImage table = w.picture1.image();
+  EXPECT_EQ(table.pixelColor(100, 10), QColor(3, 0, 0));
+  EXPECT_EQ(table.pixelColor(190, 300), QColor(3, 0, 0));
+  EXPECT_EQ(table.pixelColor(100, 300), QColor(255, 255, 128));
+  const QImage graph = w.picture2.image();
+  for (QPoint p : {QPoint(50, 580), QPoint(485, 581), QPoint(49, 10), QPoint(50, 300)})
+    EXPECT_EQ(graph.pixelColor(p), QColor(3, 0, 0)) << p.x() << "," << p.y();
+  EXPECT_EQ(graph.pixelColor(486, 580), QColor(255, 255, 128));
+  EXPECT_EQ(graph.pixelColor(50, 9), QColor(255, 255, 128));
+}
+
+TEST(MainWindow, TwoClicksOnCommand11LeaveOneHintWindow) {
+  WidgetProgram w;
+  w.child<QPushButton>("Command11")->click();
+  w.child<QPushButton>("Command11")->click();
+  QApplication::processEvents();
+  EXPECT_EQ(visibleWindowsNamed(QStringLiteral("Form5")), 1);
+  ProgramWindow* hint = w.window->windowOf(w.program.form5);
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->size(), QSize(677, 523));
+  hint->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  QApplication::processEvents();
+  EXPECT_EQ(visibleWindowsNamed(QStringLiteral("Form5")), 0);
+  EXPECT_FALSE(w.program.form5.loaded);
+}
+
+TEST(MainWindow, HintWindowClosedByItsTitleBarCanOpenAgain) {
+  WidgetProgram w;
+  w.child<QPushButton>("Command11")->click();
+  w.window->windowOf(w.program.form5)->close();
+  QApplication::processEvents();
+  EXPECT_FALSE(w.program.form5.loaded);
+  w.child<QPushButton>("Command11")->click();
+  QApplication::processEvents();
+  EXPECT_EQ(visibleWindowsNamed(QStringLiteral("Form5")), 1);
+}
+
+
+TEST(MainWindow, Command2WithOtherWindowsOpenClosesEverything) {
+  WidgetProgram w;
+  w.child<QPushButton>("Command11")->click();
+  showWindow(w.program, w.program.form2);
+  QApplication::processEvents();
+  EXPECT_GE(visibleWindowsNamed(QStringLiteral("Form5")), 1);
+  int closeHandlers = 0;
+  w.program.windowsChanged = [&] { ++closeHandlers; };
+  closeAllWindowsAndQuit();
+  QApplication::processEvents();
+  for (QWidget* top : QApplication::topLevelWidgets()) EXPECT_FALSE(top->isVisible()) << top->objectName().toStdString();
+  EXPECT_EQ(closeHandlers, 0);  // no window's close handler ran
+}
+
+}  // namespace
+}  // namespace tabulark

@@ -1,0 +1,171 @@
+#include "TestProgram.h"
+#include "data/NumberRules.h"
+
+#include <gtest/gtest.h>
+
+namespace tabulark {
+namespace {
+
+using testing::TestProgram;
+using Kind = DrawCall::Kind;
+
+
+TEST(StartUp, ButtonsHaveTheirCaptionsAndEnabledStates) {
+  TestProgram t;
+  const Form1Controls& f = t.form1();
+  const struct {
+    const char* name;
+    const ButtonModel& button;
+    bool enabled;
+    QString caption;
+  } cases[] = {
+      {"Command1", f.command1, true, QStringLiteral("資料〔 1.txt 〕")},
+      {"Command2", f.command2, true, QStringLiteral("終了")},
+      {"Command3", f.command3, true, QStringLiteral("資料〔 2.txt 〕")},
+      {"Command4", f.command4, true, QStringLiteral("【度数分布表】作成")},
+      {"Command5", f.command5, true, QStringLiteral("【度数分布多角形】作成")},
+      {"Command6", f.command6, true, QStringLiteral("資料〔 1.txt 〕")},
+      {"Command7", f.command7, true, QStringLiteral("資料〔 2.txt 〕")},
+      {"Command8", f.command8, false, QStringLiteral("資料〔 1.txt 〕")},
+      {"Command9", f.command9, false, QStringLiteral("資料〔 2.txt 〕")},
+      {"Command10", f.command10, true, QStringLiteral("印刷")},
+      {"Command11", f.command11, true, QStringLiteral("作成のヒント")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.button.enabled, c.enabled);
+    EXPECT_EQ(c.button.caption, c.caption);
+  }
+}
+
+TEST(StartUp, CheckBoxesOptionsAndTextBoxes) {
+  TestProgram t;
+  const Form1Controls& f = t.form1();
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FALSE(f.check1[i].enabled);
+    EXPECT_EQ(f.check1[i].value, 0);
+    EXPECT_TRUE(f.option1.enabled[i]);
+  }
+  EXPECT_EQ(f.check1[0].caption, QStringLiteral("資料〔 1.txt 〕"));
+  EXPECT_EQ(f.check1[1].caption, QStringLiteral("資料〔 2.txt 〕"));
+  EXPECT_TRUE(f.check2.enabled);
+  EXPECT_EQ(f.check2.value, 0);
+  EXPECT_EQ(f.check2.caption, QStringLiteral("相対度数"));
+  EXPECT_EQ(f.option1.selected, 1);
+  EXPECT_EQ(f.option1.captions[0], QStringLiteral("ヒストグラム"));
+  EXPECT_EQ(f.option1.captions[1], QStringLiteral("度数分布多角形"));
+  EXPECT_TRUE(f.text1.text.isEmpty());
+  EXPECT_TRUE(f.text2.text.isEmpty());
+}
+
+TEST(StartUp, StateHasItsStartValues) {
+  TestProgram t;
+  EXPECT_EQ(t.state().classCount, 0);
+  EXPECT_EQ(t.state().statsWindows, 0);
+  EXPECT_TRUE(t.state().variableName.isEmpty());
+  EXPECT_FALSE(t.program.form2.loaded || t.program.form3.loaded || t.program.form4.loaded ||
+               t.program.form5.loaded);
+  // Fields without a value show as the empty text and count as 0; data set 2's mode is 0.
+  const DataSet& d1 = t.dataSet(1);
+  const DataSet& d2 = t.dataSet(2);
+  for (const Number* n : {&d1.range, &d1.mean, &d1.median, &d1.mode, &d1.classStart, &d1.classWidth,
+                          &d2.range, &d2.mean, &d2.median, &d2.classStart, &d2.classWidth}) {
+    EXPECT_FALSE(n->hasValue);
+    EXPECT_EQ(static_cast<double>(*n), 0.0);
+  }
+  EXPECT_TRUE(d2.mode.hasValue);
+  EXPECT_TRUE(d2.mode.single);
+  EXPECT_EQ(d2.mode.value, 0.0);
+  EXPECT_TRUE(d2.valueSum.hasValue);
+  EXPECT_FALSE(d1.valueSum.hasValue);
+  EXPECT_EQ(d1.lineCount, 0);
+  EXPECT_EQ(d2.lineCount, 0);
+}
+
+// The start-up table: its frame, "合 計", "以上" and "未満", nothing else.
+TEST(StartUp, DrawsTheEmptyTableFrame) {
+  TestProgram t;
+  const auto& all = t.picture1.calls();
+  ASSERT_FALSE(all.empty());
+  EXPECT_EQ(all.front().kind, Kind::Cls);
+  const auto calls = t.picture1.callsSinceCls();
+  ASSERT_EQ(calls.size(), 12U);
+  const float ys[] = {11, 10, 61, 60, 580, 581, 610, 611};
+  for (int i = 0; i < 8; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(calls[i].kind, Kind::Line);
+    EXPECT_EQ(calls[i].x1, 10);
+    EXPECT_EQ(calls[i].y1, ys[i]);
+    EXPECT_EQ(calls[i].x2, 320);
+    EXPECT_EQ(calls[i].y2, ys[i]);
+    EXPECT_EQ(calls[i].color, 3U);
+    EXPECT_EQ(calls[i].drawWidth, 1);
+  }
+  EXPECT_EQ(calls[8].kind, Kind::Line);
+  EXPECT_EQ(calls[8].x1, 190);
+  EXPECT_EQ(calls[8].y1, 10);
+  EXPECT_EQ(calls[8].x2, 190);
+  EXPECT_EQ(calls[8].y2, 610);
+  EXPECT_EQ(calls[8].color, 3U);
+  const struct {
+    QString text;
+    float x, y, size;
+  } texts[] = {{QStringLiteral("合 計"), 50, 583, 18},
+               {QStringLiteral("以上"), 50, 63, 10},
+               {QStringLiteral("未満"), 120, 63, 10}};
+  for (int i = 0; i < 3; ++i) {
+    const DrawCall& c = calls[9 + i];
+    SCOPED_TRACE(c.text.toStdString());
+    EXPECT_EQ(c.kind, Kind::Print);
+    EXPECT_EQ(c.text, texts[i].text);
+    EXPECT_EQ(c.x1, texts[i].x);
+    EXPECT_EQ(c.y1, texts[i].y);
+    EXPECT_EQ(c.fontSize, texts[i].size);
+    EXPECT_EQ(c.color, colors::black);
+  }
+}
+
+// The start-up graph: the two-pixel axes on a cleared picture, nothing else.
+TEST(StartUp, DrawsTheEmptyGraphFrame) {
+  TestProgram t;
+  EXPECT_EQ(t.picture2.calls().front().kind, Kind::Cls);
+  EXPECT_EQ(t.picture2.backColor(), 0x0080FFFFU);
+  const auto calls = t.picture2.callsSinceCls();
+  ASSERT_EQ(calls.size(), 4U);
+  const struct {
+    float x1, y1, x2, y2;
+  } lines[] = {{50, 580, 485, 580}, {50, 581, 485, 581}, {50, 580, 50, 10}, {49, 580, 49, 10}};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(calls[i].kind, Kind::Line);
+    EXPECT_EQ(calls[i].x1, lines[i].x1);
+    EXPECT_EQ(calls[i].y1, lines[i].y1);
+    EXPECT_EQ(calls[i].x2, lines[i].x2);
+    EXPECT_EQ(calls[i].y2, lines[i].y2);
+    EXPECT_EQ(calls[i].color, 3U);
+    EXPECT_EQ(calls[i].drawWidth, 1);
+  }
+}
+
+TEST(Windows, HintWindowOpensOnceAndCloses) {
+  TestProgram t;
+  int changes = 0;
+  t.program.windowsChanged = [&] { ++changes; };
+  t.form1().command11.click();
+  t.form1().command11.click();
+  EXPECT_TRUE(t.program.form5.loaded);
+  EXPECT_EQ(t.program.form5.raiseCount, 2);
+  closeHintWindow(t.program);
+  EXPECT_FALSE(t.program.form5.loaded);
+  EXPECT_EQ(changes, 3);
+}
+
+TEST(Windows, Command2EndsTheProgram) {
+  TestProgram t;
+  t.form1().command2.click();
+  EXPECT_EQ(t.shell.endProgramCalls, 1);
+}
+
+}  // namespace
+}  // namespace tabulark

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/Controls.h"
+#include "app/Program.h"
+#include "app/ShellServices.h"
+#include "surface/RecordingSurface.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <vector>
+
+namespace tabulark::testing {
+
+// Shell services for tests: the file operations work on a real temporary program folder,
+// the dialogs are scripted and every call is recorded.
+class ScriptedShell : public ShellServices {
+ public:
+  struct Message {
+    QString prompt;
+    QString title;
+  };
+
+  explicit ScriptedShell(QString folder) : folder_(std::move(folder)) {}
+
+  void showMessage(const QString& prompt, const QString& title) override;
+  QString askText(const QString& prompt, const QString& title) override;
+  QString programFolder() const override { return folder_; }
+  bool fileExists(const QString& path) const override;
+  bool createEmptyFile(const QString& path) override;
+  void openWithAssociatedApplication(const QString& path) override;
+  void printSheet(const PrintSheetModel& sheet) override;
+  void endProgram() override { ++endProgramCalls; }
+
+  std::vector<Message> messages;
+  std::vector<Message> questions;    // askText prompts and titles
+  std::deque<QString> answers;       // what askText returns, in turn; empty text when used up
+  QStringList created;               // paths of files created
+  QStringList opened;                // paths handed to the associated application
+  std::vector<PrintSheetModel> printed;
+  int endProgramCalls = 0;
+  bool failCreation = false;         // createEmptyFile fails as in a write-protected folder
+
+ private:
+  QString folder_;
+};
+
+// A program with recording surfaces and a scripted shell over a fresh temporary folder.
+struct TestProgram {
+  TestProgram();
+
+  // Writes a data file into the program folder ("1.txt" or "2.txt", or any name).
+  void writeFile(const QString& name, const QByteArray& bytes) const;
+  void writeDataFile(int k, const QByteArray& bytes) const;
+  // Writes `lines` joined by CR LF, encoded as UTF-8.
+  void writeDataLines(int k, const QStringList& lines) const;
+  QByteArray readFile(const QString& name) const;
+  QString path(const QString& name) const;
+
+  QTemporaryDir folder;
+  ScriptedShell shell;
+  RecordingSurface picture1;
+  RecordingSurface picture2;
+  RecordingSurface sheetPicture1;
+  RecordingSurface sheetPicture2;
+  Program program;
+
+  AppState& state() { return program.state; }
+  Form1Controls& form1() { return program.form1; }
+  DataSet& dataSet(int k) { return program.state.dataSet(k); }
+};
+
+}  // namespace tabulark::testing

@@ -1,0 +1,67 @@
+#pragma once
+
+// For tests that drive the real windows offscreen.
+
+#include "TestProgram.h"
+#include "app/MainWindow.h"
+#include "app/Program.h"
+#include "surface/Fonts.h"
+#include "surface/ImageSurface.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace tabulark::testing {
+
+inline QApplication& widgetApplication() {
+  static int argc = 1;
+  static char name[] = "tabulark-tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = [] {
+    auto* a = new QApplication(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    registerFontSubstitutes();
+    return a;
+  }();
+  return *app;
+}
+
+// Form1 on image surfaces with a scripted shell over a temporary program folder.
+struct WidgetProgram {
+  WidgetProgram()
+      : app(widgetApplication()),
+        shell(QDir(folder.path()).absolutePath()),
+        picture1(kTableWidth, kTableHeight),
+        picture2(kGraphWidth, kGraphHeight),
+        sheetPicture1(kSheetTableWidth, kSheetTableHeight),
+        sheetPicture2(kGraphWidth, kGraphHeight),
+        program(shell, {picture1, picture2, sheetPicture1, sheetPicture2}) {
+    startUp(program);
+    window = std::make_unique<MainWindow>(program, picture1, picture2, sheetPicture1, sheetPicture2);
+    window->show();
+  }
+  ~WidgetProgram() {
+    window.reset();
+    QApplication::processEvents();
+  }
+
+  template <class W>
+  W* child(const char* name) const {
+    return window->findChild<W*>(QString::fromLatin1(name));
+  }
+
+  QApplication& app;
+  QTemporaryDir folder;
+  ScriptedShell shell;
+  ImageSurface picture1;
+  ImageSurface picture2;
+  ImageSurface sheetPicture1;
+  ImageSurface sheetPicture2;
+  Program program;
+  std::unique_ptr<MainWindow> window;
+};
+
+}  // namespace tabulark::testing
