@@ -11,9 +11,12 @@ namespace tabulark {
 void setColors(QWidget* widget, Color back, Color text) {
   QPalette pal = widget->palette();
   pal.setColor(QPalette::Window, toQColor(back));
-  pal.setColor(QPalette::WindowText, toQColor(text));
   pal.setColor(QPalette::Button, toQColor(back));
-  pal.setColor(QPalette::ButtonText, toQColor(text));
+  // Disabled controls keep the style's grey text.
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    pal.setColor(group, QPalette::WindowText, toQColor(text));
+    pal.setColor(group, QPalette::ButtonText, toQColor(text));
+  }
   widget->setPalette(pal);
   widget->setAutoFillBackground(true);
 }
@@ -21,7 +24,8 @@ void setColors(QWidget* widget, Color back, Color text) {
 void setButtonFace(QWidget* button, Color face) {
   QPalette pal = button->palette();
   pal.setColor(QPalette::Button, toQColor(face));
-  pal.setColor(QPalette::ButtonText, toQColor(colors::black));
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    pal.setColor(group, QPalette::ButtonText, toQColor(colors::black));
   button->setPalette(pal);
 }
 

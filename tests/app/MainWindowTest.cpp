@@ -130,3 +130,16 @@ TEST(MainWindow, Command2WithOtherWindowsOpenClosesEverything) {
 
 }  // namespace
 }  // namespace tabulark
+
+namespace tabulark {
+namespace {
+
+TEST(MainWindow, Shots) {
+  testing::WidgetProgram w;
+  testing::saveShot(w.window.get(), QStringLiteral("form1-startup"));
+  w.child<QPushButton>("Command11")->click();
+  testing::saveShot(w.window->windowOf(w.program.form5), QStringLiteral("form5"));
+}
+
+}  // namespace
+}  // namespace tabulark

@@ -65,3 +65,16 @@ struct WidgetProgram {
 };
 
 }  // namespace tabulark::testing
+
+namespace tabulark::testing {
+
+// Saves a picture of a window to $TABULARK_SHOTS/<name>.png when that variable is set, so
+// that a developer can look at what a test drove.
+inline void saveShot(QWidget* widget, const QString& name) {
+  const QString dir = qEnvironmentVariable("TABULARK_SHOTS");
+  if (dir.isEmpty() || widget == nullptr) return;
+  QDir().mkpath(dir);
+  widget->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
+}  // namespace tabulark::testing
