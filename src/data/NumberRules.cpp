@@ -1,13 +1,157 @@
-// PLACEHOLDER: being written.
 #include "data/NumberRules.h"
+
+#include "data/DecimalDigits.h"
+
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <locale.h>
+#include <string>
 
 namespace tabulark {
 
-double leadingNumber(const QString& text) { return text.trimmed().toDouble(); }
-QString canonicalText(double x) { return QString::number(x, 'g', 15); }
-QString numberText(double x, int digits) { return QString::number(x, 'g', digits); }
+namespace {
+
+// Reads the characters of a text one at a time, skipping blanks, tabs and line feeds.
+class NumberReader {
+ public:
+  explicit NumberReader(const QString& text) : text_(text) { skip(); }
+  QChar peek() const { return at_ < text_.size() ? text_[at_] : QChar(); }
+  bool atDigit() const { return peek() >= QLatin1Char('0') && peek() <= QLatin1Char('9'); }
+  void next() {
+    ++at_;
+    skip();
+  }
+  bool take(char c) {
+    if (peek().toLower() != QLatin1Char(c)) return false;
+    next();
+    return true;
+  }
+
+ private:
+  void skip() {
+    while (at_ < text_.size() && (text_[at_] == QLatin1Char(' ') || text_[at_] == QLatin1Char('\t') ||
+                                  text_[at_] == QLatin1Char('\n')))
+      ++at_;
+  }
+  const QString& text_;
+  qsizetype at_ = 0;
+};
+
+int digitValue(QChar c) {
+  const char16_t u = c.toLower().unicode();
+  if (u >= u'0' && u <= u'9') return u - u'0';
+  if (u >= u'a' && u <= u'f') return 10 + (u - u'a');
+  return 99;
+}
+
+// "&H" and "&O": an unsigned whole number in base 16 or 8; 0 without a digit.
+double radixNumber(NumberReader& r, int base) {
+  double value = 0;
+  for (int digit = digitValue(r.peek()); digit < base; digit = digitValue(r.peek())) {
+    value = value * base + digit;
+    r.next();
+  }
+  return value;
+}
+
+// Enough significant digits for a correctly rounded double; the rest only decide the
+// rounding, which one more non-zero digit keeps.
+constexpr std::size_t kMaxSignificant = 800;
+constexpr long kExponentLimit = 100000;
+
+double decimalNumber(NumberReader& r) {
+  bool negative = false;
+  if (r.peek() == QLatin1Char('+') || r.peek() == QLatin1Char('-')) {
+    negative = r.peek() == QLatin1Char('-');
+    r.next();
+  }
+  std::string digits;  // significant digits, no leading zeros
+  long exponent = 0;   // value = digits × 10^exponent
+  bool dropped = false;
+  bool any = false;
+  auto addDigit = [&](char c, bool fraction) {
+    any = true;
+    if (digits.empty() && c == '0') {
+      if (fraction) --exponent;
+      return;
+    }
+    if (digits.size() < kMaxSignificant) {
+      digits.push_back(c);
+      if (fraction) --exponent;
+    } else {
+      dropped = dropped || c != '0';
+      if (!fraction) ++exponent;
+    }
+  };
+  while (r.atDigit()) {
+    addDigit(static_cast<char>(r.peek().unicode()), false);
+    r.next();
+  }
+  if (r.peek() == QLatin1Char('.')) {
+    r.next();
+    while (r.atDigit()) {
+      addDigit(static_cast<char>(r.peek().unicode()), true);
+      r.next();
+    }
+  }
+  if (!any) return 0;
+  const QChar e = r.peek().toLower();
+  if (e == QLatin1Char('e') || e == QLatin1Char('d')) {
+    r.next();
+    bool expNegative = false;
+    if (r.peek() == QLatin1Char('+') || r.peek() == QLatin1Char('-')) {
+      expNegative = r.peek() == QLatin1Char('-');
+      r.next();
+    }
+    long written = 0;
+    while (r.atDigit()) {
+      written = std::min(kExponentLimit, written * 10 + (r.peek().unicode() - '0'));
+      r.next();
+    }
+    exponent += expNegative ? -written : written;
+  }
+  if (digits.empty()) return negative ? -0.0 : 0.0;
+  if (dropped) {
+    digits.push_back('1');
+    --exponent;
+  }
+  exponent = std::clamp(exponent, -kExponentLimit, kExponentLimit);
+  const std::string text = (negative ? "-" : "") + digits + "e" + std::to_string(exponent);
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return strtod_l(text.c_str(), nullptr, c);
+}
+
+}  // namespace
+
+double leadingNumber(const QString& text) {
+  NumberReader r(text);
+  if (r.peek() == QLatin1Char('&')) {
+    r.next();
+    if (r.take('h')) return radixNumber(r, 16);
+    if (r.take('o')) return radixNumber(r, 8);
+    return 0;
+  }
+  return decimalNumber(r);
+}
+
+QString canonicalText(double x) {
+  const DecimalDigits d = toDecimalDigits(x, 15);
+  const char* sign = d.negative && !d.digits.empty() ? "-" : " ";
+  return QString::fromLatin1(sign) + QString::fromStdString(digitsText(d, false));
+}
+
+QString numberText(double x, int digits) {
+  if (!std::isfinite(x)) return {};
+  const DecimalDigits d = toDecimalDigits(x, digits);
+  const char* sign = d.negative && !d.digits.empty() ? "-" : "";
+  return QString::fromLatin1(sign) + QString::fromStdString(digitsText(d, true));
+}
+
 QString numberText(const Number& n) {
-  return n.hasValue ? numberText(n.value, n.single ? 7 : 15) : QString();
+  if (!n.hasValue) return {};
+  return numberText(n.value, n.single ? 7 : 15);
 }
 
 }  // namespace tabulark

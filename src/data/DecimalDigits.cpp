@@ -1,0 +1,95 @@
+#include "data/DecimalDigits.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace tabulark {
+
+DecimalDigits toDecimalDigits(double x, int significantDigits) {
+  DecimalDigits d;
+  if (x == 0.0 || !std::isfinite(x)) return d;
+  d.negative = x < 0;
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*e", significantDigits - 1, std::fabs(x));
+  // buffer: "d.ddddde+XX"
+  std::string mantissa;
+  const char* p = buffer;
+  for (; *p != 'e'; ++p)
+    if (*p != '.') mantissa.push_back(*p);
+  const int exponent = std::atoi(p + 1);
+  while (!mantissa.empty() && mantissa.back() == '0') mantissa.pop_back();
+  d.digits = mantissa;
+  d.pointPosition = exponent + 1;
+  return d;
+}
+
+DecimalDigits roundToDecimals(DecimalDigits d, int decimals) {
+  const long keep = static_cast<long>(d.pointPosition) + decimals;  // digits that stay
+  if (keep >= static_cast<long>(d.digits.size())) return d;
+  if (keep < 0) return {d.negative, "", 0};
+  const bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
+  d.digits.resize(static_cast<std::size_t>(keep));
+  if (up) {
+    long i = keep - 1;
+    while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9') {
+      d.digits[static_cast<std::size_t>(i)] = '0';
+      --i;
+    }
+    if (i >= 0) {
+      ++d.digits[static_cast<std::size_t>(i)];
+    } else {
+      d.digits.insert(d.digits.begin(), '1');
+      ++d.pointPosition;
+    }
+  }
+  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+  if (d.digits.empty()) d.pointPosition = 0;
+  return d;
+}
+
+namespace {
+
+char digitAt(const DecimalDigits& d, long i) {
+  return i >= 0 && i < static_cast<long>(d.digits.size()) ? d.digits[static_cast<std::size_t>(i)] : '0';
+}
+
+}  // namespace
+
+std::string digitsText(const DecimalDigits& d, bool zeroBeforePoint) {
+  if (d.digits.empty()) return "0";
+  const int e = d.pointPosition - 1;  // decimal exponent of the first digit
+  if (e >= 15 || e < -4) {
+    std::string text(1, d.digits[0]);
+    if (d.digits.size() > 1) text += "." + d.digits.substr(1);
+    char exponent[16];
+    std::snprintf(exponent, sizeof exponent, "E%c%02d", e < 0 ? '-' : '+', std::abs(e));
+    return text + exponent;
+  }
+  std::string text;
+  if (d.pointPosition <= 0) {
+    if (zeroBeforePoint) text = "0";
+    text += "." + std::string(static_cast<std::size_t>(-d.pointPosition), '0') + d.digits;
+    return text;
+  }
+  for (long i = 0; i < d.pointPosition; ++i) text.push_back(digitAt(d, i));
+  if (static_cast<long>(d.digits.size()) > d.pointPosition)
+    text += "." + d.digits.substr(static_cast<std::size_t>(d.pointPosition));
+  return text;
+}
+
+std::string fixedText(const DecimalDigits& d, int decimals) {
+  std::string text;
+  if (d.pointPosition <= 0) {
+    text = "0";
+  } else {
+    for (long i = 0; i < d.pointPosition; ++i) text.push_back(digitAt(d, i));
+  }
+  if (decimals > 0) {
+    text.push_back('.');
+    for (long i = 0; i < decimals; ++i) text.push_back(digitAt(d, d.pointPosition + i));
+  }
+  return text;
+}
+
+}  // namespace tabulark
