@@ -23,7 +23,7 @@ void setText(QLabel* label, const QString& text, bool autoSize) {
   if (label->text() == text) return;
   label->setText(text);
   label->setAccessibleName(text);
-  if (autoSize) label->adjustSize();
+  if (autoSize) fitText(label);
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ SheetPage::SheetPage(const PrintSheetModel& sheet, const ImageSurface& sheetPict
     setGothicFont(l, points, bold);
     setColors(l, back);
     l->move(twipsToPixels(left), twipsToPixels(top));
-    l->adjustSize();
+    fitText(l);
     return l;
   };
   auto fixedLabel = [&label](const QString& name, const QString& text, QRect rect, double points, bool bold,

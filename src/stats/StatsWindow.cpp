@@ -72,7 +72,7 @@ class StatsWindow : public ProgramWindow {
     setGothicFont(label, 12, bold);
     setColors(label, back);
     label->move(twipsToPixels(left), twipsToPixels(top));
-    label->adjustSize();
+    fitText(label);
     return label;
   }
 
@@ -80,7 +80,7 @@ class StatsWindow : public ProgramWindow {
     if (label->text() == text) return;
     label->setText(text);
     label->setAccessibleName(text);
-    if (autoSize) label->adjustSize();
+    if (autoSize) fitText(label);
   }
 
   int k_;

@@ -1,0 +1,154 @@
+#include "WidgetProgram.h"
+#include "print/SheetPrinting.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace tabulark {
+namespace {
+
+using testing::WidgetProgram;
+
+QByteArray readAll(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+// Page objects of a PDF: "/Type /Page" but not "/Type /Pages".
+int pageCount(const QByteArray& pdf) {
+  static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
+  int n = 0;
+  for (auto it = page.globalMatch(QString::fromLatin1(pdf)); it.hasNext(); it.next()) ++n;
+  return n;
+}
+
+QList<QSizeF> mediaBoxes(const QByteArray& pdf) {
+  static const QRegularExpression box(
+      QStringLiteral("/MediaBox\\s*\\[\\s*([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)\\s*\\]"));
+  QList<QSizeF> sizes;
+  for (auto it = box.globalMatch(QString::fromLatin1(pdf)); it.hasNext();) {
+    const auto m = it.next();
+    sizes.append(QSizeF(m.captured(3).toDouble() - m.captured(1).toDouble(),
+                        m.captured(4).toDouble() - m.captured(2).toDouble()));
+  }
+  return sizes;
+}
+
+// The text of a PDF as poppler's pdftotext reads it, or else as Ghostscript's text device
+// does (which reads Latin text only); empty when neither tool is there.
+struct PdfText {
+  bool full = false;  // Japanese text comes through too
+  QString text;
+};
+
+PdfText pdfText(const QString& path) {
+  auto run = [](const QString& tool, const QStringList& args) {
+    QProcess process;
+    process.start(tool, args);
+    if (!process.waitForFinished(60000)) return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+  };
+  const QString poppler = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (!poppler.isEmpty())
+    return {true, run(poppler, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")})};
+  const QString gs = QStandardPaths::findExecutable(QStringLiteral("gs"));
+  if (!gs.isEmpty())
+    return {false, run(gs, {QStringLiteral("-q"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dBATCH"),
+                            QStringLiteral("-dSAFER"), QStringLiteral("-sDEVICE=txtwrite"),
+                            QStringLiteral("-sOutputFile=-"), path})};
+  return {};
+}
+
+// Bold text in a face without a bold cut is drawn twice, a hair apart, and some readers
+// give each of its characters twice.
+bool containsText(const QString& text, const QString& wanted) {
+  QString doubled;
+  for (QChar c : wanted) doubled.append(c).append(c);
+  return text.contains(wanted) || text.contains(doubled);
+}
+
+class SheetPdfTest : public ::testing::Test {
+ protected:
+  SheetPdfTest() {
+    AppState& s = w.program.state;
+    s.variableName = QStringLiteral("身長");
+    s.variableUnit = QStringLiteral("(cm)");
+    DataSet& d1 = s.dataSet(1);
+    d1.seriesLabel = QStringLiteral("1組");
+    d1.range = 27.0;
+    d1.mean = 153.0;
+    d1.median = 152.5;
+    d1.mode = 154.0;
+    DataSet& d2 = s.dataSet(2);
+    d2.seriesLabel = QStringLiteral("2組");
+    d2.range = 31.0;
+    d2.mean = Number::singlePrecision(149.75);
+    d2.median = 150.0;
+    d2.mode = Number::singlePrecision(-9999.0);
+    w.shell.answers.push_back(QStringLiteral("山田 Hanako"));
+    w.child<QPushButton>("Command10")->click();
+    QApplication::processEvents();
+    path = QDir(w.folder.path()).filePath(QStringLiteral("印刷.pdf"));
+  }
+
+  WidgetProgram w;
+  QString path;
+};
+
+TEST_F(SheetPdfTest, OnePageOfA4WithTheSheetOnIt) {
+  ASSERT_EQ(w.shell.printed.size(), 1U);
+  ASSERT_TRUE(saveSheetAsPdf(path, w.program.form4, w.sheetPicture1, w.sheetPicture2));
+  const QByteArray pdf = readAll(path);
+  ASSERT_TRUE(pdf.startsWith("%PDF-"));
+  EXPECT_EQ(pageCount(pdf), 1);
+  const QList<QSizeF> boxes = mediaBoxes(pdf);
+  ASSERT_EQ(boxes.size(), 1);
+  // A4 in points.
+  EXPECT_NEAR(boxes[0].width(), 595.0, 1.0);
+  EXPECT_NEAR(boxes[0].height(), 842.0, 1.0);
+  // The two pictures go in as images and the labels as text in an embedded face.
+  EXPECT_GE(pdf.count("/Subtype /Image"), 2);
+  EXPECT_TRUE(pdf.contains("/FontFile2") || pdf.contains("/FontFile3") || pdf.contains("/FontFile "));
+  // The data files beside it are not touched.
+  EXPECT_FALSE(QFile::exists(QDir(w.folder.path()).filePath(QStringLiteral("1.txt"))));
+}
+
+TEST_F(SheetPdfTest, NameAndValuesReadBackAsText) {
+  ASSERT_TRUE(saveSheetAsPdf(path, w.program.form4, w.sheetPicture1, w.sheetPicture2));
+  const PdfText read = pdfText(path);
+  if (read.text.isEmpty()) GTEST_SKIP() << "neither pdftotext (poppler-utils) nor gs is installed";
+  QString flat = read.text;
+  flat.remove(QRegularExpression(QStringLiteral("\\s")));
+  QStringList expected = {QStringLiteral("Hanako"), QStringLiteral("27"),    QStringLiteral("153"),
+                          QStringLiteral("152.5"),  QStringLiteral("154"),   QStringLiteral("31"),
+                          QStringLiteral("149.75"), QStringLiteral("150"),   QStringLiteral("-9999"),
+                          QStringLiteral("1.txt"),  QStringLiteral("2.txt")};
+  if (read.full)
+    expected << QStringLiteral("名前：山田Hanako") << QStringLiteral("身長(cm)") << QStringLiteral("1組")
+             << QStringLiteral("2組") << QStringLiteral("平均値") << QStringLiteral("最頻値");
+  for (const QString& e : expected)
+    EXPECT_TRUE(containsText(flat, e)) << e.toStdString() << " in\n" << read.text.toStdString();
+}
+
+TEST_F(SheetPdfTest, KeepsACopyToLookAt) {
+  const QString dir = qEnvironmentVariable("TABULARK_SHOTS");
+  if (dir.isEmpty()) GTEST_SKIP() << "TABULARK_SHOTS not set";
+  QDir().mkpath(dir);
+  EXPECT_TRUE(saveSheetAsPdf(QDir(dir).filePath(QStringLiteral("sheet.pdf")), w.program.form4, w.sheetPicture1,
+                             w.sheetPicture2));
+}
+
+TEST_F(SheetPdfTest, UnwritablePlaceGivesFalse) {
+  const QString nowhere = QDir(w.folder.path()).filePath(QStringLiteral("no/such/folder/印刷.pdf"));
+  EXPECT_FALSE(saveSheetAsPdf(nowhere, w.program.form4, w.sheetPicture1, w.sheetPicture2));
+  EXPECT_FALSE(QFile::exists(nowhere));
+}
+
+}  // namespace
+}  // namespace tabulark
