@@ -1,7 +1,11 @@
 #include "WidgetProgram.h"
+#include "app/QtShellServices.h"
 #include "print/SheetPrinting.h"
 
 #include <QFile>
+#include <QFileDialog>
+#include <QPrinterInfo>
+#include <QTimer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -115,6 +119,12 @@ TEST_F(SheetPdfTest, OnePageOfA4WithTheSheetOnIt) {
   // The two pictures go in as images and the labels as text in an embedded face.
   EXPECT_GE(pdf.count("/Subtype /Image"), 2);
   EXPECT_TRUE(pdf.contains("/FontFile2") || pdf.contains("/FontFile3") || pdf.contains("/FontFile "));
+  // A copy to look at, beside the window shots.
+  const QString shots = qEnvironmentVariable("TABULARK_SHOTS");
+  if (!shots.isEmpty() && QDir().mkpath(shots)) {
+    QFile::remove(QDir(shots).filePath(QStringLiteral("sheet.pdf")));
+    QFile::copy(path, QDir(shots).filePath(QStringLiteral("sheet.pdf")));
+  }
   // The data files beside it are not touched.
   EXPECT_FALSE(QFile::exists(QDir(w.folder.path()).filePath(QStringLiteral("1.txt"))));
 }
@@ -136,18 +146,63 @@ TEST_F(SheetPdfTest, NameAndValuesReadBackAsText) {
     EXPECT_TRUE(containsText(flat, e)) << e.toStdString() << " in\n" << read.text.toStdString();
 }
 
-TEST_F(SheetPdfTest, KeepsACopyToLookAt) {
-  const QString dir = qEnvironmentVariable("TABULARK_SHOTS");
-  if (dir.isEmpty()) GTEST_SKIP() << "TABULARK_SHOTS not set";
-  QDir().mkpath(dir);
-  EXPECT_TRUE(saveSheetAsPdf(QDir(dir).filePath(QStringLiteral("sheet.pdf")), w.program.form4, w.sheetPicture1,
-                             w.sheetPicture2));
-}
-
 TEST_F(SheetPdfTest, UnwritablePlaceGivesFalse) {
   const QString nowhere = QDir(w.folder.path()).filePath(QStringLiteral("no/such/folder/印刷.pdf"));
   EXPECT_FALSE(saveSheetAsPdf(nowhere, w.program.form4, w.sheetPicture1, w.sheetPicture2));
   EXPECT_FALSE(QFile::exists(nowhere));
+}
+
+// Answers the save dialog that printing opens when there is no printer.
+struct SaveDialogAnswer {
+  QString target;  // the file to choose; empty: cancel
+  bool seen = false;
+  QString proposedFolder;
+  QString proposedName;
+};
+
+void printWithoutPrinter(WidgetProgram& w, SaveDialogAnswer& answer) {
+  QtShellServices shell(w.sheetPicture1, w.sheetPicture2);
+  QTimer::singleShot(0, [&answer] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    answer.seen = true;
+    answer.proposedFolder = dialog->directory().absolutePath();
+    answer.proposedName = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+    if (answer.target.isEmpty()) {
+      dialog->reject();
+    } else {
+      dialog->selectFile(answer.target);
+      static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own accept checks the choice
+    }
+  });
+  // Never wait for ever on a dialog that was not found.
+  QTimer::singleShot(10000, [] {
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+  });
+  shell.printSheet(w.program.form4);
+}
+
+TEST_F(SheetPdfTest, WithoutAPrinterTheUserChoosesAPdfFile) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a default printer";
+  QTemporaryDir out;
+  SaveDialogAnswer answer;
+  answer.target = out.filePath(QStringLiteral("sheet.pdf"));
+  printWithoutPrinter(w, answer);
+  ASSERT_TRUE(answer.seen);
+  EXPECT_EQ(answer.proposedFolder, QDir(QCoreApplication::applicationDirPath()).absolutePath());
+  EXPECT_EQ(answer.proposedName, QFileInfo(proposedPdfPath(QCoreApplication::applicationDirPath())).fileName());
+  const QByteArray pdf = readAll(answer.target);
+  EXPECT_TRUE(pdf.startsWith("%PDF-"));
+  EXPECT_EQ(pageCount(pdf), 1);
+}
+
+TEST_F(SheetPdfTest, WithoutAPrinterCancelWritesNothing) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a default printer";
+  const QString proposed = proposedPdfPath(QCoreApplication::applicationDirPath());
+  SaveDialogAnswer answer;
+  printWithoutPrinter(w, answer);
+  ASSERT_TRUE(answer.seen);
+  EXPECT_FALSE(QFile::exists(proposed));
 }
 
 }  // namespace
