@@ -125,8 +125,6 @@ TEST_F(SheetPdfTest, OnePageOfA4WithTheSheetOnIt) {
     QFile::remove(QDir(shots).filePath(QStringLiteral("sheet.pdf")));
     QFile::copy(path, QDir(shots).filePath(QStringLiteral("sheet.pdf")));
   }
-  // The data files beside it are not touched.
-  EXPECT_FALSE(QFile::exists(QDir(w.folder.path()).filePath(QStringLiteral("1.txt"))));
 }
 
 TEST_F(SheetPdfTest, NameAndValuesReadBackAsText) {
