@@ -1,3 +1,4 @@
+#include "../stats/TwoDataSets.h"
 #include "WidgetProgram.h"
 #include "app/QtShellServices.h"
 #include "print/SheetPrinting.h"
@@ -80,21 +81,11 @@ bool containsText(const QString& text, const QString& wanted) {
 class SheetPdfTest : public ::testing::Test {
  protected:
   SheetPdfTest() {
-    AppState& s = w.program.state;
-    s.variableName = QStringLiteral("身長");
-    s.variableUnit = QStringLiteral("(cm)");
-    DataSet& d1 = s.dataSet(1);
-    d1.seriesLabel = QStringLiteral("1組");
-    d1.range = 27.0;
-    d1.mean = 153.0;
-    d1.median = 152.5;
-    d1.mode = 154.0;
-    DataSet& d2 = s.dataSet(2);
-    d2.seriesLabel = QStringLiteral("2組");
-    d2.range = 31.0;
-    d2.mean = Number::singlePrecision(149.75);
-    d2.median = 150.0;
-    d2.mode = Number::singlePrecision(-9999.0);
+    // A real table and graph of two data sets, then Command10.
+    testing::fillTwoDataSets(w.program);
+    w.window->refresh();
+    w.child<QPushButton>("Command4")->click();
+    w.child<QPushButton>("Command5")->click();
     w.shell.answers.push_back(QStringLiteral("山田 Hanako"));
     w.child<QPushButton>("Command10")->click();
     QApplication::processEvents();
@@ -106,7 +97,11 @@ class SheetPdfTest : public ::testing::Test {
 };
 
 TEST_F(SheetPdfTest, OnePageOfA4WithTheSheetOnIt) {
+  ASSERT_GT(w.program.state.classCount, 0);
   ASSERT_EQ(w.shell.printed.size(), 1U);
+  // The sheet carries what Form1's pictures show.
+  EXPECT_EQ(w.sheetPicture1.image().copy(0, 0, kTableWidth, kTableHeight), w.picture1.image());
+  EXPECT_EQ(w.sheetPicture2.image(), w.picture2.image());
   ASSERT_TRUE(saveSheetAsPdf(path, w.program.form4, w.sheetPicture1, w.sheetPicture2));
   const QByteArray pdf = readAll(path);
   ASSERT_TRUE(pdf.startsWith("%PDF-"));
@@ -133,9 +128,11 @@ TEST_F(SheetPdfTest, NameAndValuesReadBackAsText) {
   if (read.text.isEmpty()) GTEST_SKIP() << "neither pdftotext (poppler-utils) nor gs is installed";
   QString flat = read.text;
   flat.remove(QRegularExpression(QStringLiteral("\\s")));
-  QStringList expected = {QStringLiteral("Hanako"), QStringLiteral("27"),    QStringLiteral("153"),
-                          QStringLiteral("152.5"),  QStringLiteral("154"),   QStringLiteral("31"),
-                          QStringLiteral("149.75"), QStringLiteral("150"),   QStringLiteral("-9999"),
+  // Range, mean, median and mode of each data set; the sheet shows the mean without
+  // fixed decimals.
+  QStringList expected = {QStringLiteral("Hanako"), QStringLiteral("29"),    QStringLiteral("153.5"),
+                          QStringLiteral("152"),    QStringLiteral("152.5"), QStringLiteral("20.5"),
+                          QStringLiteral("149.9"),  QStringLiteral("148"),   QStringLiteral("147.5"),
                           QStringLiteral("1.txt"),  QStringLiteral("2.txt")};
   if (read.full)
     expected << QStringLiteral("名前：山田Hanako") << QStringLiteral("身長(cm)") << QStringLiteral("1組")

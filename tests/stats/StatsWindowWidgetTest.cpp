@@ -1,6 +1,6 @@
+#include "TwoDataSets.h"
 #include "WidgetProgram.h"
 #include "app/ProgramWindow.h"
-#include "stats/StatsWindows.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -136,20 +136,37 @@ TEST_F(StatsWindowWidgets, TitleBarCloseKeepsTheState) {
   EXPECT_EQ(form(2), nullptr);
 }
 
-TEST_F(StatsWindowWidgets, ATableClosesBothWindows) {
-  clickMain("Command9");
-  clickMain("Command8");
-  ASSERT_NE(form(1), nullptr);
-  ASSERT_NE(form(2), nullptr);
-  // The table operation's first step.
-  closeStatsWindowsForTable(w.program);
-  QApplication::processEvents();
-  EXPECT_EQ(form(1), nullptr);
-  EXPECT_EQ(form(2), nullptr);
+TEST(StatsWindowTable, ATableEnablesTheButtonsAndTheNextTableClosesTheWindows) {
+  WidgetProgram w;
+  testing::fillTwoDataSets(w.program);
+  w.window->refresh();
+  auto click = [&w](QWidget* parent, const char* name) {
+    auto* button = parent->findChild<QPushButton*>(QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr) << name;
+    ASSERT_TRUE(button->isEnabled()) << name;
+    button->click();
+    QApplication::processEvents();
+  };
+  click(w.window.get(), "Command4");
+  ASSERT_GT(w.program.state.classCount, 0);
+  click(w.window.get(), "Command9");
+  click(w.window.get(), "Command8");
+  ProgramWindow* f2 = w.window->windowOf(w.program.form2);
+  ProgramWindow* f3 = w.window->windowOf(w.program.form3);
+  ASSERT_NE(f2, nullptr);
+  ASSERT_NE(f3, nullptr);
+  EXPECT_EQ(w.program.state.statsWindows, 4);
+  // The table has cut the series label out of the header and found the modes.
+  EXPECT_EQ(f2->findChild<QLabel*>(QStringLiteral("Label4"))->text(), QStringLiteral("1組"));
+  EXPECT_EQ(f2->findChild<QLabel*>(QStringLiteral("Label3_1"))->text(), QStringLiteral("153.5"));
+  EXPECT_EQ(f2->findChild<QLabel*>(QStringLiteral("Label3_3"))->text(), QStringLiteral("152.5"));
+  EXPECT_EQ(f3->findChild<QLabel*>(QStringLiteral("Label3_1"))->text(), QStringLiteral("149.9"));
+  EXPECT_EQ(f3->findChild<QLabel*>(QStringLiteral("Label3_3"))->text(), QStringLiteral("147.5"));
+
+  click(w.window.get(), "Command4");
+  EXPECT_EQ(w.window->windowOf(w.program.form2), nullptr);
+  EXPECT_EQ(w.window->windowOf(w.program.form3), nullptr);
   EXPECT_EQ(w.program.state.statsWindows, 0);
-  clickMain("Command9");
-  EXPECT_EQ(w.program.state.statsWindows, 3);
-  EXPECT_NE(form(2), nullptr);
 }
 
 }  // namespace
