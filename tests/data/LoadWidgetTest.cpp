@@ -1,0 +1,52 @@
+#include "WidgetProgram.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace tabulark {
+namespace {
+
+using testing::WidgetProgram;
+
+void copyFixture(const WidgetProgram& w, const char* fixture, const char* name) {
+  QFile::remove(QDir(w.folder.path()).filePath(QString::fromLatin1(name)));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(TABULARK_SOURCE_DIR "/tests/data/fixtures/") + QString::fromLatin1(fixture),
+                          QDir(w.folder.path()).filePath(QString::fromLatin1(name))));
+}
+
+TEST(LoadWidget, Command1TicksCheck1AndFillsTheTextBoxes) {
+  WidgetProgram w;
+  copyFixture(w, "lf.txt", "1.txt");
+  auto* box = w.child<QCheckBox>("Check1_0");
+  ASSERT_NE(box, nullptr);
+  EXPECT_FALSE(box->isEnabled());
+
+  w.child<QPushButton>("Command1")->click();
+  EXPECT_TRUE(w.shell.messages.empty());
+  EXPECT_TRUE(box->isEnabled());
+  EXPECT_TRUE(box->isChecked());
+  EXPECT_EQ(w.child<QLineEdit>("Text1")->text(), QStringLiteral("140"));
+  EXPECT_EQ(w.child<QLineEdit>("Text2")->text(), QStringLiteral("2"));
+  EXPECT_FALSE(w.child<QCheckBox>("Check1_1")->isEnabled());
+  testing::saveShot(w.window.get(), QStringLiteral("data-load-1"));
+}
+
+TEST(LoadWidget, UntickingByClickEmptiesTheTextBoxes) {
+  WidgetProgram w;
+  copyFixture(w, "cp932.txt", "2.txt");
+  w.child<QPushButton>("Command3")->click();
+  auto* box = w.child<QCheckBox>("Check1_1");
+  EXPECT_TRUE(box->isChecked());
+  EXPECT_EQ(w.child<QLineEdit>("Text1")->text(), QStringLiteral("140"));
+  box->click();
+  EXPECT_FALSE(box->isChecked());
+  EXPECT_EQ(w.child<QLineEdit>("Text1")->text(), QString());
+  EXPECT_EQ(w.child<QLineEdit>("Text2")->text(), QString());
+}
+
+}  // namespace
+}  // namespace tabulark
