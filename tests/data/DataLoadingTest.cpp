@@ -160,6 +160,7 @@ TEST(LoadDataSet, FileWithoutValuesIsRefused) {
       {"header alone", QStringLiteral("身長(cm) 1組(人)\r\n").toUtf8(), noValues},
       {"header and empty lines", QStringLiteral("\r\n身長(cm) 1組(人)\r\n\r\n\n\r").toUtf8(), noValues},
       {"byte-order mark alone", "\xEF\xBB\xBF", noValues},
+      {"a 10 MB header alone", QByteArray(10 * 1024 * 1024, 'x'), noValues},
   };
   for (const Refusal& c : cases)
     for (const int k : {1, 2})
@@ -174,6 +175,7 @@ TEST(LoadDataSet, ValuesBeyondTheRangeOfNumbersAreRefused) {
       {"many digits", "h\r\n1" + QByteArray(400, '0') + "\r\n", tooLarge},
       {"range beyond double", "h\r\n1.7E308\r\n-1.7E308\r\n", tooLarge},
       {"sum beyond double", "h\r\n1.7E308\r\n1.7E308\r\n", tooLarge},
+      {"a 10 MB value", "h\r\n" + QByteArray(10 * 1024 * 1024, '9') + "\r\n1\r\n", tooLarge},
   };
   for (const Refusal& c : cases)
     for (const int k : {1, 2})
@@ -356,6 +358,17 @@ TEST(LoadDataSet, TakesTheHeaderAnd199Values) {
   EXPECT_EQ(d.median.value, 100);
   EXPECT_EQ(d.dataLines[199], QStringLiteral(" 199"));
   EXPECT_EQ(d.dataLines[200], QString());
+}
+
+TEST(LoadDataSet, AHundredThousandLinesGiveTheFirst199Values) {
+  TestProgram t;
+  QByteArray bytes = "h\n";
+  for (int i = 0; i < 100000; ++i) bytes += QByteArray::number(100000 - i) + '\n';
+  t.writeDataFile(1, bytes);
+  loadDataSet(t.program, 1);
+  EXPECT_EQ(t.dataSet(1).lineCount, 200);
+  EXPECT_EQ(t.dataSet(1).dataLines[1], QStringLiteral(" 99802"));
+  EXPECT_EQ(t.dataSet(1).maxValue.value, 100000);
 }
 
 TEST(LoadDataSet, EmptyLinesAnywhereChangeNothing) {

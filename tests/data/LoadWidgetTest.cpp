@@ -19,20 +19,33 @@ void copyFixture(const WidgetProgram& w, const char* fixture, const char* name) 
 }
 
 TEST(LoadWidget, Command1TicksCheck1AndFillsTheTextBoxes) {
-  WidgetProgram w;
-  copyFixture(w, "lf.txt", "1.txt");
-  auto* box = w.child<QCheckBox>("Check1_0");
-  ASSERT_NE(box, nullptr);
-  EXPECT_FALSE(box->isEnabled());
+  for (const char* fixture : {"lf.txt", "cr.txt", "crlf.txt", "utf8_bom.txt", "cp932.txt"}) {
+    SCOPED_TRACE(fixture);
+    WidgetProgram w;
+    copyFixture(w, fixture, "1.txt");
+    auto* box = w.child<QCheckBox>("Check1_0");
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isEnabled());
 
+    w.child<QPushButton>("Command1")->click();
+    EXPECT_TRUE(w.shell.messages.empty());
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(w.child<QLineEdit>("Text1")->text(), QStringLiteral("140"));
+    EXPECT_EQ(w.child<QLineEdit>("Text2")->text(), QStringLiteral("2"));
+    EXPECT_FALSE(w.child<QCheckBox>("Check1_1")->isEnabled());
+    testing::saveShot(w.window.get(), QStringLiteral("data-load-") + QString::fromLatin1(fixture));
+  }
+}
+
+TEST(LoadWidget, Command1WithoutAFileTellsAndLeavesTheWindowAsItWas) {
+  WidgetProgram w;
   w.child<QPushButton>("Command1")->click();
-  EXPECT_TRUE(w.shell.messages.empty());
-  EXPECT_TRUE(box->isEnabled());
-  EXPECT_TRUE(box->isChecked());
-  EXPECT_EQ(w.child<QLineEdit>("Text1")->text(), QStringLiteral("140"));
-  EXPECT_EQ(w.child<QLineEdit>("Text2")->text(), QStringLiteral("2"));
-  EXPECT_FALSE(w.child<QCheckBox>("Check1_1")->isEnabled());
-  testing::saveShot(w.window.get(), QStringLiteral("data-load-1"));
+  ASSERT_EQ(w.shell.messages.size(), 1U);
+  EXPECT_EQ(w.shell.messages[0].title, QStringLiteral("お知らせ"));
+  EXPECT_FALSE(w.child<QCheckBox>("Check1_0")->isEnabled());
+  EXPECT_FALSE(w.child<QCheckBox>("Check1_0")->isChecked());
+  EXPECT_EQ(w.child<QLineEdit>("Text1")->text(), QString());
 }
 
 TEST(LoadWidget, UntickingByClickEmptiesTheTextBoxes) {
