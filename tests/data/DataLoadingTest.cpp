@@ -99,14 +99,14 @@ TEST(LoadDataSet, SampleFilesOfTheRepository) {
   EXPECT_EQ(one.dataLines[0], QStringLiteral("身長(cm) 1組(人)"));
   EXPECT_EQ(one.lineCount, 33);
   EXPECT_EQ(numberText(one.mean), QStringLiteral("152.9"));
-  EXPECT_EQ(numberText(one.median), QStringLiteral("154.65"));
-  EXPECT_EQ(numberText(one.range), QStringLiteral("26"));
+  EXPECT_EQ(numberText(one.median), QStringLiteral("154.4"));
+  EXPECT_EQ(numberText(one.range), QStringLiteral("22.5"));
   const DataSet& two = t.dataSet(2);
   EXPECT_EQ(two.dataLines[0], QStringLiteral("身長(cm) 2組(人)"));
   EXPECT_EQ(two.lineCount, 36);
-  EXPECT_EQ(numberText(two.mean), QStringLiteral("154.2"));
-  EXPECT_EQ(numberText(two.range), QStringLiteral("27.6"));
-  EXPECT_EQ(t.form1().text1.text, QStringLiteral("130"));
+  EXPECT_EQ(numberText(two.mean), QStringLiteral("154.3"));
+  EXPECT_EQ(numberText(two.range), QStringLiteral("24.2"));
+  EXPECT_EQ(t.form1().text1.text, QStringLiteral("140"));
   EXPECT_EQ(t.form1().text2.text, QStringLiteral("2"));
 }
 

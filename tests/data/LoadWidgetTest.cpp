@@ -63,3 +63,25 @@ TEST(LoadWidget, UntickingByClickEmptiesTheTextBoxes) {
 
 }  // namespace
 }  // namespace tabulark
+
+namespace tabulark {
+namespace {
+
+TEST(LoadWidget, SampleFilesLoadThroughTheWindow) {
+  WidgetProgram w;
+  for (const char* name : {"1.txt", "2.txt"})
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TABULARK_SOURCE_DIR "/data/") + QString::fromLatin1(name),
+                            QDir(w.folder.path()).filePath(QString::fromLatin1(name))));
+  w.child<QPushButton>("Command1")->click();
+  w.child<QPushButton>("Command3")->click();
+  EXPECT_TRUE(w.shell.messages.empty());
+  EXPECT_TRUE(w.child<QCheckBox>("Check1_0")->isChecked());
+  EXPECT_TRUE(w.child<QCheckBox>("Check1_1")->isChecked());
+  EXPECT_EQ(w.child<QLineEdit>("Text1")->text(), QStringLiteral("140"));
+  EXPECT_EQ(w.child<QLineEdit>("Text2")->text(), QStringLiteral("2"));
+  w.child<QPushButton>("Command4")->click();
+  testing::saveShot(w.window.get(), QStringLiteral("data-samples-table"));
+}
+
+}  // namespace
+}  // namespace tabulark
