@@ -112,19 +112,69 @@ QRect drawWindowFrame(QPainter& p, const QRect& outer, const QString& title) {
                outer.height() - kTitleHeight - 2);
 }
 
-// Where the characters [from, from + count) of the header line stand in an editor.
-QRect headerSpan(const QRect& editor, const QString& header, int from, int count) {
-  const QFontMetrics metrics(hintFont(12));
-  const int left = editor.left() + 1 + kEditorTextLeft + metrics.horizontalAdvance(header.left(from));
-  const int width = metrics.horizontalAdvance(header.mid(from, count));
-  const int top = editor.top() + kTitleHeight + 1 + kMenuHeight + 2;
-  return QRect(left, top, width, kEditorLineHeight);
+// Where the characters [from, from + count) of a line drawn from `origin` stand.
+QRect textSpan(const QFont& font, QPoint origin, int height, const QString& line, int from, int count) {
+  const QFontMetrics metrics(font);
+  return QRect(origin.x() + metrics.horizontalAdvance(line.left(from)), origin.y(),
+               metrics.horizontalAdvance(line.mid(from, count)), height);
+}
+
+// The first line of the page in an editor.
+QPoint editorFirstLine(const QRect& editor) {
+  return QPoint(editor.left() + 1 + kEditorTextLeft, editor.top() + kTitleHeight + 1 + kMenuHeight + 2);
 }
 
 QRect menuTitleRect(const QRect& editor) {
   const QFontMetrics metrics(hintFont(11));
   return QRect(editor.left() + 3, editor.top() + kTitleHeight + 1,
                metrics.horizontalAdvance(QStringLiteral("ファイル(F)")) + 8, kMenuHeight);
+}
+
+// The open file menu of an editor; gives the place of its "上書き保存" item.
+QRect drawFileMenu(QPainter& p, const QRect& editor) {
+  const QStringList items{QStringLiteral("新規(N)"), QStringLiteral("開く(O)..."), QStringLiteral("上書き保存(S)"),
+                          QStringLiteral("名前を付けて保存(A)..."), QString(), QStringLiteral("終了(X)")};
+  constexpr int kItemHeight = 17, kSeparatorHeight = 7, kSaveItem = 2;
+  const QRect title = menuTitleRect(editor);
+  const int height = 4 + kItemHeight * 5 + kSeparatorHeight;
+  const QRect menu(title.left(), title.bottom() + 1, 138, height);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 0, 50));
+  p.drawRect(menu.translated(3, 3));
+  p.setBrush(QColor(0xf8, 0xf8, 0xf8));
+  p.setPen(kFrame);
+  p.drawRect(QRectF(menu).adjusted(0.5, 0.5, -0.5, -0.5));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0xcc, 0xe0, 0xf8));
+  p.drawRect(title);
+  p.setFont(hintFont(11));
+  p.setPen(Qt::black);
+  p.drawText(QRect(editor.left() + 7, title.top(), title.width(), kMenuHeight), Qt::AlignLeft | Qt::AlignVCenter,
+             QStringLiteral("ファイル(F)"));
+
+  QRect save;
+  int y = menu.top() + 2;
+  for (int i = 0; i < items.size(); ++i) {
+    if (items[i].isEmpty()) {
+      p.setPen(QColor(0xc8, 0xc8, 0xc8));
+      p.drawLine(menu.left() + 6, y + kSeparatorHeight / 2, menu.right() - 6, y + kSeparatorHeight / 2);
+      y += kSeparatorHeight;
+      continue;
+    }
+    const QRect item(menu.left() + 2, y, menu.width() - 4, kItemHeight);
+    if (i == kSaveItem) {
+      save = item;
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(0x30, 0x78, 0xd0));
+      p.drawRect(item);
+      p.setPen(Qt::white);
+    } else {
+      p.setPen(Qt::black);
+    }
+    p.drawText(item.adjusted(10, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, items[i]);
+    y += kItemHeight;
+  }
+  return save;
 }
 
 // A text editor with a data file open.
@@ -201,7 +251,7 @@ void drawCaption(QPainter& p, const QRect& box, int number, const QString& text)
   p.drawText(disc, Qt::AlignCenter, QString::number(number));
   p.setPen(Qt::black);
   p.setFont(hintFont(12));
-  p.drawText(box.adjusted(26, 2, -4, -2), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
+  p.drawText(box.adjusted(26, 2, -4, -2), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
 // A red outline around a part of the header line.
@@ -224,7 +274,7 @@ void finishHintProgram(Program& program) {
   f.command5.click();  // the table afresh and the polygon
 }
 
-QImage hintMainWindowShot() {
+HintShot hintMainWindowShot() {
   ImageSurface picture1(kTableWidth, kTableHeight);
   ImageSurface picture2(kGraphWidth, kGraphHeight);
   ImageSurface sheetPicture1(kSheetTableWidth, kSheetTableHeight);
@@ -240,9 +290,9 @@ QImage hintMainWindowShot() {
 
   MainWindow window(program, picture1, picture2, sheetPicture1, sheetPicture2);
   window.setAttribute(Qt::WA_DontShowOnScreen);
-  QImage shot(window.size(), QImage::Format_RGB32);
-  shot.fill(Qt::white);
-  window.render(&shot);
+  HintShot shot{QImage(window.size(), QImage::Format_RGB32), window.windowTitle()};
+  shot.image.fill(Qt::white);
+  window.render(&shot.image);
   return shot;
 }
 
@@ -260,7 +310,7 @@ HintLayout hintLayout() {
   return layout;
 }
 
-QImage composeHintImage(const QImage& mainWindowShot) {
+QImage composeHintImage(const HintShot& shot) {
   QImage image(kHintImageWidth, kHintImageHeight, QImage::Format_RGB32);
   image.fill(Qt::white);
   const HintLayout layout = hintLayout();
@@ -269,56 +319,83 @@ QImage composeHintImage(const QImage& mainWindowShot) {
   p.setRenderHint(QPainter::TextAntialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
 
-  drawWindowFrame(p, layout.mainWindow, QStringLiteral("Tabulark  by Ostrevin"));
-  if (!mainWindowShot.isNull())
+  drawWindowFrame(p, layout.mainWindow, shot.title);
+  if (!shot.image.isNull())
     p.drawImage(layout.mainClient,
-                mainWindowShot.scaled(layout.mainClient.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+                shot.image.scaled(layout.mainClient.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
   drawEditor(p, layout.editor[0], 1);
   drawEditor(p, layout.editor[1], 2);
 
-  // The header lines: the space between name part and series part, and the units.
-  const QString header1 = dataLines(1).first();
-  const QString header2 = dataLines(2).first();
-  const int space = static_cast<int>(header1.indexOf(QLatin1Char(' ')));
-  const QRect space1 = headerSpan(layout.editor[0], header1, space, 1).adjusted(-1, 0, 1, 0);
-  const int unitA = static_cast<int>(header2.indexOf(QLatin1Char('(')));
-  const int unitB = static_cast<int>(header2.lastIndexOf(QLatin1Char('(')));
-  const QRect unit2a = headerSpan(layout.editor[1], header2, unitA, 3);
-  const QRect unit2b = headerSpan(layout.editor[1], header2, unitB, 3);
-  markSpan(p, space1);
-  markSpan(p, unit2a);
-  markSpan(p, unit2b);
-  const QRect menu2 = menuTitleRect(layout.editor[1]);
-  markSpan(p, menu2.adjusted(2, 1, -2, -1));
-
+  // The header line of "1.txt", enlarged: the space between name part and series part, and
+  // the units in brackets.
+  const QString header = dataLines(1).first();
+  const int space = static_cast<int>(header.indexOf(QLatin1Char(' ')));
+  const int unitA = static_cast<int>(header.indexOf(QLatin1Char('(')));
+  const int unitB = static_cast<int>(header.lastIndexOf(QLatin1Char('(')));
   const int right = kHintImageWidth - 6;
-  const int captionsLeft = layout.editor[0].right() + 14;
-  const QRect caption1(captionsLeft, 8, right - captionsLeft, 40);
-  const QRect caption2(captionsLeft, 56, right - captionsLeft, 40);
-  const QRect caption3(6, 340, layout.mainWindow.left() - 18, 40);
-  const QRect caption4(6, 400, layout.mainWindow.left() - 18, 58);
-  drawCaption(p, caption1, 1,
-              QStringLiteral("1行目は、名前の部分と組の部分の間に半角スペースを1つあけます。"));
-  drawCaption(p, caption2, 2, QStringLiteral("単位は (分) (人) のように、かっこの中に書きます。"));
-  drawCaption(p, caption3, 3, QStringLiteral("書き終えたら「上書き保存」をします。"));
-  drawCaption(p, caption4, 4, QStringLiteral("エディタを閉じなくても、そのまま資料を読み込めます。"));
+  const int panelLeft = layout.editor[0].right() + 14;
+  const QRect panel(panelLeft, 6, right - panelLeft, 74);
+  const QRect source = textSpan(hintFont(12), editorFirstLine(layout.editor[0]), kEditorLineHeight, header, 0,
+                                static_cast<int>(header.size()));
+  p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1, Qt::DashLine));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(source).adjusted(-2.5, -0.5, 2.5, 0.5));
+  p.drawLine(QPointF(source.right() + 3, source.top()), QPointF(panel.left(), panel.top() + 8));
+  p.drawLine(QPointF(source.right() + 3, source.bottom() + 1), QPointF(panel.left(), panel.bottom() - 8));
+  p.setPen(QColor(0x80, 0x80, 0x80));
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(QRectF(panel).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
 
-  drawArrow(p, QPointF(caption1.left(), caption1.center().y()),
-            QPointF(space1.center().x() + 2, space1.bottom() + 3));
-  drawArrow(p, QPointF(caption2.left() + 30, caption2.bottom()),
-            QPointF(unit2b.right() + 4, unit2b.top() + 2));
-  drawArrow(p, QPointF(caption2.left() + 24, caption2.bottom()),
-            QPointF(unit2a.right() + 2, unit2a.top() - 1));
-  drawArrow(p, QPointF(caption3.left() + 40, caption3.top()), QPointF(menu2.center().x(), menu2.bottom() + 14));
+  const QFont big = hintFont(22);
+  const int bigWidth = QFontMetrics(big).horizontalAdvance(header);
+  const QPoint bigOrigin(panel.center().x() - bigWidth / 2, panel.top() + 22);
+  const QRect spaceMark = textSpan(big, bigOrigin, 26, header, space, 1);
+  const QRect unitMarkA = textSpan(big, bigOrigin, 26, header, unitA, 3);
+  const QRect unitMarkB = textSpan(big, bigOrigin, 26, header, unitB, 3);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0xff, 0xb8, 0xb8));
+  p.drawRect(spaceMark.adjusted(0, 2, 0, -2));
+  p.setFont(big);
+  p.setPen(Qt::black);
+  p.drawText(QRect(bigOrigin, QSize(bigWidth + 4, 26)), Qt::AlignLeft | Qt::AlignVCenter, header);
+  markSpan(p, unitMarkA);
+  markSpan(p, unitMarkB);
+  p.setFont(hintFont(10));
+  p.setPen(kMark);
+  for (const QRect& unit : {unitMarkA, unitMarkB})
+    p.drawText(QRect(unit.left() - 20, panel.top() + 3, unit.width() + 40, 16), Qt::AlignCenter,
+               QStringLiteral("単位"));
+  const QRect spaceLabel(spaceMark.center().x() - 40, spaceMark.bottom() + 1, 80, 16);
+  p.drawText(spaceLabel, Qt::AlignCenter, QStringLiteral("半角スペース"));
+
+  // Saving: the file menu of the second editor stands open.
+  const QRect save = drawFileMenu(p, layout.editor[1]);
+
+  const int leftWidth = layout.mainWindow.left() - 18;
+  const int half = (panel.width() - 8) / 2;
+  const QRect caption1(panel.left(), panel.bottom() + 14, half, 58);
+  const QRect caption2(panel.right() + 1 - half, panel.bottom() + 14, half, 58);
+  const QRect caption3(6, 342, leftWidth, 44);
+  const QRect caption4(6, 400, leftWidth, 60);
+  drawCaption(p, caption1, 1, QStringLiteral("名前の部分と組の部分の間は、\n半角スペースを1つあけます。"));
+  drawCaption(p, caption2, 2, QStringLiteral("単位は (分) や (人) のように、\nかっこの中に書きます。"));
+  drawCaption(p, caption3, 3, QStringLiteral("書き終えたら、最後に\n「上書き保存」をします。"));
+  drawCaption(p, caption4, 4, QStringLiteral("エディタを閉じなくても、\nそのまま資料の読込ができます。"));
+
+  drawArrow(p, QPointF(std::min(caption1.right() - 20, spaceLabel.center().x()), caption1.top()),
+            QPointF(spaceLabel.center().x(), spaceLabel.bottom()));
+  drawArrow(p, QPointF(std::max(caption2.left() + 30, unitMarkB.center().x()), caption2.top()),
+            QPointF(unitMarkB.center().x(), unitMarkB.bottom() + 2));
+  drawArrow(p, QPointF(caption3.left() + 150, caption3.top()), QPointF(save.right() - 20, save.bottom() + 1));
 
   // From the editors to the buttons under "資料の読込" of the main window.
   const double scale = layout.mainClient.width() / 1000.0;
   const auto onMain = [&](double x, double y) {
     return QPointF(layout.mainClient.left() + x * scale, layout.mainClient.top() + y * scale);
   };
-  drawArrow(p, QPointF(caption4.right(), caption4.center().y()), onMain(30, 128 + 16));
-  drawArrow(p, QPointF(layout.editor[0].right() + 2, layout.editor[0].bottom() - 20), onMain(40, 88 + 16));
-  drawArrow(p, QPointF(layout.editor[1].right() + 2, layout.editor[1].center().y()), onMain(40, 128 + 24));
+  drawArrow(p, QPointF(layout.editor[0].right() + 2, layout.editor[0].bottom() - 24), onMain(60, 88 + 6));
+  drawArrow(p, QPointF(layout.editor[1].right() + 2, layout.editor[1].center().y()), onMain(60, 128 + 16));
+  drawArrow(p, QPointF(caption4.right(), caption4.center().y()), onMain(16, 128 + 33));
   p.end();
   return image;
 }

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QString>
 #include <QStringList>
 
 namespace tabulark {
@@ -22,8 +23,12 @@ QStringList hintDataLines(int k);
 void finishHintProgram(Program& program);
 
 // Form1 of a private program over the sample files, finished as above, as it would stand
-// on the screen (client area only, 1000 × 700).
-QImage hintMainWindowShot();
+// on the screen: its client area (1000 × 700) and its title.
+struct HintShot {
+  QImage image;
+  QString title;
+};
+HintShot hintMainWindowShot();
 
 // Where the parts of the picture stand.
 struct HintLayout {
@@ -34,6 +39,6 @@ struct HintLayout {
 HintLayout hintLayout();
 
 // Puts the picture together around a shot of the main window (any size; it is scaled).
-QImage composeHintImage(const QImage& mainWindowShot);
+QImage composeHintImage(const HintShot& shot);
 
 }  // namespace tabulark

@@ -116,7 +116,9 @@ TEST(HintImage, MainWindowShotShowsThePicturesOfTheFinishedProgram) {
   finishHintProgram(w.program);
   w.window->refresh();
 
-  const QImage shot = hintMainWindowShot().convertToFormat(QImage::Format_RGB32);
+  const HintShot taken = hintMainWindowShot();
+  EXPECT_EQ(taken.title, w.window->windowTitle());
+  const QImage shot = taken.image.convertToFormat(QImage::Format_RGB32);
   saveImage(shot, QStringLiteral("hint-main-window"));
   ASSERT_EQ(shot.size(), QSize(kForm1Width, kForm1Height));
   EXPECT_EQ(shot.copy(144, 64, kTableWidth, kTableHeight), w.picture1.image().convertToFormat(QImage::Format_RGB32));
@@ -153,7 +155,7 @@ TEST(HintImage, ComposesAroundAnyShot) {
   const QImage shots[] = {QImage(), QImage(3, 2, QImage::Format_RGB32), QImage(2000, 1400, QImage::Format_ARGB32)};
   for (const QImage& shot : shots) {
     SCOPED_TRACE(shot.width());
-    const QImage image = composeHintImage(shot);
+    const QImage image = composeHintImage({shot, QStringLiteral("Form1")});
     EXPECT_EQ(image.size(), QSize(659, 481));
   }
 }
