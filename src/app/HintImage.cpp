@@ -21,24 +21,19 @@ namespace tabulark {
 
 namespace {
 
-// Two small classes' travel times to school, as a pupil would type them.
+// Two small classes' travel times to school, as a pupil would type them: the header line,
+// then one value a line.
+QStringList sampleFile(const QString& header, const QString& values) {
+  return QStringList{header} + values.split(QLatin1Char(' '));
+}
+
 const QStringList& dataLines(int k) {
-  static const QStringList one{
+  static const QStringList one = sampleFile(
       QStringLiteral("通学時間(分) 1組(人)"),
-      QStringLiteral("15"), QStringLiteral("22"), QStringLiteral("8"),  QStringLiteral("30"), QStringLiteral("18"),
-      QStringLiteral("12"), QStringLiteral("25"), QStringLiteral("3"),  QStringLiteral("20"), QStringLiteral("17"),
-      QStringLiteral("42"), QStringLiteral("14"), QStringLiteral("19"), QStringLiteral("28"), QStringLiteral("10"),
-      QStringLiteral("21"), QStringLiteral("35"), QStringLiteral("16"), QStringLiteral("12"), QStringLiteral("24"),
-      QStringLiteral("57"), QStringLiteral("18"), QStringLiteral("13"), QStringLiteral("27"), QStringLiteral("20"),
-      QStringLiteral("7"),  QStringLiteral("32"), QStringLiteral("15"), QStringLiteral("48"), QStringLiteral("38")};
-  static const QStringList two{
+      QStringLiteral("17 22 8 15 19 12 25 3 18 16 32 14 19 28 10 21 38 16 12 24 57 18 13 27 20 7 17 15 11 23"));
+  static const QStringList two = sampleFile(
       QStringLiteral("通学時間(分) 2組(人)"),
-      QStringLiteral("28"), QStringLiteral("35"), QStringLiteral("19"), QStringLiteral("41"), QStringLiteral("30"),
-      QStringLiteral("24"), QStringLiteral("1"),  QStringLiteral("33"), QStringLiteral("26"), QStringLiteral("45"),
-      QStringLiteral("31"), QStringLiteral("22"), QStringLiteral("38"), QStringLiteral("29"), QStringLiteral("14"),
-      QStringLiteral("36"), QStringLiteral("27"), QStringLiteral("52"), QStringLiteral("30"), QStringLiteral("9"),
-      QStringLiteral("25"), QStringLiteral("27"), QStringLiteral("43"), QStringLiteral("17"), QStringLiteral("28"),
-      QStringLiteral("39"), QStringLiteral("56"), QStringLiteral("21"), QStringLiteral("32"), QStringLiteral("49")};
+      QStringLiteral("28 35 19 42 30 24 1 33 26 47 31 22 38 29 14 36 27 56 31 21 25 27 29 17 28 34 26 23 32 29"));
   return k == 1 ? one : two;
 }
 
