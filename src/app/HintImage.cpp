@@ -15,7 +15,7 @@
 #include <QPainterPath>
 #include <QTemporaryDir>
 
-#include <cmath>
+#include <algorithm>
 
 namespace tabulark {
 
@@ -284,7 +284,7 @@ HintShot hintMainWindowShot() {
   if (folder.isValid() && writeSampleFile(dir, 1) && writeSampleFile(dir, 2)) finishHintProgram(program);
 
   MainWindow window(program, picture1, picture2, sheetPicture1, sheetPicture2);
-  window.setAttribute(Qt::WA_DontShowOnScreen);
+  window.setAttribute(Qt::WA_DontShowOnScreen);  // rendered, never shown
   HintShot shot{QImage(window.size(), QImage::Format_RGB32), window.windowTitle()};
   shot.image.fill(Qt::white);
   window.render(&shot.image);

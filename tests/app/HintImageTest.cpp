@@ -152,8 +152,9 @@ TEST(HintImage, IsSixFiveNineByFourEightyOneAndShowsItsParts) {
 
 TEST(HintImage, ComposesAroundAnyShot) {
   testing::widgetApplication();
-  const QImage shots[] = {QImage(), QImage(3, 2, QImage::Format_RGB32), QImage(2000, 1400, QImage::Format_ARGB32)};
-  for (const QImage& shot : shots) {
+  QImage shots[] = {QImage(), QImage(3, 2, QImage::Format_RGB32), QImage(2000, 1400, QImage::Format_ARGB32)};
+  for (QImage& shot : shots) {
+    shot.fill(Qt::gray);
     SCOPED_TRACE(shot.width());
     const QImage image = composeHintImage({shot, QStringLiteral("Form1")});
     EXPECT_EQ(image.size(), QSize(659, 481));
