@@ -1,8 +1,11 @@
 #include "WidgetProgram.h"
 #include "graph/GraphDrawing.h"
 
+#include <QCheckBox>
 #include <QColor>
 #include <QImage>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +104,30 @@ TEST(GraphRender, RelativePolygonOfTwoDataSets) {
   EXPECT_EQ(thin, 1);
   // No series unit above the vertical axis for relative frequencies.
   EXPECT_EQ(countPixels(img, QRect(0, 0, 40, 8), kBlack), 0);
+}
+
+TEST(GraphWindow, OptionAndCheck2ClicksChangeTheButtonAndTheOptions) {
+  WidgetProgram w;
+  auto* histogram = w.child<QRadioButton>("Option1_0");
+  auto* polygon = w.child<QRadioButton>("Option1_1");
+  auto* check2 = w.child<QCheckBox>("Check2");
+  auto* command5 = w.child<QPushButton>("Command5");
+  ASSERT_TRUE(histogram && polygon && check2 && command5);
+
+  histogram->click();
+  EXPECT_EQ(command5->text(), QStringLiteral("【ヒストグラム】作成"));
+  EXPECT_TRUE(histogram->isChecked());
+
+  check2->click();
+  EXPECT_EQ(command5->text(), QStringLiteral("【度数分布多角形】作成"));
+  EXPECT_TRUE(polygon->isChecked());
+  EXPECT_FALSE(histogram->isEnabled());
+  saveShot(w.window.get(), QStringLiteral("window-check2-ticked"));
+
+  check2->click();
+  EXPECT_TRUE(histogram->isEnabled());
+  EXPECT_FALSE(histogram->isChecked());
+  EXPECT_TRUE(polygon->isChecked());
 }
 
 }  // namespace
