@@ -1,5 +1,4 @@
 #include "GraphFixture.h"
-#include "data/HeaderParsing.h"
 #include "data/NumberRules.h"
 #include "graph/GraphControls.h"
 
@@ -53,10 +52,8 @@ TEST(GraphControls, Option1AndCheck2FollowTheStateTable) {
   }
 }
 
-// Data set 1 loaded with six values from 80 to 160 and its table counted by hand, in the
-// state the table step leaves it, so that Command5 finds the same whether or not the
-// table is counted again: first value 80, width 13, 7 classes with frequencies
-// 1, 2, 0, 1, 1, 0, 1.
+// Data set 1 loaded with six values from 80 to 160, first value 80 and width 13 typed:
+// Command5's table gives 7 classes with frequencies 1, 2, 0, 1, 1, 0, 1.
 struct LoadedProgram : TestProgram {
   LoadedProgram() {
     DataSet& d = dataSet(1);
@@ -68,22 +65,9 @@ struct LoadedProgram : TestProgram {
     d.maxValue = 160;
     d.classStart = 80;
     d.classWidth = 13;
-    const int f[] = {1, 2, 0, 1, 1, 0, 1};
-    for (int k = 0; k < 7; ++k) d.frequency[static_cast<std::size_t>(k)] = f[k];
-    d.total = 6;
     form1().check1[0].value = 1;
     form1().text1.text = QStringLiteral("80");
     form1().text2.text = QStringLiteral("13");
-    state().classCount = 7;
-    parseHeaders(program);
-  }
-
-  // The first value is typed above the largest value, which gives `classCount` classes.
-  void typeFirstValueAbove(const char* text, double classCount) {
-    form1().text1.text = QString::fromLatin1(text);
-    state().classCount = classCount;
-    for (int& f : dataSet(1).frequency) f = 0;
-    dataSet(1).total = 0;
   }
 
   bool graphIsTheBareFrame() const {
@@ -111,6 +95,22 @@ TEST(MakeGraph, SevenClassesGiveSlotsOfFortyEight) {
   EXPECT_EQ(marks.back().text, QStringLiteral("2006年"));
 }
 
+// The table's rounded relative frequencies: 0.17 each for one value of six, and the
+// modal class's 0.33 lowered to 0.32 so that they add up to 1.
+TEST(MakeGraph, RelativePolygonStandsOnTheCountedTable) {
+  LoadedProgram t;
+  t.form1().check2.setValue(1);
+  t.form1().command5.click();
+  EXPECT_EQ(t.state().yStep, 9);
+  const auto marks = dataMarkCalls(t.picture2.callsSinceCls());
+  ASSERT_EQ(marks.size(), 1U + 8U + 1U);
+  const float heights[] = {427, 292, 580, 427, 427, 580, 427};
+  for (std::size_t k = 0; k < 7; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(marks[k + 1].y2, heights[k]);
+  }
+}
+
 TEST(MakeGraph, HistogramOptionDrawsBars) {
   LoadedProgram t;
   t.form1().option1.select(0);
@@ -127,9 +127,10 @@ TEST(MakeGraph, RefusedTableLeavesTheEmptyFrameAndNoSlotWidth) {
   t.form1().command5.click();
   ASSERT_FALSE(t.graphIsTheBareFrame());
   t.form1().text2.text = QStringLiteral("0");
-  t.state().classCount = 0;  // as the refusal leaves it
-  t.state().xStep = -1;      // a mark: no slot width may be worked out now
+  t.state().xStep = -1;  // a mark: no slot width may be worked out now
   t.form1().command5.click();
+  ASSERT_EQ(t.shell.messages.size(), 1U);
+  EXPECT_EQ(t.shell.messages[0].prompt, QStringLiteral("階級の幅を大きくしましょう。"));
   EXPECT_EQ(t.state().classCount, 0);
   EXPECT_EQ(t.state().xStep, -1);
   EXPECT_TRUE(t.graphIsTheBareFrame());
@@ -148,9 +149,10 @@ TEST(MakeGraph, FirstValueAboveTheLargestShowsTheEmptyFrame) {
     LoadedProgram t;
     t.form1().command5.click();
     ASSERT_FALSE(t.graphIsTheBareFrame());
-    t.typeFirstValueAbove(c.firstValue, c.classCount);
+    t.form1().text1.text = QString::fromLatin1(c.firstValue);
     t.state().xStep = -1;
     t.form1().command5.click();
+    EXPECT_TRUE(t.shell.messages.empty());
     EXPECT_EQ(t.state().classCount, c.classCount);
     EXPECT_EQ(t.state().xStep, -1);
     EXPECT_TRUE(t.graphIsTheBareFrame());
