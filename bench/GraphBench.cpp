@@ -6,6 +6,7 @@
 #include "data/HeaderParsing.h"
 #include "data/NumberRules.h"
 #include "graph/GraphControls.h"
+#include "graph/GraphDrawing.h"
 #include "surface/Fonts.h"
 #include "surface/ImageSurface.h"
 
@@ -65,12 +66,28 @@ struct BenchProgram {
 
 void graphButton(benchmark::State& state) {
   BenchProgram b(state.range(0) == 1);
+  b.program.form1.command5.click();
+  if (b.program.state.classCount != 40 || b.program.state.xStep != 10) {
+    state.SkipWithError("the table did not give 40 classes");
+    return;
+  }
   for (auto _ : state) {
     b.program.form1.command5.click();
     benchmark::DoNotOptimize(b.picture2.image().constBits());
   }
 }
 BENCHMARK(graphButton)->ArgName("histogram")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The graph alone, redrawn over the table the button has just made.
+void graphOnly(benchmark::State& state) {
+  BenchProgram b(state.range(0) == 1);
+  b.program.form1.command5.click();
+  for (auto _ : state) {
+    drawGraph(b.program);
+    benchmark::DoNotOptimize(b.picture2.image().constBits());
+  }
+}
+BENCHMARK(graphOnly)->ArgName("histogram")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tabulark
