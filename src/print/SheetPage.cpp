@@ -110,6 +110,10 @@ SheetPage::SheetPage(const PrintSheetModel& sheet, const ImageSurface& sheetPict
   auto* graph = new PictureBox(sheetPicture2, QStringLiteral("グラフ"), this);
   graph->setObjectName(QStringLiteral("Picture2"));
   graph->setGeometry(twipsToPixels(0), twipsToPixels(5760), sheetPicture2.width(), sheetPicture2.height());
+  // The two pictures overlap (x 440 to 505, the graph's top right against the table's lower left).
+  // The table stays on top: there it shows its class bounds and total, where the graph has only
+  // the empty top of its grid.
+  table->raise();
 
   refresh();
 }
