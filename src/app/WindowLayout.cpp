@@ -3,6 +3,7 @@
 #include "surface/Fonts.h"
 #include "surface/QtColor.h"
 
+#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
@@ -33,6 +34,11 @@ void setGothicFont(QWidget* widget, double points, bool bold) {
   QFont font = gothicFont(points, bold);
   font.setStyleStrategy(QFont::PreferDefault);
   widget->setFont(font);
+}
+
+void fitText(QLabel* label) {
+  label->adjustSize();
+  if (label->text().isEmpty()) label->resize(0, label->height());
 }
 
 }  // namespace tabulark

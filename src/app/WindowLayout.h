@@ -4,6 +4,7 @@
 
 #include <QRect>
 
+class QLabel;
 class QWidget;
 class QString;
 
@@ -21,5 +22,8 @@ void setColors(QWidget* widget, Color back, Color text = colors::black);
 void setButtonFace(QWidget* button, Color face);
 // The Gothic face at `points`, bold or not.
 void setGothicFont(QWidget* widget, double points, bool bold = false);
+// An auto-size label: fits its text; with no text it takes no width, so no patch of its
+// background shows.
+void fitText(QLabel* label);
 
 }  // namespace tabulark

@@ -1,5 +1,6 @@
 #include "data/DecimalDigits.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,9 +11,12 @@ DecimalDigits toDecimalDigits(double x, int significantDigits) {
   DecimalDigits d;
   if (x == 0.0 || !std::isfinite(x)) return d;
   d.negative = x < 0;
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*e", significantDigits - 1, std::fabs(x));
-  // buffer: "d.ddddde+XX"
+  // to_chars, unlike printf, writes "d.ddddde+XX" whatever the locale's decimal point is.
+  char buffer[128];
+  const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(x),
+                                                     std::chars_format::scientific, significantDigits - 1);
+  if (written.ec != std::errc()) return d;
+  *written.ptr = '\0';
   std::string mantissa;
   const char* p = buffer;
   for (; *p != 'e'; ++p)

@@ -8,7 +8,8 @@ namespace tabulark {
 
 // The numeric value of a text: blanks, tabs and line feeds are skipped, then the longest
 // leading decimal number is read ("&H" and "&O" read hexadecimal and octal integers).
-// 0 when the text does not begin with a number.
+// 0 when the text does not begin with a number; plus or minus infinity for a number beyond
+// the double range, which callers must not let into the statistics.
 double leadingNumber(const QString& text);
 
 // The text form in which a value is stored: a leading blank for x >= 0, "-" for x < 0,

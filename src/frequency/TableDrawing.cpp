@@ -1,7 +1,12 @@
 #include "frequency/TableDrawing.h"
 
 #include "app/Program.h"
+#include "data/HeaderParsing.h"
+#include "frequency/TableFormats.h"
 #include "surface/Surface.h"
+
+#include <cmath>
+#include <vector>
 
 namespace tabulark {
 
@@ -25,14 +30,99 @@ void drawTableFrame(Surface& s) {
   s.print(QStringLiteral("未満"));
 }
 
+void printAt(Surface& s, float x, double y, const QString& text) {
+  s.setCurrentX(x);
+  s.setCurrentY(static_cast<float>(y));
+  s.print(text);
+}
+
+// The first `count` characters; a character outside the BMP counts as one, as everywhere
+// in the header texts.
+QString firstCharacters(const QString& text, int count) {
+  qsizetype end = 0;
+  for (int n = 0; n < count && end < text.size(); ++n)
+    end += text[end].isHighSurrogate() && end + 1 < text.size() && text[end + 1].isLowSurrogate() ? 2 : 1;
+  return text.left(end);
+}
+
+// The columns of one data set: series label, unit, values and total.
+struct Column {
+  const DataSet& data;
+  float labelX, unitX, valueX, relativeTotalX;
+};
+
 }  // namespace
+
+QString classBoundText(double bound, double classWidth) {
+  const double tenfold = 10 * classWidth;
+  if (tenfold - std::floor(tenfold) > 0) return formatFixed(bound, 2);
+  if (classWidth - std::floor(classWidth) > 0) return formatFixed(bound, 1);
+  return formatPadded(bound, 3);
+}
+
+QString classText(double classStart, double classWidth, int i) {
+  const double lower = classStart + i * classWidth;
+  const double upper = classStart + (i + 1) * classWidth;
+  return classBoundText(lower, classWidth) + QStringLiteral(" ～ ") + classBoundText(upper, classWidth);
+}
+
+double tableRowY(int rowHeight, int i) {
+  if (rowHeight > 18) return 72 + (rowHeight - 18) / 2.0 + i * rowHeight;
+  return 72 + i * rowHeight;
+}
 
 void drawFrequencyTable(Program& p) {
   Surface& s = p.picture1;
+  const AppState& st = p.state;
   s.cls();
   drawTableFrame(s);
-  if (p.state.classCount == 0) return;
-  // PLACEHOLDER: the class rows come with the frequency subsystem.
+  if (st.classCount == 0) return;
+  const int h = static_cast<int>(std::floor(505 / st.classCount));
+
+  const bool first = p.form1.check1[0].ticked();
+  const bool second = p.form1.check1[1].ticked();
+  if (!first && !second) return;
+  const bool relative = p.form1.check2.ticked();
+
+  std::vector<Column> columns;
+  if (first) columns.push_back({st.dataSet(1), 195, 220, 205, 222});
+  if (second) columns.push_back({st.dataSet(2), 265, 290, 270, 285});
+
+  parseHeaders(p);
+  s.setFontSize(12);
+  printAt(s, 15, 20, st.variableName);
+  printAt(s, 105, 40, st.variableUnit);
+  for (const Column& c : columns) {
+    s.setFontSize(12);
+    printAt(s, c.labelX, 20, firstCharacters(c.data.seriesLabel, 7));
+    s.setFontSize(18);
+  }
+  if (columns.size() == 2) s.line(260, 10, 0, 600, colors::gridLine);
+  if (!relative) {
+    s.setFontSize(12);
+    for (const Column& c : columns) printAt(s, c.unitX, 40, c.data.seriesUnit);
+    s.setFontSize(18);
+  }
+
+  // The class texts follow the first data set shown.
+  const DataSet& classes = columns.front().data;
+  const int rows = st.classCount >= 1 ? static_cast<int>(st.classCount) : 0;
+  for (int i = 0; i < rows; ++i) {
+    const double y = tableRowY(h, i);
+    printAt(s, 30, y, classText(classes.classStart, classes.classWidth, i));
+    const auto slot = static_cast<std::size_t>(i);
+    for (const Column& c : columns)
+      printAt(s, c.valueX, y, relative ? formatFixed(c.data.relFrequency[slot], 2)
+                                       : formatPadded(c.data.frequency[slot], 3));
+    if (i != 0) s.line(10, static_cast<float>(75 + i * h), 310, 0, colors::gridLine);
+  }
+
+  for (const Column& c : columns) {
+    if (relative)
+      printAt(s, c.relativeTotalX, 582, QStringLiteral("1"));
+    else
+      printAt(s, c.valueX, 582, formatPadded(c.data.total, 3));
+  }
 }
 
 }  // namespace tabulark

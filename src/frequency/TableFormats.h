@@ -4,8 +4,9 @@
 
 namespace tabulark {
 
-// "@@@" (width 3) and "@@" (width 2): the number's plain text, padded on the left with
-// half-width spaces to the width; a longer text is not cut.
+// "@@@" (width 3) and "@@" (width 2): the number's plain text (15 significant digits,
+// never an exponent, "0" before the point below 1), padded on the left with half-width
+// spaces to the width; a longer text is not cut.
 QString formatPadded(double x, int width);
 // "0.0" (decimals 1), "0.00" (decimals 2) and "0" (decimals 0): fixed point, at least one
 // digit before the point, halves rounded away from zero.

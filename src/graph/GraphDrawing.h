@@ -4,9 +4,27 @@ namespace tabulark {
 
 struct Program;
 
+// Which data sets a graph shows. `Both` draws data set 1 first, data set 2 over it.
+enum class GraphSets { First, Second, Both };
+enum class GraphKind { Histogram, Polygon };
+
 // Redraws the whole graph in Form1.Picture2 for the current state and controls.
 void drawGraph(Program& program);
 // Clears Picture2 and draws the two-pixel axes.
 void drawGraphFrame(Program& program);
+
+// The steps of drawGraph, each drawing on Picture2 with the state as it stands.
+// `shown` is the data set whose classes and units label the axes: the only one, or 1 for both.
+void chooseFrequencyStep(Program& program, GraphSets sets, bool relative);
+void drawAxisTitles(Program& program, int shown, bool relative);
+void drawClassAxis(Program& program, int shown);
+void drawFrequencyScale(Program& program, int lineTotal);
+void drawRelativeScale(Program& program);
+
+// The bars or polygons of the case with each data set's legend.
+void drawDataMarks(Program& program, GraphKind kind, GraphSets sets, bool relative);
+void drawHistogramBars(Program& program, int k);
+void drawFrequencyPolygon(Program& program, int k, bool relative);
+void drawSeriesLegend(Program& program, int k, int row);
 
 }  // namespace tabulark

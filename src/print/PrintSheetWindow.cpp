@@ -1,13 +1,41 @@
-// PLACEHOLDER: the print sheet window is being built.
 #include "print/PrintSheetWindow.h"
 
 #include "app/Program.h"
 #include "app/ProgramWindow.h"
+#include "app/WindowLayout.h"
+#include "print/PrintSheet.h"
+#include "print/SheetPage.h"
+
+#include <QPushButton>
 
 namespace tabulark {
 
-ProgramWindow* createPrintSheetWindow(Program& program, const ImageSurface&, const ImageSurface&) {
-  return new ProgramWindow(program, program.form4);
+namespace {
+
+// Form4: the print sheet on screen, just as it is printed.
+class PrintSheetWindow : public ProgramWindow {
+ public:
+  PrintSheetWindow(Program& program, const ImageSurface& sheetPicture1, const ImageSurface& sheetPicture2)
+      : ProgramWindow(program, program.form4),
+        page_(new SheetPage(program.form4, sheetPicture1, sheetPicture2, this)) {
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("印刷\u3000by Ostrevin"));
+    setColors(this, colors::white);
+    setFixedSize(page_->size());
+    connect(page_->closeButton(), &QPushButton::clicked, this, [this] { closePrintSheet(program_); });
+  }
+
+  void refresh() override { page_->refresh(); }
+
+ private:
+  SheetPage* page_;
+};
+
+}  // namespace
+
+ProgramWindow* createPrintSheetWindow(Program& program, const ImageSurface& sheetPicture1,
+                                      const ImageSurface& sheetPicture2) {
+  return new PrintSheetWindow(program, sheetPicture1, sheetPicture2);
 }
 
 }  // namespace tabulark

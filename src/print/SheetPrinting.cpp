@@ -1,8 +1,86 @@
-// PLACEHOLDER: printing is being built.
+#include "print/SheetPrinting.h"
+
 #include "app/QtShellServices.h"
+#include "print/SheetPage.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <algorithm>
 
 namespace tabulark {
 
-void QtShellServices::printSheet(const PrintSheetModel&) { (void)sheetPicture1_; (void)sheetPicture2_; }
+bool printSheetPage(QPagedPaintDevice& device, const PrintSheetModel& sheet, const ImageSurface& sheetPicture1,
+                    const ImageSurface& sheetPicture2) {
+  // A page of its own, never shown, so that printing does not depend on the window.
+  SheetPage page(sheet, sheetPicture1, sheetPicture2);
+  page.ensurePolished();
+
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
+  const double scale =
+      std::min(static_cast<double>(device.width()) / page.width(), static_cast<double>(device.height()) / page.height());
+  // Across the middle of the paper, from the top of the printable area.
+  painter.translate((device.width() - page.width() * scale) / 2.0, 0.0);
+  painter.scale(scale, scale);
+  page.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  return painter.end();  // ends the document: the page goes out
+}
+
+bool saveSheetAsPdf(const QString& path, const PrintSheetModel& sheet, const ImageSurface& sheetPicture1,
+                    const ImageSurface& sheetPicture2) {
+  QPdfWriter writer(path);
+  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                                   QPageLayout::Millimeter));
+  writer.setResolution(600);
+  writer.setTitle(QStringLiteral("印刷"));
+  writer.setCreator(QStringLiteral("Tabulark"));
+  return printSheetPage(writer, sheet, sheetPicture1, sheetPicture2);
+}
+
+QString proposedPdfPath(const QString& folder) {
+  const QDir dir(folder);
+  QString path = dir.filePath(QStringLiteral("印刷.pdf"));
+  for (int n = 2; QFileInfo::exists(path) && n < 1000; ++n)
+    path = dir.filePath(QStringLiteral("印刷 (%1).pdf").arg(n));
+  return path;
+}
+
+QString withPdfSuffix(const QString& path) {
+  if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) return path;
+  return path + QStringLiteral(".pdf");
+}
+
+void QtShellServices::printSheet(const PrintSheetModel& sheet) {
+  const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
+  if (!printerInfo.isNull()) {
+    QPrinter printer(printerInfo, QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("印刷"));
+    // Failures of the printer are its own to report.
+    printSheetPage(printer, sheet, sheetPicture1_, sheetPicture2_);
+    return;
+  }
+
+  // No printer on this machine: the page is kept as a PDF file instead.
+  QFileDialog dialog(parent_, QStringLiteral("PDF として保存"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
+  dialog.setDefaultSuffix(QStringLiteral("pdf"));
+  const QString proposed = proposedPdfPath(programFolder());
+  dialog.setDirectory(QFileInfo(proposed).absolutePath());
+  dialog.selectFile(QFileInfo(proposed).fileName());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const QString path = withPdfSuffix(dialog.selectedFiles().constFirst());
+  if (!saveSheetAsPdf(path, sheet, sheetPicture1_, sheetPicture2_))
+    showMessage(QStringLiteral("PDF ファイルを保存できませんでした。") + QLatin1Char('\r') + path, QStringLiteral("印刷"));
+}
 
 }  // namespace tabulark

@@ -1,0 +1,165 @@
+#include "data/DataFileReading.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <array>
+#include <cerrno>
+#include <iconv.h>
+
+namespace tabulark {
+
+namespace {
+
+const QByteArray kBom("\xEF\xBB\xBF");
+
+}  // namespace
+
+void Utf8Validator::feed(unsigned char b) {
+  if (broken_) return;
+  if (pending_ > 0) {
+    if (b < low_ || b > high_) {
+      broken_ = true;
+      return;
+    }
+    low_ = 0x80;
+    high_ = 0xBF;
+    --pending_;
+    return;
+  }
+  // Lead bytes; the ranges of the second byte rule out overlong forms, surrogates and
+  // code points above U+10FFFF.
+  if (b < 0x80) return;
+  low_ = 0x80;
+  high_ = 0xBF;
+  if (b >= 0xC2 && b <= 0xDF) {
+    pending_ = 1;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    pending_ = 2;
+    if (b == 0xE0) low_ = 0xA0;
+    if (b == 0xED) high_ = 0x9F;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    pending_ = 3;
+    if (b == 0xF0) low_ = 0x90;
+    if (b == 0xF4) high_ = 0x8F;
+  } else {
+    broken_ = true;
+  }
+}
+
+bool DataLineCollector::feed(const char* bytes, qsizetype size) {
+  for (qsizetype i = 0; i < size && !full(); ++i) {
+    const char c = bytes[i];
+    utf8_.feed(static_cast<unsigned char>(c));
+    if (afterCr_) {
+      afterCr_ = false;
+      if (c == '\n') continue;  // the LF of a CR LF
+    }
+    if (c == '\r' || c == '\n') {
+      afterCr_ = c == '\r';
+      endLine();
+    } else if (current_.size() < kMaxLineBytes) {
+      current_.append(c);
+    }
+  }
+  return !full();
+}
+
+void DataLineCollector::endLine() {
+  if (firstLine_) {
+    firstLine_ = false;
+    if (current_.startsWith(kBom)) {
+      startsWithBom_ = true;
+      if (current_.size() == kBom.size()) {
+        // Empty when read as UTF-8, a line of its own as CP932: kept aside, not counted.
+        bomAlone_ = true;
+        lines_.push_back(current_);
+        current_.clear();
+        return;
+      }
+    }
+  }
+  if (current_.isEmpty()) return;
+  lines_.push_back(current_);
+  current_.clear();
+  ++taken_;
+}
+
+QStringList DataLineCollector::finish() {
+  if (!full() && !current_.isEmpty()) endLine();
+  QStringList result;
+  if (utf8_.valid()) {
+    if (bomAlone_) lines_.erase(lines_.begin());
+    else if (startsWithBom_) lines_.front().remove(0, kBom.size());
+    // The mark at the start of the file is gone already; one further on is text.
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    for (const QByteArray& line : lines_) result.append(decoder.decode(line));
+  } else {
+    if (lines_.size() > static_cast<std::size_t>(maxLines_)) lines_.pop_back();
+    for (const QByteArray& line : lines_) result.append(decodeCp932(line));
+  }
+  lines_.clear();
+  return result;
+}
+
+QStringList dataFileLines(const QByteArray& bytes, int maxLines) {
+  DataLineCollector collector(maxLines);
+  collector.feed(bytes.constData(), bytes.size());
+  return collector.finish();
+}
+
+std::optional<QStringList> readDataFileLines(const QString& path, int maxLines) {
+  // Only a regular file: a folder cannot be read and a pipe could wait for ever.
+  if (!QFileInfo(path).isFile()) return std::nullopt;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  DataLineCollector collector(maxLines);
+  std::array<char, 64 * 1024> buffer{};
+  for (;;) {
+    const qint64 n = file.read(buffer.data(), static_cast<qint64>(buffer.size()));
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
+    if (!collector.feed(buffer.data(), n)) break;
+  }
+  return collector.finish();
+}
+
+QString decodeCp932(const QByteArray& bytes) {
+  static const char* const name = [] {
+    for (const char* candidate : {"windows-31j", "Shift_JIS"})
+      if (QStringDecoder(candidate).isValid()) return candidate;
+    return static_cast<const char*>(nullptr);
+  }();
+  if (name == nullptr) return decodeCp932WithIconv(bytes);
+  QStringDecoder decoder(name, QStringConverter::Flag::Stateless);
+  return decoder.decode(bytes);
+}
+
+QString decodeCp932WithIconv(const QByteArray& bytes) {
+  iconv_t cd = iconv_open("UTF-16LE", "CP932");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return QString::fromLatin1(bytes);
+  QString result;
+  QByteArray out(4 * (bytes.size() + 1), '\0');
+  QByteArray in = bytes;
+  char* inPtr = in.data();
+  std::size_t inLeft = static_cast<std::size_t>(in.size());
+  while (inLeft > 0) {
+    char* outPtr = out.data();
+    std::size_t outLeft = static_cast<std::size_t>(out.size());
+    const std::size_t r = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+    result.append(QString::fromUtf16(reinterpret_cast<const char16_t*>(out.constData()),
+                                     (out.size() - static_cast<qsizetype>(outLeft)) / 2));
+    if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {
+      // A byte that is not CP932: a replacement character, then go on after it.
+      result.append(QChar(QChar::ReplacementCharacter));
+      ++inPtr;
+      --inLeft;
+    }
+  }
+  iconv_close(cd);
+  return result;
+}
+
+}  // namespace tabulark

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace tabulark {
+
+// A line longer than this many bytes is kept up to that length; the rest of it is skipped.
+constexpr qsizetype kMaxLineBytes = 64 * 1024;
+
+// Checks bytes, fed in any pieces, for being well-formed UTF-8.
+class Utf8Validator {
+ public:
+  void feed(unsigned char byte);
+  // True when everything fed so far is UTF-8 that ends at a character boundary.
+  bool valid() const { return !broken_ && pending_ == 0; }
+
+ private:
+  bool broken_ = false;
+  int pending_ = 0;  // continuation bytes still due
+  unsigned char low_ = 0x80, high_ = 0xBF;
+};
+
+// Takes the lines of a data file from its bytes as they are read. A line ends at CR LF, a
+// lone CR or a lone LF (CR LF counts once); empty lines are dropped. Once `maxLines`
+// non-empty lines are taken the rest of the file is not needed. The lines are read as
+// UTF-8 when the bytes read are valid UTF-8 (a leading byte-order mark is dropped), else
+// as CP932.
+class DataLineCollector {
+ public:
+  explicit DataLineCollector(int maxLines) : maxLines_(maxLines) {}
+  // Gives false once enough lines are taken.
+  bool feed(const char* bytes, qsizetype size);
+  // The non-empty lines, at most `maxLines`, decoded.
+  QStringList finish();
+
+ private:
+  void endLine();
+  bool full() const { return taken_ >= maxLines_; }
+
+  int maxLines_;
+  Utf8Validator utf8_;
+  std::vector<QByteArray> lines_;
+  QByteArray current_;
+  bool afterCr_ = false;
+  bool firstLine_ = true;
+  bool startsWithBom_ = false;
+  bool bomAlone_ = false;  // the first line is the byte-order mark alone
+  int taken_ = 0;
+};
+
+// The non-empty lines of a whole file's bytes, at most `maxLines`.
+QStringList dataFileLines(const QByteArray& bytes, int maxLines);
+
+// Reads the first `maxLines` non-empty lines of a file; nothing when the file cannot be
+// read (missing, not a regular file, no permission, a read error).
+std::optional<QStringList> readDataFileLines(const QString& path, int maxLines);
+
+// Text in the Japanese code page 932.
+QString decodeCp932(const QByteArray& bytes);
+// The same through iconv, for a Qt without that codec.
+QString decodeCp932WithIconv(const QByteArray& bytes);
+
+}  // namespace tabulark

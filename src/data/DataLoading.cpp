@@ -1,0 +1,181 @@
+#include "data/DataLoading.h"
+
+#include "app/Program.h"
+#include "app/ShellServices.h"
+#include "data/DataFileReading.h"
+#include "data/NumberRules.h"
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace tabulark {
+
+namespace {
+
+const QString kTitle = QStringLiteral("お知らせ");
+
+QString fileTitle(int k) { return QStringLiteral("資料【 %1.txt 】").arg(k); }
+
+void tell(Program& program, const QStringList& lines) {
+  program.shell.showMessage(lines.join(QLatin1Char('\r')), kTitle);
+}
+
+// Everything a load works out before any field of the data set changes.
+struct LoadedDataSet {
+  QString header;
+  std::vector<QString> values;  // canonical texts in file order
+  std::vector<QString> sorted;  // the same, in ascending order
+  int decimals = 0;
+  double minimum = 0;
+  double maximum = 0;
+  double sum = 0;
+  double range = 0;
+  double mean = 0;
+  bool meanRounded = true;
+  double classStart = 0;
+  double classWidth = 0;
+  double median = 0;
+};
+
+int decimalsOf(const QString& canonical) {
+  const qsizetype point = canonical.indexOf(QLatin1Char('.'));
+  return point < 0 ? 0 : static_cast<int>(canonical.size() - point - 1);
+}
+
+// The mean rounded to the decimals of the first value; data set 2 rounds its products
+// with 10 and 100 to single precision before adding the half.
+double roundedMean(double mean, int decimals, bool single) {
+  auto scaled = [&](double factor) { return single ? toSingle(mean * factor) : mean * factor; };
+  switch (decimals) {
+    case 0:
+      return std::floor(mean + 0.5);
+    case 1:
+      return std::floor(scaled(10) + 0.5) / 10;
+    case 2:
+      return std::floor(scaled(100) + 0.5) / 100;
+    default:
+      return mean;
+  }
+}
+
+void proposeClasses(LoadedDataSet& d) {
+  const double t = d.range / 10;
+  if (t >= 100) {
+    d.classStart = std::floor(d.minimum / 100) * 100;
+    d.classWidth = std::floor(t / 10) * 10;
+  } else if (t >= 1) {
+    d.classStart = std::floor(d.minimum / 10) * 10;
+    d.classWidth = std::floor(t);
+  } else {
+    d.classStart = std::floor(d.minimum);
+    d.classWidth = std::floor(t * 10) / 10;
+  }
+}
+
+// Ascending by value, by exchange; equal values keep their places.
+std::vector<QString> exchangeSorted(std::vector<QString> texts) {
+  const std::size_t n = texts.size();
+  for (std::size_t i = 0; i + 1 < n; ++i)
+    for (std::size_t j = i + 1; j < n; ++j)
+      if (leadingNumber(texts[j]) < leadingNumber(texts[i])) std::swap(texts[i], texts[j]);
+  return texts;
+}
+
+// The statistics of the header line and value lines; nothing when a value or a result
+// lies beyond the range of the data set's numbers.
+std::optional<LoadedDataSet> workOut(const QStringList& lines, bool single) {
+  LoadedDataSet d;
+  d.header = lines.front();
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    const double v = leadingNumber(lines[i]);
+    if (!std::isfinite(v)) return std::nullopt;
+    d.values.push_back(canonicalText(v));
+  }
+  const std::size_t n = d.values.size();
+  d.decimals = decimalsOf(d.values.front());
+
+  d.minimum = d.maximum = leadingNumber(d.values.front());
+  double sum = single ? toSingle(d.minimum) : d.minimum;
+  for (std::size_t i = 1; i < n; ++i) {
+    const double v = leadingNumber(d.values[i]);
+    if (d.minimum > v) d.minimum = v;
+    if (d.maximum < v) d.maximum = v;
+    sum = single ? toSingle(sum + v) : sum + v;
+  }
+  d.sum = sum;
+  d.range = d.maximum - d.minimum;
+  const double count = static_cast<double>(n);
+  const double mean = single ? toSingle(sum / count) : sum / count;
+  d.mean = roundedMean(mean, d.decimals, single);
+  d.meanRounded = d.decimals <= 2;
+  proposeClasses(d);
+
+  d.sorted = exchangeSorted(d.values);
+  if (n % 2 == 0)
+    d.median = (leadingNumber(d.sorted[n / 2 - 1]) + leadingNumber(d.sorted[n / 2])) / 2;
+  else
+    d.median = leadingNumber(d.sorted[n / 2]);
+
+  for (const double x : {d.sum, d.range, d.mean, d.classStart, d.classWidth, d.median})
+    if (!std::isfinite(x)) return std::nullopt;
+  return d;
+}
+
+}  // namespace
+
+QString dataFilePath(const Program& program, int k) {
+  return program.shell.programFolder() + QStringLiteral("/%1.txt").arg(k);
+}
+
+void loadDataSet(Program& program, int k) {
+  const QString path = dataFilePath(program, k);
+  if (!program.shell.fileExists(path)) {
+    tell(program, {fileTitle(k) + QStringLiteral("がありません。"), QStringLiteral("そのファイルを同じフォルダに入れるか"),
+                   QStringLiteral("下のボタンから作成しましょう。")});
+    return;
+  }
+  const std::optional<QStringList> lines = readDataFileLines(path, kMaxLines);
+  if (!lines) {
+    tell(program, {fileTitle(k) + QStringLiteral("を読み込めません。"),
+                   QStringLiteral("読み込みが許されたファイルか、"),
+                   QStringLiteral("同じ名前のフォルダでないか確かめましょう。")});
+    return;
+  }
+  if (lines->size() < 2) {
+    tell(program, {fileTitle(k) + QStringLiteral("に数値がありません。"),
+                   QStringLiteral("1行目に見出しを書き、2行目から下に"),
+                   QStringLiteral("数値を1行に1つずつ書きましょう。")});
+    return;
+  }
+  DataSet& set = program.state.dataSet(k);
+  const std::optional<LoadedDataSet> loaded = workOut(*lines, set.isSingle());
+  if (!loaded) {
+    tell(program, {fileTitle(k) + QStringLiteral("に大きすぎる数値があります。"),
+                   QStringLiteral("計算できる大きさの数値に"), QStringLiteral("書き直しましょう。")});
+    return;
+  }
+
+  const std::size_t n = loaded->values.size();
+  set.dataLines[0] = loaded->header;
+  for (std::size_t i = 0; i < n; ++i) set.dataLines[i + 1] = loaded->values[i];
+  set.lineCount = static_cast<int>(n) + 1;
+  set.seriesLabel = loaded->header;
+  set.decimals = loaded->decimals;
+  set.maxValue = loaded->maximum;
+  set.valueSum = set.isSingle() ? Number::singlePrecision(loaded->sum) : Number(loaded->sum);
+  set.range = loaded->range;
+  set.mean = set.isSingle() && !loaded->meanRounded ? Number::singlePrecision(loaded->mean) : Number(loaded->mean);
+  set.classStart = loaded->classStart;
+  set.classWidth = loaded->classWidth;
+
+  // Ticking an unticked box runs selectDataSets, which reads the proposal above.
+  CheckBoxModel& box = program.form1.check1[static_cast<std::size_t>(k - 1)];
+  box.enabled = true;
+  box.setValue(1);
+
+  for (std::size_t i = 0; i < n; ++i) set.dataLines[i + 1] = loaded->sorted[i];
+  set.median = loaded->median;
+}
+
+}  // namespace tabulark

@@ -1,0 +1,91 @@
+#include "frequency/ClassCounting.h"
+
+#include "app/AppState.h"
+#include "data/NumberRules.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tabulark {
+
+namespace {
+
+// The number of classes as a loop bound; 0 for a class count of 0 or below.
+int classesOf(double classCount) { return classCount >= 1 ? static_cast<int>(classCount) : 0; }
+
+}  // namespace
+
+std::optional<double> classCountFor(double classStart, double classWidth, double maxValue) {
+  if (classWidth == 0) return std::nullopt;
+  if (!std::isfinite(classStart) || !std::isfinite(classWidth)) return std::nullopt;
+  const double quotient = (maxValue - classStart) / classWidth;
+  if (!std::isfinite(quotient)) return std::nullopt;
+  const double classCount = 1 + std::floor(quotient);
+  // The class marks and the bounds shown in the table lie between the first value and
+  // this bound, so they are finite when it is.
+  if (!std::isfinite(std::max(classCount, 1.0) * classWidth + classStart)) return std::nullopt;
+  return classCount;
+}
+
+void countClasses(DataSet& d, double classCount) {
+  const int classes = classesOf(classCount);
+  const double start = d.classStart;
+  const double width = d.classWidth;
+  for (int i = 1; i <= d.lineCount - 1; ++i) {
+    const double v = leadingNumber(d.dataLines[static_cast<std::size_t>(i)]);
+    for (int j = 0; j < classes; ++j) {
+      const double classLower = j * width + start;
+      const double classUpper = (j + 1) * width + start;
+      if (v < classUpper && classLower <= v) {
+        ++d.frequency[static_cast<std::size_t>(j)];
+        ++d.total;
+      }
+    }
+  }
+}
+
+void findMode(DataSet& d, double classCount) {
+  // The slot just after the last class (always 0) takes part in both loops.
+  const int last = classCount >= 0 ? static_cast<int>(classCount) : -1;
+  d.modeClass = 0;
+  d.maxFrequency = d.frequency[0];
+  for (int i = 1; i <= last; ++i) {
+    if (d.frequency[static_cast<std::size_t>(i)] > d.maxFrequency) {
+      d.modeClass = i;
+      d.maxFrequency = d.frequency[static_cast<std::size_t>(i)];
+    }
+  }
+  d.modeTies = 0;
+  for (int i = 0; i <= last; ++i)
+    if (d.frequency[static_cast<std::size_t>(i)] == d.maxFrequency) ++d.modeTies;
+
+  const double mode =
+      d.modeTies == 1 ? d.classStart + d.modeClass * d.classWidth + d.classWidth / 2 : -9999.0;
+  d.mode = d.isSingle() ? Number::singlePrecision(mode) : Number(mode);
+}
+
+void findRelativeFrequencies(DataSet& d, double classCount) {
+  const int classes = classesOf(classCount);
+  if (classes >= 1 && d.total == 0) {
+    // Nothing was counted (every value below the first value, or a negative width): the
+    // classes get 0 rather than a quotient of 0 by 0, and nothing is corrected.
+    for (int i = 0; i < classes; ++i) d.relFrequency[static_cast<std::size_t>(i)] = 0;
+    d.relSum = d.isSingle() ? Number::singlePrecision(0) : Number(0.0);
+    return;
+  }
+  double relSum = 0;
+  for (int i = 0; i < classes; ++i) {
+    const double r = static_cast<double>(d.frequency[static_cast<std::size_t>(i)]) / d.total;
+    const double rel = std::floor(100 * r + 0.5) / 100;
+    d.relFrequency[static_cast<std::size_t>(i)] = rel;
+    relSum = d.inPrecision(relSum + rel);
+  }
+  if (relSum != 1) {
+    const double difference = d.inPrecision(relSum - 1);
+    d.relFrequency[static_cast<std::size_t>(d.modeClass)] -= difference;
+    relSum = 1;
+  }
+  d.relSum = d.isSingle() ? Number::singlePrecision(relSum) : Number(relSum);
+}
+
+}  // namespace tabulark

@@ -1,0 +1,78 @@
+#include "frequency/FrequencyTable.h"
+
+#include "app/Program.h"
+#include "app/ShellServices.h"
+#include "data/NumberRules.h"
+#include "frequency/ClassCounting.h"
+#include "frequency/TableDrawing.h"
+#include "graph/GraphDrawing.h"
+#include "stats/StatsWindows.h"
+
+#include <optional>
+#include <vector>
+
+namespace tabulark {
+
+namespace {
+
+const QString kInfoTitle = QStringLiteral("お知らせ");
+const QString kRequestTitle = QStringLiteral("お願い");
+const QString kNothingChosen =
+    QStringLiteral("資料が選ばれていません。") + QChar(0x0D) + QStringLiteral("チェックを入れましょう。");
+const QString kWidenClasses = QStringLiteral("階級の幅を大きくしましょう。");
+
+// A refused table: both pictures show their empty frames.
+void refuse(Program& p, const QString& prompt, const QString& title) {
+  p.shell.showMessage(prompt, title);
+  p.state.classCount = 0;
+  drawFrequencyTable(p);
+  drawGraph(p);
+}
+
+}  // namespace
+
+void createFrequencyTable(Program& p) {
+  AppState& s = p.state;
+  closeStatsWindowsForTable(p);
+  for (DataSet& d : s.dataSets) {
+    d.frequency.fill(0);
+    d.total = 0;
+  }
+
+  const bool first = p.form1.check1[0].ticked();
+  const bool second = p.form1.check1[1].ticked();
+  if (!first && !second) {
+    refuse(p, kNothingChosen, kInfoTitle);
+    return;
+  }
+
+  std::vector<DataSet*> counted;
+  if (first) counted.push_back(&s.dataSet(1));
+  if (second) counted.push_back(&s.dataSet(2));
+  // Both data sets share the first value and the width, both read once.
+  const double start = leadingNumber(p.form1.text1.text);
+  const double width = leadingNumber(p.form1.text2.text);
+  for (DataSet* d : counted) {
+    d->classStart = start;
+    d->classWidth = width;
+  }
+  DataSet& leading = *counted.front();
+  if (first && second && s.dataSet(1).maxValue < s.dataSet(2).maxValue)
+    s.dataSet(1).maxValue = s.dataSet(2).maxValue;
+
+  const std::optional<double> classCount = classCountFor(start, width, leading.maxValue);
+  if (classCount) s.classCount = *classCount;
+  if (!classCount || s.classCount > 40) {
+    refuse(p, kWidenClasses, kRequestTitle);
+    return;
+  }
+
+  for (DataSet* d : counted) countClasses(*d, s.classCount);
+  for (DataSet* d : counted) findMode(*d, s.classCount);
+  for (DataSet* d : counted) findRelativeFrequencies(*d, s.classCount);
+  drawFrequencyTable(p);
+  if (first) p.form1.command8.enabled = true;
+  if (second) p.form1.command9.enabled = true;
+}
+
+}  // namespace tabulark

@@ -1,0 +1,73 @@
+#include "print/PrintSheet.h"
+
+#include "app/Program.h"
+#include "app/ShellServices.h"
+#include "data/NumberRules.h"
+#include "surface/Surface.h"
+
+namespace tabulark {
+
+namespace {
+
+const QString kFullWidthSpace = QStringLiteral("\u3000");
+
+// Load of Form4. The sheet is discarded on unload, so its labels start again from the
+// texts a fresh sheet has: one full-width space in data set 1's value column, nothing in
+// data set 2's.
+void fillPrintSheet(Program& program) {
+  PrintSheetModel& sheet = program.form4;
+  const AppState& s = program.state;
+  sheet.name.clear();
+  for (std::size_t i = 0; i < 4; ++i) sheet.values[i] = kFullWidthSpace;
+  for (std::size_t i = 4; i < 8; ++i) sheet.values[i].clear();
+
+  sheet.variable = s.variableName + s.variableUnit;
+  const DataSet& d1 = s.dataSet(1);
+  sheet.seriesLabels[0] = d1.seriesLabel;
+  sheet.values[0] = numberText(d1.range);
+  sheet.values[1] = numberText(d1.mean);
+  sheet.values[2] = numberText(d1.median);
+  sheet.values[3] = numberText(d1.mode);
+  // Data set 2's column runs upwards: Label3(7) is its range, Label3(4) its mode.
+  const DataSet& d2 = s.dataSet(2);
+  sheet.seriesLabels[1] = d2.seriesLabel;
+  sheet.values[7] = numberText(d2.range);
+  sheet.values[6] = numberText(d2.mean);
+  sheet.values[5] = numberText(d2.median);
+  sheet.values[4] = numberText(d2.mode);
+}
+
+// The image of a picture of Form1 into its copy on the sheet, unscaled, corner on corner,
+// as far as it reaches; the copy then survives repaints.
+void copyPicture(const Surface& from, Surface& to) {
+  constexpr auto w = static_cast<float>(kForm1Width);
+  constexpr auto h = static_cast<float>(kForm1Height);
+  to.paintPicture(from, 0, 0, w, h, 0, 0, w, h);
+  to.keepDrawingAsPicture();
+}
+
+}  // namespace
+
+void printSheet(Program& program) {
+  const QString prompt = QStringLiteral("名前を入力してください。") + QStringLiteral("\r\r") +
+                         QStringLiteral("名前を入力しないと印刷できません。");
+  const QString name = program.shell.askText(prompt, QStringLiteral("印刷"));
+  if (name.isEmpty()) return;
+
+  PrintSheetModel& sheet = program.form4;
+  // The first use of the sheet loads it, which fills its labels before the copies; it is
+  // shown only once the copies and the name are in.
+  if (!sheet.loaded) {
+    sheet.loaded = true;
+    fillPrintSheet(program);
+  }
+  copyPicture(program.picture1, program.sheetPicture1);
+  copyPicture(program.picture2, program.sheetPicture2);
+  sheet.name = QStringLiteral("名前：") + name;
+  showWindow(program, sheet);
+  program.shell.printSheet(sheet);
+}
+
+void closePrintSheet(Program& program) { unloadWindow(program, program.form4); }
+
+}  // namespace tabulark

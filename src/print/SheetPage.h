@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+namespace tabulark {
+
+struct PrintSheetModel;
+class ImageSurface;
+
+// The inside of the print sheet at page size, 779 × 1012 pixels: the name, the variable,
+// both columns of representative values and the copies of the table and the graph. The
+// window on screen and the printed page are both drawn from it.
+class SheetPage : public QWidget {
+  Q_OBJECT
+ public:
+  SheetPage(const PrintSheetModel& sheet, const ImageSurface& sheetPicture1, const ImageSurface& sheetPicture2,
+            QWidget* parent = nullptr);
+
+  // Shows the sheet model's current texts.
+  void refresh();
+
+  QPushButton* closeButton() const { return close_; }
+
+ private:
+  const PrintSheetModel& sheet_;
+  QLabel* name_ = nullptr;
+  QLabel* variable_ = nullptr;
+  std::array<QLabel*, 2> seriesLabels_{};
+  std::array<QLabel*, 8> values_{};
+  QPushButton* close_ = nullptr;
+};
+
+// The page's size in pixels: 11685 × 15180 twips.
+constexpr int kSheetPageWidth = 779, kSheetPageHeight = 1012;
+
+}  // namespace tabulark

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QPagedPaintDevice;
+class QWidget;
+
+namespace tabulark {
+
+struct PrintSheetModel;
+class ImageSurface;
+
+// Draws the print sheet as one page on `device` (a printer or a PDF writer), scaled to
+// fit the paper with its proportions kept, and ends the document. False when the device
+// could not be opened for painting.
+bool printSheetPage(QPagedPaintDevice& device, const PrintSheetModel& sheet, const ImageSurface& sheetPicture1,
+                    const ImageSurface& sheetPicture2);
+
+// Writes the print sheet as a one-page A4 PDF file. False when the file cannot be written.
+bool saveSheetAsPdf(const QString& path, const PrintSheetModel& sheet, const ImageSurface& sheetPicture1,
+                    const ImageSurface& sheetPicture2);
+
+// The file a save dialog proposes for the sheet: "印刷.pdf" in `folder`, or "印刷 (2).pdf"
+// and so on when that file is there already.
+QString proposedPdfPath(const QString& folder);
+
+// A chosen file name that does not end in ".pdf" gets it, so that a slip in the dialog
+// can never overwrite a data file.
+QString withPdfSuffix(const QString& path);
+
+}  // namespace tabulark

@@ -1,0 +1,84 @@
+#include "TestProgram.h"
+#include "data/DataFileEditing.h"
+#include "data/DataLoading.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace tabulark {
+namespace {
+
+using testing::TestProgram;
+
+TEST(OpenDataFile, CreatesAMissingFileEmptyAndOpensIt) {
+  for (const int k : {1, 2}) {
+    SCOPED_TRACE(k);
+    TestProgram t;
+    const QString path = t.path(QStringLiteral("%1.txt").arg(k));
+    openDataFile(t.program, k);
+    EXPECT_TRUE(QFileInfo(path).isFile());
+    EXPECT_EQ(QFileInfo(path).size(), 0);
+    EXPECT_EQ(t.shell.created, QStringList{path});
+    EXPECT_EQ(t.shell.opened, QStringList{path});
+    EXPECT_TRUE(t.shell.messages.empty());
+    EXPECT_FALSE(QFileInfo::exists(t.path(QStringLiteral("%1.txt").arg(3 - k))));
+  }
+}
+
+TEST(OpenDataFile, NeverChangesAnExistingFile) {
+  TestProgram t;
+  const QByteArray content = QStringLiteral("身長(cm) 2組(人)\r\n150\r\n").toUtf8();
+  t.writeDataFile(2, content);
+  const QString path = t.path(QStringLiteral("2.txt"));
+  const QDateTime modified = QFileInfo(path).lastModified();
+  openDataFile(t.program, 2);
+  openDataFile(t.program, 2);
+  EXPECT_EQ(t.readFile(QStringLiteral("2.txt")), content);
+  EXPECT_EQ(QFileInfo(path).lastModified(), modified);
+  EXPECT_TRUE(t.shell.created.isEmpty());
+  EXPECT_EQ(t.shell.opened, (QStringList{path, path}));
+}
+
+TEST(OpenDataFile, SecondClickOpensWhatTheUserWroteWithoutEmptyingIt) {
+  TestProgram t;
+  openDataFile(t.program, 1);
+  t.writeDataFile(1, "h\r\n1\r\n");  // the editor saves
+  openDataFile(t.program, 1);
+  EXPECT_EQ(t.readFile(QStringLiteral("1.txt")), QByteArray("h\r\n1\r\n"));
+  EXPECT_EQ(t.shell.created.size(), 1);
+  EXPECT_EQ(t.shell.opened.size(), 2);
+}
+
+TEST(OpenDataFile, FailureToCreateIsToldAndNothingIsOpened) {
+  TestProgram t;
+  t.shell.failCreation = true;
+  openDataFile(t.program, 1);
+  ASSERT_EQ(t.shell.messages.size(), 1U);
+  EXPECT_EQ(t.shell.messages[0].title, QStringLiteral("お知らせ"));
+  EXPECT_TRUE(t.shell.messages[0].prompt.startsWith(QStringLiteral("資料【 1.txt 】を作成できません。\r")));
+  EXPECT_TRUE(t.shell.opened.isEmpty());
+  EXPECT_FALSE(QFileInfo::exists(t.path(QStringLiteral("1.txt"))));
+}
+
+TEST(OpenDataFile, ChangesNoProgramState) {
+  TestProgram t;
+  openDataFile(t.program, 1);
+  EXPECT_FALSE(t.form1().check1[0].enabled);
+  EXPECT_FALSE(t.dataSet(1).classStart.hasValue);
+  EXPECT_EQ(t.dataSet(1).lineCount, 0);
+}
+
+TEST(OpenDataFile, NewFileLoadedAtOnceMeetsTheEmptyFileCase) {
+  TestProgram t;
+  openDataFile(t.program, 1);
+  loadDataSet(t.program, 1);
+  ASSERT_EQ(t.shell.messages.size(), 1U);
+  EXPECT_TRUE(t.shell.messages[0].prompt.startsWith(QStringLiteral("資料【 1.txt 】に数値がありません。")));
+  EXPECT_FALSE(t.form1().check1[0].enabled);
+  EXPECT_EQ(t.readFile(QStringLiteral("1.txt")), QByteArray());
+}
+
+}  // namespace
+}  // namespace tabulark

@@ -1,0 +1,166 @@
+#include "data/DataFileReading.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace tabulark {
+namespace {
+
+QByteArray fixture(const char* name) {
+  QFile file(QStringLiteral(TABULARK_SOURCE_DIR "/tests/data/fixtures/") + QString::fromLatin1(name));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+  return file.readAll();
+}
+
+const QByteArray kBom("\xEF\xBB\xBF");
+
+TEST(DataFileLines, LineEndsEmptyLinesAndEncodings) {
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    QStringList lines;
+  } cases[] = {
+      {"CR LF", "h\r\n1\r\n2\r\n", {"h", "1", "2"}},
+      {"lone CR", "h\r1\r2", {"h", "1", "2"}},
+      {"lone LF", "h\n1\n2\n", {"h", "1", "2"}},
+      {"mixed ends", "h\r\n1\n2\r3", {"h", "1", "2", "3"}},
+      {"CR CR is two ends", "h\r\r1", {"h", "1"}},
+      {"LF CR is two ends", "h\n\r1", {"h", "1"}},
+      {"no final line end", "h\r\n1", {"h", "1"}},
+      {"empty file", "", {}},
+      {"line ends only", "\r\n\n\r\r\n", {}},
+      {"empty lines before the header", "\r\n\n\r\nh\r\n1", {"h", "1"}},
+      {"empty lines between values", "h\r\n\r\n1\n\n\n2\r\r", {"h", "1", "2"}},
+      {"a line of blanks is not empty", "h\r\n \r\n1", {"h", " ", "1"}},
+      {"tabs stay in the line", "h\r\n1\t2", {"h", "1\t2"}},
+      {"UTF-8", QStringLiteral("身長(cm) 1組(人)\n150").toUtf8(), {QStringLiteral("身長(cm) 1組(人)"), "150"}},
+      {"UTF-8 byte-order mark dropped", kBom + QStringLiteral("身長\r\n1").toUtf8(), {QStringLiteral("身長"), "1"}},
+      {"byte-order mark on a line of its own", kBom + QStringLiteral("\r\n身長\r\n1").toUtf8(),
+       {QStringLiteral("身長"), "1"}},
+      {"byte-order mark alone", kBom, {}},
+      {"byte-order mark later is kept", QByteArray("h\r\n") + kBom + "1", {"h", QStringLiteral("\uFEFF1")}},
+      {"CP932", QByteArray("\x90\x67\x92\xB7\x87\x40\x81\x60\r\n1"), {QStringLiteral("身長①～"), "1"}},
+      {"CP932 with LF", QByteArray("\x82\xA0\n\x82\xA2\n"), {QStringLiteral("あ"), QStringLiteral("い")}},
+      {"CP932 half-width katakana", QByteArray("\xB6\xC5"), {QStringLiteral("ｶﾅ")}},
+      {"overlong UTF-8 is read as CP932", QByteArray("\xC0\xAF"), {QStringLiteral("ﾀｯ")}},
+      {"UTF-8 cut short is read as CP932", QByteArray("a\r\n\xE3\x81"), {"a", QStringLiteral("縺")}},
+      {"ASCII reads the same either way", "abc\\~", {"abc\\~"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(dataFileLines(c.bytes, 200), c.lines);
+  }
+}
+
+TEST(DataFileLines, PiecesSplitAnywhereGiveTheSameLines) {
+  const QByteArray bytes = kBom + QStringLiteral("身長(cm)\r\n\r\n12.5\r\n13\r14\n").toUtf8();
+  DataLineCollector collector(200);
+  for (const char c : bytes) collector.feed(&c, 1);
+  EXPECT_EQ(collector.finish(), dataFileLines(bytes, 200));
+  EXPECT_EQ(dataFileLines(bytes, 200), (QStringList{QStringLiteral("身長(cm)"), "12.5", "13", "14"}));
+}
+
+TEST(DataFileLines, StopsAtTheLimitOfNonEmptyLines) {
+  QByteArray bytes;
+  for (int i = 0; i < 300; ++i) bytes += "\r\n" + QByteArray::number(i) + "\r\n";
+  const QStringList lines = dataFileLines(bytes, 200);
+  ASSERT_EQ(lines.size(), 200);
+  EXPECT_EQ(lines.front(), "0");
+  EXPECT_EQ(lines.back(), "199");
+
+  DataLineCollector collector(2);
+  EXPECT_TRUE(collector.feed("a\r\n", 3));
+  EXPECT_FALSE(collector.feed("b\r\nc\r\n", 6));
+  EXPECT_EQ(collector.finish(), (QStringList{"a", "b"}));
+}
+
+TEST(DataFileLines, EncodingIsDecidedByTheBytesRead) {
+  // Lines past the limit are never read, so a stray CP932 byte there does not matter.
+  const QByteArray bytes = QStringLiteral("身長\r\n1\r\n").toUtf8() + "\x82\xA0";
+  EXPECT_EQ(dataFileLines(bytes, 2), (QStringList{QStringLiteral("身長"), "1"}));
+  EXPECT_NE(dataFileLines(bytes, 3).front(), QStringLiteral("身長"));
+}
+
+TEST(DataFileLines, ByteOrderMarkLineCountsOnlyInCp932) {
+  // Not UTF-8, so the mark is two CP932 characters and its line counts.
+  const QByteArray bytes = kBom + "\r\n\x82\xA0\r\n1\r\n2\r\n";
+  const QStringList lines = dataFileLines(bytes, 2);
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_EQ(lines[1], QStringLiteral("あ"));
+}
+
+TEST(DataFileLines, OverlongLineIsCut) {
+  const QByteArray bytes = QByteArray(100000, 'x') + "\r\n1";
+  const QStringList lines = dataFileLines(bytes, 200);
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_EQ(lines[0].size(), kMaxLineBytes);
+  EXPECT_EQ(lines[1], "1");
+}
+
+TEST(Cp932, QtAndIconvAgreeOnTheFixture) {
+  const QByteArray bytes = fixture("cp932.txt");
+  EXPECT_EQ(decodeCp932(bytes), decodeCp932WithIconv(bytes));
+  EXPECT_TRUE(decodeCp932(bytes).startsWith(QStringLiteral("身長①(cm) 1組～(人)\r\n")));
+  EXPECT_EQ(decodeCp932WithIconv(QByteArray("a\x80z")).size(), 3);
+}
+
+class ReadDataFile : public ::testing::Test {
+ protected:
+  QString path(const char* name) const { return QDir(folder.path()).filePath(QString::fromLatin1(name)); }
+  void write(const char* name, const QByteArray& bytes) const {
+    QFile file(path(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  QTemporaryDir folder;
+};
+
+TEST_F(ReadDataFile, ReadsARegularFile) {
+  write("1.txt", fixture("crlf.txt"));
+  const std::optional<QStringList> lines = readDataFileLines(path("1.txt"), 200);
+  ASSERT_TRUE(lines.has_value());
+  EXPECT_EQ(lines->size(), 6);
+  EXPECT_EQ(lines->front(), QStringLiteral("身長(cm) 1組(人)"));
+}
+
+TEST_F(ReadDataFile, RefusesWhatIsNotAReadableFile) {
+  EXPECT_FALSE(readDataFileLines(path("missing.txt"), 200).has_value());
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("1.txt")));
+  EXPECT_FALSE(readDataFileLines(path("1.txt"), 200).has_value());
+  // A pipe would wait for a writer for ever.
+  ASSERT_EQ(::mkfifo(path("2.txt").toLocal8Bit().constData(), 0600), 0);
+  EXPECT_FALSE(readDataFileLines(path("2.txt"), 200).has_value());
+}
+
+TEST_F(ReadDataFile, RefusesAFileWithoutReadPermission) {
+  write("1.txt", "h\r\n1\r\n");
+  ASSERT_TRUE(QFile::setPermissions(path("1.txt"), QFileDevice::WriteOwner));
+  if (::access(path("1.txt").toLocal8Bit().constData(), R_OK) == 0)
+    GTEST_SKIP() << "these rights read any file";
+  EXPECT_FALSE(readDataFileLines(path("1.txt"), 200).has_value());
+}
+
+TEST_F(ReadDataFile, HugeFilesAreReadOnlyAsFarAsNeeded) {
+  write("long.txt", QByteArray(10 * 1024 * 1024, '7'));
+  const std::optional<QStringList> single = readDataFileLines(path("long.txt"), 200);
+  ASSERT_TRUE(single.has_value());
+  ASSERT_EQ(single->size(), 1);
+  EXPECT_EQ(single->front().size(), kMaxLineBytes);
+
+  QByteArray many;
+  for (int i = 0; i < 100000; ++i) many += QByteArray::number(i) + '\n';
+  write("many.txt", many);
+  const std::optional<QStringList> lines = readDataFileLines(path("many.txt"), 200);
+  ASSERT_TRUE(lines.has_value());
+  EXPECT_EQ(lines->size(), 200);
+  EXPECT_EQ(lines->back(), "199");
+}
+
+}  // namespace
+}  // namespace tabulark

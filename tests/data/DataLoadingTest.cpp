@@ -1,0 +1,437 @@
+#include "TestProgram.h"
+#include "data/DataLoading.h"
+#include "data/NumberRules.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace tabulark {
+namespace {
+
+using testing::TestProgram;
+
+const QString kHeader = QStringLiteral("身長(cm) 1組(人)");
+const QString kTitle = QStringLiteral("お知らせ");
+
+QByteArray fixture(const QString& name) {
+  QFile file(QStringLiteral(TABULARK_SOURCE_DIR "/tests/data/fixtures/") + name);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+  return file.readAll();
+}
+
+void writeValues(TestProgram& t, int k, const QStringList& values) {
+  t.writeDataLines(k, QStringList{kHeader} + values);
+}
+
+QStringList sortedLines(const DataSet& d) {
+  QStringList lines;
+  for (int i = 1; i < d.lineCount; ++i) lines.append(d.dataLines[static_cast<std::size_t>(i)]);
+  return lines;
+}
+
+QString shown(const Number& n) { return n.hasValue ? numberText(n) : QStringLiteral("(none)"); }
+
+// Everything a load may change, as text, to see that a refused load changes nothing.
+QStringList snapshot(TestProgram& t, int k) {
+  const DataSet& d = t.dataSet(k);
+  QStringList s;
+  for (const QString& line : d.dataLines) s.append(line);
+  for (const Number* n : {&d.valueSum, &d.classStart, &d.classWidth, &d.maxValue, &d.range, &d.mean, &d.median})
+    s.append(shown(*n));
+  s << QString::number(d.lineCount) << QString::number(d.decimals) << d.seriesLabel;
+  const CheckBoxModel& box = t.form1().check1[static_cast<std::size_t>(k - 1)];
+  s << QString::number(box.enabled) << QString::number(box.value) << t.form1().text1.text << t.form1().text2.text;
+  return s;
+}
+
+TEST(LoadDataSet, FixtureFilesInEveryEncodingAndLineEnd) {
+  const struct {
+    const char* file;
+    QString header;
+  } cases[] = {
+      {"crlf.txt", kHeader},
+      {"lf.txt", kHeader},
+      {"cr.txt", kHeader},
+      {"utf8_bom.txt", kHeader},
+      {"cp932.txt", QStringLiteral("身長①(cm) 1組～(人)")},
+  };
+  for (const int k : {1, 2}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.file << " as data set " << k);
+      TestProgram t;
+      t.writeDataFile(k, fixture(QString::fromLatin1(c.file)));
+      loadDataSet(t.program, k);
+      EXPECT_TRUE(t.shell.messages.empty());
+      const DataSet& d = t.dataSet(k);
+      EXPECT_EQ(d.dataLines[0], c.header);
+      EXPECT_EQ(d.seriesLabel, c.header);
+      EXPECT_EQ(d.lineCount, 6);
+      EXPECT_EQ(sortedLines(d), (QStringList{" 142", " 149.75", " 150.5", " 158", " 163.25"}));
+      EXPECT_EQ(d.decimals, 1);
+      EXPECT_EQ(d.maxValue.value, 163.25);
+      EXPECT_EQ(d.range.value, 21.25);
+      EXPECT_EQ(d.valueSum.value, 763.5);
+      EXPECT_EQ(d.mean.value, 152.7);
+      EXPECT_EQ(d.median.value, 150.5);
+      EXPECT_EQ(d.classStart.value, 140);
+      EXPECT_EQ(d.classWidth.value, 2);
+      const CheckBoxModel& box = t.form1().check1[static_cast<std::size_t>(k - 1)];
+      EXPECT_TRUE(box.enabled);
+      EXPECT_TRUE(box.ticked());
+      EXPECT_EQ(t.form1().text1.text, QStringLiteral("140"));
+      EXPECT_EQ(t.form1().text2.text, QStringLiteral("2"));
+    }
+  }
+}
+
+TEST(LoadDataSet, SampleFilesOfTheRepository) {
+  TestProgram t;
+  for (const int k : {1, 2}) {
+    QFile sample(QStringLiteral(TABULARK_SOURCE_DIR "/data/%1.txt").arg(k));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    t.writeDataFile(k, sample.readAll());
+    loadDataSet(t.program, k);
+  }
+  EXPECT_TRUE(t.shell.messages.empty());
+  const DataSet& one = t.dataSet(1);
+  EXPECT_EQ(one.dataLines[0], QStringLiteral("身長(cm) 1組(人)"));
+  EXPECT_EQ(one.lineCount, 33);
+  EXPECT_EQ(numberText(one.mean), QStringLiteral("152.9"));
+  EXPECT_EQ(numberText(one.median), QStringLiteral("154.4"));
+  EXPECT_EQ(numberText(one.range), QStringLiteral("22.5"));
+  const DataSet& two = t.dataSet(2);
+  EXPECT_EQ(two.dataLines[0], QStringLiteral("身長(cm) 2組(人)"));
+  EXPECT_EQ(two.lineCount, 36);
+  EXPECT_EQ(numberText(two.mean), QStringLiteral("154.3"));
+  EXPECT_EQ(numberText(two.range), QStringLiteral("24.2"));
+  EXPECT_EQ(t.form1().text1.text, QStringLiteral("140"));
+  EXPECT_EQ(t.form1().text2.text, QStringLiteral("2"));
+}
+
+TEST(LoadDataSet, MissingFileShowsItsMessageAndChangesNothing) {
+  for (const int k : {1, 2}) {
+    SCOPED_TRACE(k);
+    TestProgram t;
+    const QStringList before = snapshot(t, k);
+    loadDataSet(t.program, k);
+    ASSERT_EQ(t.shell.messages.size(), 1U);
+    EXPECT_EQ(t.shell.messages[0].title, kTitle);
+    EXPECT_EQ(t.shell.messages[0].prompt, QStringLiteral("資料【 %1.txt 】がありません。\rそのファイルを同じフォルダに入れるか\r"
+                                                         "下のボタンから作成しましょう。")
+                                              .arg(k));
+    EXPECT_EQ(snapshot(t, k), before);
+  }
+}
+
+// Loads a good file first, then a file that must be refused: the message names the file,
+// and neither the data set nor its check box nor the text boxes change.
+struct Refusal {
+  const char* name;
+  QByteArray bytes;
+  QString firstLine;
+};
+
+void expectRefused(const Refusal& c, int k, bool loadedBefore) {
+  SCOPED_TRACE(::testing::Message() << c.name << " as data set " << k << (loadedBefore ? " after a load" : ""));
+  TestProgram t;
+  if (loadedBefore) {
+    t.writeDataFile(k, fixture(QStringLiteral("crlf.txt")));
+    loadDataSet(t.program, k);
+    ASSERT_TRUE(t.shell.messages.empty());
+  }
+  const QStringList before = snapshot(t, k);
+  t.writeDataFile(k, c.bytes);
+  loadDataSet(t.program, k);
+  ASSERT_EQ(t.shell.messages.size(), 1U);
+  const QString prompt = t.shell.messages[0].prompt;
+  EXPECT_EQ(t.shell.messages[0].title, kTitle);
+  EXPECT_EQ(prompt.section(QLatin1Char('\r'), 0, 0), c.firstLine.arg(k));
+  EXPECT_EQ(prompt.count(QLatin1Char('\r')), 2);
+  EXPECT_FALSE(prompt.contains(QLatin1Char('\n')));
+  EXPECT_EQ(snapshot(t, k), before);
+}
+
+TEST(LoadDataSet, FileWithoutValuesIsRefused) {
+  const QString noValues = QStringLiteral("資料【 %1.txt 】に数値がありません。");
+  const Refusal cases[] = {
+      {"empty file", "", noValues},
+      {"header alone", QStringLiteral("身長(cm) 1組(人)\r\n").toUtf8(), noValues},
+      {"header and empty lines", QStringLiteral("\r\n身長(cm) 1組(人)\r\n\r\n\n\r").toUtf8(), noValues},
+      {"byte-order mark alone", "\xEF\xBB\xBF", noValues},
+      {"a 10 MB header alone", QByteArray(10 * 1024 * 1024, 'x'), noValues},
+  };
+  for (const Refusal& c : cases)
+    for (const int k : {1, 2})
+      for (const bool loadedBefore : {false, true}) expectRefused(c, k, loadedBefore);
+}
+
+TEST(LoadDataSet, ValuesBeyondTheRangeOfNumbersAreRefused) {
+  const QString tooLarge = QStringLiteral("資料【 %1.txt 】に大きすぎる数値があります。");
+  const Refusal cases[] = {
+      {"beyond double", "h\r\n1\r\n1E400\r\n", tooLarge},
+      {"beyond double negative", "h\r\n-1E309\r\n1\r\n", tooLarge},
+      {"many digits", "h\r\n1" + QByteArray(400, '0') + "\r\n", tooLarge},
+      {"range beyond double", "h\r\n1.7E308\r\n-1.7E308\r\n", tooLarge},
+      {"sum beyond double", "h\r\n1.7E308\r\n1.7E308\r\n", tooLarge},
+      {"a 10 MB value", "h\r\n" + QByteArray(10 * 1024 * 1024, '9') + "\r\n1\r\n", tooLarge},
+  };
+  for (const Refusal& c : cases)
+    for (const int k : {1, 2})
+      for (const bool loadedBefore : {false, true}) expectRefused(c, k, loadedBefore);
+}
+
+TEST(LoadDataSet, ValuesBeyondSinglePrecisionAreRefusedForDataSet2Only) {
+  const QByteArray bytes = "h\r\n1E39\r\n2E39\r\n";
+  expectRefused({"beyond single", bytes, QStringLiteral("資料【 %1.txt 】に大きすぎる数値があります。")}, 2, true);
+  TestProgram t;
+  t.writeDataFile(1, bytes);
+  loadDataSet(t.program, 1);
+  EXPECT_TRUE(t.shell.messages.empty());
+  EXPECT_EQ(t.dataSet(1).mean.value, 1.5e39);
+}
+
+TEST(LoadDataSet, UnreadableFileIsRefused) {
+  for (const int k : {1, 2}) {
+    SCOPED_TRACE(k);
+    TestProgram t;
+    ASSERT_TRUE(QDir(t.folder.path()).mkdir(QStringLiteral("%1.txt").arg(k)));
+    const QStringList before = snapshot(t, k);
+    loadDataSet(t.program, k);
+    ASSERT_EQ(t.shell.messages.size(), 1U);
+    EXPECT_EQ(t.shell.messages[0].title, kTitle);
+    EXPECT_TRUE(t.shell.messages[0].prompt.startsWith(QStringLiteral("資料【 %1.txt 】を読み込めません。\r").arg(k)));
+    EXPECT_EQ(snapshot(t, k), before);
+  }
+}
+
+TEST(LoadDataSet, ClassProposal) {
+  const struct {
+    const char* name;
+    QStringList values;
+    double classStart;
+    double classWidth;
+    QString text1;
+    QString text2;
+  } cases[] = {
+      {"80 to 215", {"80", "215", "100"}, 80, 13, "80", "13"},
+      {"minimum 123 range 1500", {"123", "1623"}, 100, 150, "100", "150"},
+      {"t exactly 100 takes the first rule", {"55", "1055"}, 0, 100, "0", "100"},
+      {"t just below 100", {"55", "1054"}, 50, 99, "50", "99"},
+      {"t exactly 1 takes the second rule", {"55", "65"}, 50, 1, "50", "1"},
+      {"t just below 1", {"55", "64.9"}, 55, 0.9, "55", "0.9"},
+      {"range 5", {"10", "15"}, 10, 0.5, "10", "0.5"},
+      {"negative minimum", {"-15", "5"}, -20, 2, "-20", "2"},
+      {"negative minimum below 1", {"-2.5", "-1"}, -3, 0.1, "-3", "0.1"},
+      {"negative minimum at least 100", {"-150", "1000"}, -200, 110, "-200", "110"},
+      {"all values equal", {"7.5", "7.5", "7.5"}, 7, 0, "7", "0"},
+      {"a single value", {"42"}, 42, 0, "42", "0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestProgram t;
+    writeValues(t, 1, c.values);
+    loadDataSet(t.program, 1);
+    EXPECT_EQ(t.dataSet(1).classStart.value, c.classStart);
+    EXPECT_EQ(t.dataSet(1).classWidth.value, c.classWidth);
+    EXPECT_EQ(t.form1().text1.text, c.text1);
+    EXPECT_EQ(t.form1().text2.text, c.text2);
+  }
+}
+
+TEST(LoadDataSet, MeanRoundedByTheDecimalsOfTheFirstValue) {
+  const struct {
+    const char* name;
+    QStringList values;
+    int decimals;
+    QString mean;  // as numberText shows it, the same for both data sets
+  } cases[] = {
+      {"half with one decimal goes up", {"12.50", "12.25", "12", "12.25", "12.25"}, 1, "12.3"},
+      {"negative half goes up", {"-2.5", "-2"}, 1, "-2.2"},
+      {"whole half goes up", {"1", "2"}, 0, "2"},
+      {"negative whole half goes up", {"-1", "-2"}, 0, "-1"},
+      {"two decimals", {"0.25", "0.5"}, 2, "0.38"},
+      {"trailing zero typed does not count", {"12.0", "13.5"}, 0, "13"},
+      {"later decimals do not count", {"12", "12.5"}, 0, "12"},
+      {"three decimals are not rounded", {"12.345", "1"}, 3, "6.6725"},
+      {"exponent form counts its characters", {"1.5E-05", "1"}, 5, "0.5000075"},
+  };
+  for (const int k : {1, 2}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.name << " as data set " << k);
+      TestProgram t;
+      writeValues(t, k, c.values);
+      loadDataSet(t.program, k);
+      EXPECT_EQ(t.dataSet(k).decimals, c.decimals);
+      EXPECT_EQ(numberText(t.dataSet(k).mean), c.mean);
+    }
+  }
+}
+
+TEST(LoadDataSet, DataSet2SumsAndDividesInSinglePrecision) {
+  // 199 values of five digits and two decimals: the single-precision sum of data set 2
+  // moves its mean in the last shown digit.
+  TestProgram t;
+  const QByteArray bytes = fixture(QStringLiteral("single_precision.txt"));
+  t.writeDataFile(1, bytes);
+  t.writeDataFile(2, bytes);
+  loadDataSet(t.program, 1);
+  loadDataSet(t.program, 2);
+  const DataSet& one = t.dataSet(1);
+  const DataSet& two = t.dataSet(2);
+  EXPECT_EQ(one.lineCount, 200);
+  EXPECT_EQ(two.lineCount, 200);
+  EXPECT_EQ(numberText(one.mean), QStringLiteral("52842.61"));
+  EXPECT_EQ(numberText(two.mean), QStringLiteral("52842.6"));
+  EXPECT_DOUBLE_EQ(one.valueSum.value, 10515678.56);
+  EXPECT_EQ(two.valueSum.value, 10515678.0);
+  EXPECT_TRUE(two.valueSum.single);
+  for (const DataSet* d : {&one, &two}) {
+    EXPECT_EQ(numberText(d->median), QStringLiteral("50921.45"));
+    EXPECT_EQ(d->classStart.value, 10100);
+    EXPECT_EQ(d->classWidth.value, 8940);
+    EXPECT_EQ(d->maxValue.value, 99623.54);
+  }
+}
+
+TEST(LoadDataSet, UnroundedMeanOfDataSet2ShowsSevenDigits) {
+  TestProgram t;
+  const QStringList values{"1.001", "1.002", "1.004"};
+  writeValues(t, 1, values);
+  writeValues(t, 2, values);
+  loadDataSet(t.program, 1);
+  loadDataSet(t.program, 2);
+  EXPECT_EQ(numberText(t.dataSet(1).mean), QStringLiteral("1.00233333333333"));
+  EXPECT_EQ(numberText(t.dataSet(2).mean), QStringLiteral("1.002333"));
+}
+
+TEST(LoadDataSet, ValuesAreStoredCanonicalAndSortedAndGiveTheMedian) {
+  const struct {
+    const char* name;
+    QStringList values;
+    QStringList sorted;
+    QString median;
+  } cases[] = {
+      {"odd", {"5", "1", "4", "2", "3"}, {" 1", " 2", " 3", " 4", " 5"}, "3"},
+      {"even", {"10", "1", "3", "2"}, {" 1", " 2", " 3", " 10"}, "2.5"},
+      {"canonical forms", {"12.50", "0.25", "-3.125", "1,234", "&HFF"}, {"-3.125", " .25", " 1", " 12.5", " 255"}, "1"},
+      {"a line of blanks and text count as 0", {"5", "   ", "abc"}, {" 0", " 0", " 5"}, "0"},
+      {"equal values", {"2", "1", "2", "1"}, {" 1", " 1", " 2", " 2"}, "1.5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestProgram t;
+    writeValues(t, 1, c.values);
+    loadDataSet(t.program, 1);
+    EXPECT_EQ(sortedLines(t.dataSet(1)), c.sorted);
+    EXPECT_EQ(numberText(t.dataSet(1).median), c.median);
+  }
+}
+
+TEST(LoadDataSet, SelectionSeesTheValuesInFileOrder) {
+  // The box is ticked before the sort: whatever its handler reads, the proposal is ready.
+  TestProgram t;
+  QStringList seen;
+  t.form1().check1[0].onClick = [&] {
+    seen << t.dataSet(1).dataLines[1] << numberText(t.dataSet(1).classStart);
+  };
+  writeValues(t, 1, {"30", "10", "20"});
+  loadDataSet(t.program, 1);
+  EXPECT_EQ(seen, (QStringList{" 30", "10"}));
+  EXPECT_EQ(t.dataSet(1).dataLines[1], QStringLiteral(" 10"));
+}
+
+TEST(LoadDataSet, TakesTheHeaderAnd199Values) {
+  TestProgram t;
+  QStringList values;
+  for (int i = 1; i <= 250; ++i) values.append(QString::number(i));
+  writeValues(t, 1, values);
+  loadDataSet(t.program, 1);
+  const DataSet& d = t.dataSet(1);
+  EXPECT_TRUE(t.shell.messages.empty());
+  EXPECT_EQ(d.lineCount, 200);
+  EXPECT_EQ(d.maxValue.value, 199);
+  EXPECT_EQ(d.range.value, 198);
+  EXPECT_EQ(d.valueSum.value, 19900);
+  EXPECT_EQ(d.mean.value, 100);
+  EXPECT_EQ(d.median.value, 100);
+  EXPECT_EQ(d.dataLines[199], QStringLiteral(" 199"));
+  EXPECT_EQ(d.dataLines[200], QString());
+}
+
+TEST(LoadDataSet, AHundredThousandLinesGiveTheFirst199Values) {
+  TestProgram t;
+  QByteArray bytes = "h\n";
+  for (int i = 0; i < 100000; ++i) bytes += QByteArray::number(100000 - i) + '\n';
+  t.writeDataFile(1, bytes);
+  loadDataSet(t.program, 1);
+  EXPECT_EQ(t.dataSet(1).lineCount, 200);
+  EXPECT_EQ(t.dataSet(1).dataLines[1], QStringLiteral(" 99802"));
+  EXPECT_EQ(t.dataSet(1).maxValue.value, 100000);
+}
+
+TEST(LoadDataSet, EmptyLinesAnywhereChangeNothing) {
+  TestProgram plain;
+  plain.writeDataFile(1, "h\r\n3\r\n1\r\n2");
+  loadDataSet(plain.program, 1);
+  TestProgram spaced;
+  spaced.writeDataFile(1, "\r\n\r\nh\r\n\r\n3\n\n\r\n1\r\r\r\n2\r\n\r\n");
+  loadDataSet(spaced.program, 1);
+  EXPECT_EQ(snapshot(spaced, 1), snapshot(plain, 1));
+  EXPECT_EQ(spaced.dataSet(1).lineCount, 4);
+}
+
+TEST(LoadDataSet, LoadingAgainWhileTickedKeepsTheTextBoxes) {
+  TestProgram t;
+  writeValues(t, 1, {"80", "215"});
+  loadDataSet(t.program, 1);
+  t.form1().text1.text = QStringLiteral("75");
+  t.form1().text2.text = QStringLiteral("15");
+  writeValues(t, 1, {"10", "20"});
+  loadDataSet(t.program, 1);
+  EXPECT_EQ(t.form1().text1.text, QStringLiteral("75"));
+  EXPECT_EQ(t.form1().text2.text, QStringLiteral("15"));
+  EXPECT_EQ(t.dataSet(1).classStart.value, 10);
+
+  t.form1().check1[0].setValue(0);
+  loadDataSet(t.program, 1);
+  EXPECT_TRUE(t.form1().check1[0].ticked());
+  EXPECT_EQ(t.form1().text1.text, QStringLiteral("10"));
+  EXPECT_EQ(t.form1().text2.text, QStringLiteral("1"));
+}
+
+TEST(LoadDataSet, ShorterReloadLeavesOldSlotsBehind) {
+  TestProgram t;
+  writeValues(t, 1, {"1", "2", "3", "4"});
+  loadDataSet(t.program, 1);
+  writeValues(t, 1, {"9"});
+  loadDataSet(t.program, 1);
+  const DataSet& d = t.dataSet(1);
+  EXPECT_EQ(d.lineCount, 2);
+  EXPECT_EQ(d.dataLines[1], QStringLiteral(" 9"));
+  EXPECT_EQ(d.dataLines[2], QStringLiteral(" 2"));
+  EXPECT_EQ(d.median.value, 9);
+  EXPECT_EQ(d.range.value, 0);
+}
+
+TEST(LoadDataSet, TouchesNoOtherState) {
+  TestProgram t;
+  t.state().classCount = 7;
+  t.state().statsWindows = 2;
+  writeValues(t, 2, {"1", "2"});
+  loadDataSet(t.program, 2);
+  EXPECT_EQ(t.state().classCount, 7);
+  EXPECT_EQ(t.state().statsWindows, 2);
+  EXPECT_FALSE(t.dataSet(1).classStart.hasValue);
+  EXPECT_FALSE(t.form1().check1[0].enabled);
+}
+
+TEST(DataFilePath, BesideTheProgram) {
+  TestProgram t;
+  EXPECT_EQ(dataFilePath(t.program, 1), t.shell.programFolder() + QStringLiteral("/1.txt"));
+  EXPECT_EQ(dataFilePath(t.program, 2), t.shell.programFolder() + QStringLiteral("/2.txt"));
+}
+
+}  // namespace
+}  // namespace tabulark

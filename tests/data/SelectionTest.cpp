@@ -1,0 +1,99 @@
+#include "TestProgram.h"
+#include "data/DataLoading.h"
+#include "data/Selection.h"
+
+#include <gtest/gtest.h>
+
+namespace tabulark {
+namespace {
+
+using testing::TestProgram;
+
+struct Texts {
+  QString text1;
+  QString text2;
+  bool operator==(const Texts&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Texts& t) {
+  return os << '"' << t.text1.toStdString() << "\" \"" << t.text2.toStdString() << '"';
+}
+
+Texts texts(TestProgram& t) { return {t.form1().text1.text, t.form1().text2.text}; }
+
+// Data set 1 proposes 80 and 13, data set 2 proposes 70 and 10.
+void loadBoth(TestProgram& t) {
+  t.writeDataLines(1, {QStringLiteral("身長(cm) 1組(人)"), "80", "215"});
+  t.writeDataLines(2, {QStringLiteral("身長(cm) 2組(人)"), "70", "175"});
+}
+
+TEST(SelectDataSets, TheSequenceOfLoadsAndTicks) {
+  TestProgram t;
+  loadBoth(t);
+  loadDataSet(t.program, 1);
+  EXPECT_TRUE(t.form1().check1[0].ticked());
+  EXPECT_EQ(texts(t), (Texts{"80", "13"}));
+  loadDataSet(t.program, 2);
+  EXPECT_TRUE(t.form1().check1[1].ticked());
+  EXPECT_EQ(texts(t), (Texts{"70", "13"}));
+  t.form1().check1[0].setValue(0);
+  EXPECT_EQ(texts(t), (Texts{"70", "10"}));
+  t.form1().check1[1].setValue(0);
+  EXPECT_EQ(texts(t), (Texts{"", ""}));
+  t.form1().check1[0].setValue(1);
+  EXPECT_EQ(texts(t), (Texts{"80", "13"}));
+}
+
+TEST(SelectDataSets, EachCaseOfTheTwoBoxes) {
+  const struct {
+    const char* name;
+    double start1, width1, start2, width2;
+    bool tick1, tick2;
+    Texts shown;
+  } cases[] = {
+      {"both: smaller start, larger width", 80, 13, 70, 10, true, true, {"70", "13"}},
+      {"both: the other way round", 60, 5, 70, 10, true, true, {"60", "10"}},
+      {"both: equal starts", 40, 2, 40, 3, true, true, {"40", "3"}},
+      {"both: negative starts", -20, 2, -30, 2, true, true, {"-30", "2"}},
+      {"first only", 80, 13, 70, 10, true, false, {"80", "13"}},
+      {"second only", 80, 13, 70, 10, false, true, {"70", "10"}},
+      {"neither", 80, 13, 70, 10, false, false, {"", ""}},
+      {"a width below one", 10, 0.5, 0, 0, true, false, {"10", "0.5"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestProgram t;
+    t.dataSet(1).classStart = c.start1;
+    t.dataSet(1).classWidth = c.width1;
+    t.dataSet(2).classStart = c.start2;
+    t.dataSet(2).classWidth = c.width2;
+    t.form1().text1.text = QStringLiteral("typed");
+    t.form1().text2.text = QStringLiteral("typed");
+    t.form1().check1[0].value = c.tick1 ? 1 : 0;
+    t.form1().check1[1].value = c.tick2 ? 1 : 0;
+    selectDataSets(t.program);
+    EXPECT_EQ(texts(t), c.shown);
+  }
+}
+
+TEST(SelectDataSets, ShowsTheValuesTheLastTableUsed) {
+  TestProgram t;
+  loadBoth(t);
+  loadDataSet(t.program, 1);
+  // A table made from typed values leaves them in classStart and classWidth.
+  t.dataSet(1).classStart = 85;
+  t.dataSet(1).classWidth = 12.5;
+  t.form1().check1[0].setValue(0);
+  t.form1().check1[0].setValue(1);
+  EXPECT_EQ(texts(t), (Texts{"85", "12.5"}));
+}
+
+TEST(SelectDataSets, ADataSetWithoutValuesShowsEmptyTexts) {
+  TestProgram t;
+  t.form1().check1[1].value = 1;
+  selectDataSets(t.program);
+  EXPECT_EQ(texts(t), (Texts{"", ""}));
+}
+
+}  // namespace
+}  // namespace tabulark

@@ -1,0 +1,383 @@
+#include "FrequencyFixture.h"
+#include "frequency/ClassCounting.h"
+#include "frequency/TableFormats.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace tabulark {
+namespace {
+
+using testing::fillDataSet;
+using testing::frequencies;
+using testing::makeTable;
+using testing::TestProgram;
+using testing::untick;
+using testing::valuesForCounts;
+
+const QString kHeader = QStringLiteral("身長(cm) 1組(人)");
+const QString kWiden = QStringLiteral("階級の幅を大きくしましょう。");
+
+// Every refusal leaves no table: classCount 0 and both pictures at their empty frames.
+void expectRefused(TestProgram& t, const QString& prompt, const QString& title) {
+  ASSERT_EQ(t.shell.messages.size(), 1U);
+  EXPECT_EQ(t.shell.messages[0].prompt, prompt);
+  EXPECT_EQ(t.shell.messages[0].title, title);
+  EXPECT_EQ(t.state().classCount, 0);
+  EXPECT_EQ(t.picture1.callsSinceCls().size(), 12U);
+  EXPECT_EQ(t.picture2.callsSinceCls().size(), 4U);
+  for (int k = 1; k <= 2; ++k) {
+    EXPECT_EQ(t.dataSet(k).total, 0);
+    for (int f : t.dataSet(k).frequency) EXPECT_EQ(f, 0);
+  }
+}
+
+TEST(ClassCount, WorkedExampleGivesThirteenClasses) {
+  TestProgram t;
+  fillDataSet(t, 1, kHeader, {80, 92.9, 93, 150, 235.9, 236});
+  makeTable(t, QStringLiteral("80"), QStringLiteral("13"));
+  EXPECT_TRUE(t.shell.messages.empty());
+  EXPECT_EQ(t.state().classCount, 13);
+  const std::vector<int> expected{2, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 1};
+  EXPECT_EQ(frequencies(t.dataSet(1), 13), expected);
+  EXPECT_EQ(t.dataSet(1).total, 6);
+  EXPECT_EQ(t.dataSet(1).classStart.value, 80);
+  EXPECT_EQ(t.dataSet(1).classWidth.value, 13);
+}
+
+struct CountCase {
+  const char* name;
+  const char* start;
+  const char* width;
+  double max;
+  double classCount;
+  bool refused;
+};
+
+TEST(ClassCount, FromFirstValueWidthAndMaximum) {
+  const CountCase cases[] = {
+      {"exactly 40 classes", "0", "1", 39, 40, false},
+      {"41 classes refused", "0", "1", 40, 0, true},
+      {"one class", "0", "100", 99, 1, false},
+      {"maximum on the last lower bound", "0", "10", 30, 4, false},
+      {"decimal width", "1.5", "0.25", 3.4, 8, false},
+      {"first value above maximum within a width", "240", "13", 236, 0, false},
+      {"first value further above the maximum", "300", "13", 236, -4, false},
+      {"negative width", "100", "-10", 50, 6, false},
+      {"width 0 refused", "80", "0", 236, 0, true},
+      {"empty width refused", "80", "", 236, 0, true},
+      {"non-numeric width refused", "80", "abc", 236, 0, true},
+      {"empty first value reads 0", "", "10", 55, 6, false},
+      {"infinite width refused", "0", "1e400", 236, 0, true},
+      {"infinite first value refused", "-1e400", "10", 236, 0, true},
+      {"quotient overflows", "-1e308", "1", 1e308, 0, true},
+      {"tiny width overflows", "80", "1e-320", 236, 0, true},
+      {"last bound overflows", "0", "1.7e308", 1.7e308, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestProgram t;
+    fillDataSet(t, 1, kHeader, {1, 2});
+    t.dataSet(1).maxValue = c.max;
+    t.state().classCount = 7;  // an earlier table
+    makeTable(t, QString::fromLatin1(c.start), QString::fromLatin1(c.width));
+    if (c.refused) {
+      expectRefused(t, kWiden, QStringLiteral("お願い"));
+      EXPECT_FALSE(t.form1().command8.enabled);
+    } else {
+      EXPECT_TRUE(t.shell.messages.empty());
+      EXPECT_EQ(t.state().classCount, c.classCount);
+      EXPECT_TRUE(t.form1().command8.enabled);
+    }
+    // The typed values are kept, also when refused.
+    EXPECT_EQ(t.dataSet(1).classStart.value, leadingNumber(QString::fromLatin1(c.start)));
+    EXPECT_EQ(t.dataSet(1).classWidth.value, leadingNumber(QString::fromLatin1(c.width)));
+  }
+}
+
+TEST(ClassCount, DirectFormKeepsInfinitiesOut) {
+  EXPECT_EQ(classCountFor(80, 13, 236), 13.0);
+  EXPECT_EQ(classCountFor(0, 0.5, -0.25), 0.0);  // Int(-0.5) is -1
+  EXPECT_FALSE(classCountFor(80, 0, 236));
+  EXPECT_FALSE(classCountFor(0, 1, std::numeric_limits<double>::infinity()));
+  EXPECT_FALSE(classCountFor(std::nan(""), 1, 10));
+}
+
+TEST(Counting, NeitherDataSetTickedIsRefused) {
+  TestProgram t;
+  fillDataSet(t, 1, kHeader, {1, 2});
+  untick(t, 1);
+  makeTable(t, QStringLiteral("0"), QStringLiteral("1"));
+  expectRefused(t, QStringLiteral("資料が選ばれていません。\rチェックを入れましょう。"), QStringLiteral("お知らせ"));
+}
+
+TEST(Counting, ClassesAreClosedBelowAndOpenAbove) {
+  TestProgram t;
+  // 9.99 below the first value, 10 on the first lower bound, 20 on a bound, 49.99 last.
+  fillDataSet(t, 1, kHeader, {9.99, 10, 19.99, 20, 30, 49.99});
+  makeTable(t, QStringLiteral("10"), QStringLiteral("10"));
+  ASSERT_EQ(t.state().classCount, 4);
+  EXPECT_EQ(frequencies(t.dataSet(1), 4), (std::vector<int>{2, 1, 1, 1}));
+  EXPECT_EQ(t.dataSet(1).total, 5);  // the value below the first value is not counted
+}
+
+TEST(Counting, BoundsAreOneProductAndOneSum) {
+  // 6 × 0.1 is 0.6000000000000001, while 0.1 added six times gives 0.6: by the product the
+  // value 0.6 still lies below the upper bound of class 5.
+  TestProgram t;
+  fillDataSet(t, 1, kHeader, {0.6, 0.65});
+  makeTable(t, QStringLiteral("0"), QStringLiteral("0.1"));
+  ASSERT_EQ(t.state().classCount, 7);
+  EXPECT_EQ(frequencies(t.dataSet(1), 7), (std::vector<int>{0, 0, 0, 0, 0, 1, 1}));
+}
+
+TEST(Counting, LineWithoutNumberCountsAsZero) {
+  TestProgram t;
+  fillDataSet(t, 1, kHeader, {5});
+  t.dataSet(1).dataLines[2] = QStringLiteral("abc");
+  t.dataSet(1).lineCount = 3;
+  makeTable(t, QStringLiteral("0"), QStringLiteral("5"));
+  ASSERT_EQ(t.state().classCount, 2);
+  EXPECT_EQ(frequencies(t.dataSet(1), 2), (std::vector<int>{1, 1}));
+}
+
+TEST(Counting, EveryCounterIsClearedBeforeCounting) {
+  TestProgram t;
+  fillDataSet(t, 1, kHeader, {1, 5, 9, 15, 25, 35});
+  makeTable(t, QStringLiteral("0"), QStringLiteral("1"));
+  ASSERT_EQ(t.state().classCount, 36);
+  ASSERT_EQ(t.dataSet(1).frequency[35], 1);
+  makeTable(t, QStringLiteral("0"), QStringLiteral("20"));
+  ASSERT_EQ(t.state().classCount, 2);
+  EXPECT_EQ(frequencies(t.dataSet(1), 2), (std::vector<int>{4, 2}));
+  for (int i = 2; i < kSlotCount; ++i) EXPECT_EQ(t.dataSet(1).frequency[static_cast<std::size_t>(i)], 0) << i;
+}
+
+TEST(Counting, UntickedDataSetIsClearedAndKeepsItsClasses) {
+  TestProgram t;
+  fillDataSet(t, 1, kHeader, {1, 2, 3});
+  fillDataSet(t, 2, kHeader, {1, 2, 3});
+  makeTable(t, QStringLiteral("0"), QStringLiteral("1"));
+  ASSERT_EQ(t.dataSet(2).total, 3);
+  untick(t, 1);
+  makeTable(t, QStringLiteral("1"), QStringLiteral("2"));
+  EXPECT_EQ(t.dataSet(1).total, 0);
+  EXPECT_EQ(t.dataSet(1).frequency[1], 0);
+  EXPECT_EQ(t.dataSet(1).classStart.value, 0);
+  EXPECT_EQ(t.dataSet(1).classWidth.value, 1);
+  EXPECT_EQ(t.dataSet(2).classStart.value, 1);
+  EXPECT_EQ(t.dataSet(2).total, 3);
+}
+
+TEST(Counting, BothDataSetsShareClassesFromTheLargerMaximum) {
+  TestProgram t;
+  fillDataSet(t, 1, kHeader, {10, 20, 50});
+  fillDataSet(t, 2, kHeader, {15, 95, 100});
+  makeTable(t, QStringLiteral("0"), QStringLiteral("10"));
+  EXPECT_EQ(t.state().classCount, 11);
+  EXPECT_EQ(t.dataSet(1).maxValue.value, 100);
+  EXPECT_EQ(t.dataSet(2).classStart.value, 0);
+  EXPECT_EQ(t.dataSet(2).classWidth.value, 10);
+  EXPECT_EQ(frequencies(t.dataSet(1), 11), (std::vector<int>{0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(frequencies(t.dataSet(2), 11), (std::vector<int>{0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1}));
+  EXPECT_TRUE(t.form1().command8.enabled);
+  EXPECT_TRUE(t.form1().command9.enabled);
+
+  // Data set 1 alone afterwards still reaches data set 2's maximum: empty classes at the end.
+  untick(t, 2);
+  makeTable(t, QStringLiteral("0"), QStringLiteral("10"));
+  EXPECT_EQ(t.state().classCount, 11);
+  EXPECT_EQ(t.dataSet(1).frequency[10], 0);
+  EXPECT_EQ(t.dataSet(1).total, 3);
+}
+
+TEST(Counting, SmallerSecondMaximumLeavesTheFirst) {
+  TestProgram t;
+  fillDataSet(t, 1, kHeader, {10, 80});
+  fillDataSet(t, 2, kHeader, {10, 30});
+  makeTable(t, QStringLiteral("0"), QStringLiteral("10"));
+  EXPECT_EQ(t.dataSet(1).maxValue.value, 80);
+  EXPECT_EQ(t.dataSet(2).maxValue.value, 30);
+  EXPECT_EQ(t.state().classCount, 9);
+}
+
+TEST(Counting, RefusedBothRaisesTheMaximumAnyway) {
+  TestProgram t;
+  fillDataSet(t, 1, kHeader, {10});
+  fillDataSet(t, 2, kHeader, {100});
+  makeTable(t, QStringLiteral("0"), QStringLiteral("1"));  // 101 classes
+  expectRefused(t, kWiden, QStringLiteral("お願い"));
+  EXPECT_EQ(t.dataSet(1).maxValue.value, 100);
+}
+
+TEST(Counting, FailedRunAfterSuccessKeepsButtonsAndModes) {
+  TestProgram t;
+  fillDataSet(t, 1, kHeader, {1, 2, 2});
+  fillDataSet(t, 2, kHeader, {1, 1, 2});
+  makeTable(t, QStringLiteral("0"), QStringLiteral("1"));
+  ASSERT_TRUE(t.form1().command8.enabled && t.form1().command9.enabled);
+  const double mode1 = t.dataSet(1).mode;
+  const double rel0 = t.dataSet(1).relFrequency[0];
+  makeTable(t, QStringLiteral("0"), QStringLiteral("0"));
+  expectRefused(t, kWiden, QStringLiteral("お願い"));
+  EXPECT_TRUE(t.form1().command8.enabled);
+  EXPECT_TRUE(t.form1().command9.enabled);
+  EXPECT_EQ(t.dataSet(1).mode.value, mode1);
+  EXPECT_EQ(t.dataSet(1).relFrequency[0], rel0);
+}
+
+TEST(Counting, OnlyTheCountedDataSetsButtonIsEnabled) {
+  for (int k = 1; k <= 2; ++k) {
+    SCOPED_TRACE(k);
+    TestProgram t;
+    fillDataSet(t, k, kHeader, {1, 2});
+    makeTable(t, QStringLiteral("0"), QStringLiteral("1"));
+    EXPECT_EQ(t.form1().command8.enabled, k == 1);
+    EXPECT_EQ(t.form1().command9.enabled, k == 2);
+  }
+}
+
+TEST(Counting, SuccessDrawsTheTableButNotTheGraph) {
+  TestProgram t;
+  fillDataSet(t, 1, kHeader, {1, 2});
+  const auto graphCalls = t.picture2.calls().size();
+  makeTable(t, QStringLiteral("0"), QStringLiteral("1"));
+  EXPECT_EQ(t.picture2.calls().size(), graphCalls);
+  EXPECT_GT(t.picture1.callsSinceCls().size(), 12U);
+}
+
+// ---- mode and relative frequencies ----
+
+struct RelativeCase {
+  const char* name;
+  std::vector<int> counts;
+  std::vector<double> relative;
+  double mode;
+};
+
+TEST(ModeAndRelative, WorkedExamples) {
+  const RelativeCase cases[] = {
+      {"3 5 8 2 1 1", {3, 5, 8, 2, 1, 1}, {0.15, 0.25, 0.40, 0.10, 0.05, 0.05}, 80 + 2 * 13 + 6.5},
+      {"three classes of one", {1, 1, 1}, {0.34, 0.33, 0.33}, -9999},
+      {"eight classes of one", {1, 1, 1, 1, 1, 1, 1, 1}, {0.09, 0.13, 0.13, 0.13, 0.13, 0.13, 0.13, 0.13}, -9999},
+      {"23 out of 40", {23, 17}, {0.57, 0.43}, 80 + 6.5},
+      {"one class holds all", {5}, {1}, 80 + 6.5},
+      {"tie, later class absorbs nothing", {1, 2, 2}, {0.2, 0.4, 0.4}, -9999},
+      {"first of equal largest absorbs", {2, 1, 2, 1, 1, 1}, {0.23, 0.13, 0.25, 0.13, 0.13, 0.13}, -9999},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestProgram t;
+    fillDataSet(t, 1, kHeader, valuesForCounts(80, 13, c.counts));
+    t.dataSet(1).maxValue = 80 + 13.0 * static_cast<double>(c.counts.size()) - 1;
+    makeTable(t, QStringLiteral("80"), QStringLiteral("13"));
+    const auto classes = static_cast<int>(c.counts.size());
+    ASSERT_EQ(t.state().classCount, classes);
+    EXPECT_EQ(frequencies(t.dataSet(1), classes), c.counts);
+    for (int i = 0; i < classes; ++i)
+      EXPECT_NEAR(t.dataSet(1).relFrequency[static_cast<std::size_t>(i)], c.relative[static_cast<std::size_t>(i)],
+                  1e-12)
+          << i;
+    EXPECT_EQ(t.dataSet(1).mode.value, c.mode);
+    EXPECT_EQ(t.dataSet(1).relSum.value, 1);
+  }
+}
+
+TEST(ModeAndRelative, TwentyThreeOutOfFortyIsNotRoundedUp) {
+  TestProgram t;
+  fillDataSet(t, 1, kHeader, valuesForCounts(0, 10, {23, 17}));
+  makeTable(t, QStringLiteral("0"), QStringLiteral("10"));
+  EXPECT_EQ(t.dataSet(1).relFrequency[0], 0.57);  // 100 × 0.575 lies just below 57.5
+  EXPECT_EQ(t.dataSet(1).modeTies, 1);
+  EXPECT_EQ(t.dataSet(1).modeClass, 0);
+}
+
+TEST(ModeAndRelative, DataSetTwoKeepsModeAndSumInSinglePrecision) {
+  TestProgram t;
+  // Classes 0.1 + j × 0.1; the modal class 1 has the mark 0.25 (exact), class 2 0.35.
+  fillDataSet(t, 2, kHeader, {0.12, 0.36, 0.37, 0.38});
+  makeTable(t, QStringLiteral("0.1"), QStringLiteral("0.1"));
+  ASSERT_EQ(t.state().classCount, 3);
+  const DataSet& d = t.dataSet(2);
+  EXPECT_EQ(d.modeClass, 2);
+  const double exact = 0.1 + 2 * 0.1 + 0.1 / 2;
+  EXPECT_NE(static_cast<double>(static_cast<float>(exact)), exact);
+  EXPECT_EQ(d.mode.value, static_cast<double>(static_cast<float>(exact)));
+  EXPECT_TRUE(d.mode.single);
+  EXPECT_EQ(numberText(d.mode), QStringLiteral("0.35"));
+
+  // The same data as data set 1 keeps the double.
+  TestProgram t1;
+  fillDataSet(t1, 1, kHeader, {0.12, 0.36, 0.37, 0.38});
+  makeTable(t1, QStringLiteral("0.1"), QStringLiteral("0.1"));
+  EXPECT_EQ(t1.dataSet(1).mode.value, exact);
+  EXPECT_FALSE(t1.dataSet(1).mode.single);
+}
+
+TEST(ModeAndRelative, DataSetTwoCorrectsInSinglePrecision) {
+  // Eight classes of one: the single-precision sum of 0.13 eight times misses 1.04 and
+  // the difference is taken in single precision too.
+  TestProgram t;
+  fillDataSet(t, 2, kHeader, valuesForCounts(0, 1, {1, 1, 1, 1, 1, 1, 1, 1}));
+  makeTable(t, QStringLiteral("0"), QStringLiteral("1"));
+  float sum = 0;
+  for (int i = 0; i < 8; ++i) sum = static_cast<float>(static_cast<double>(sum) + 0.13);
+  const double expected = 0.13 - static_cast<double>(static_cast<float>(static_cast<double>(sum) - 1));
+  EXPECT_EQ(t.dataSet(2).relFrequency[0], expected);
+  EXPECT_NE(expected, 0.13 - (8 * 0.13 - 1));
+  EXPECT_EQ(formatFixed(t.dataSet(2).relFrequency[0], 2), QStringLiteral("0.09"));
+  EXPECT_EQ(t.dataSet(2).relSum.value, 1);
+  EXPECT_EQ(t.dataSet(2).mode.value, -9999);
+}
+
+TEST(ModeAndRelative, NoValueCountedGivesZerosWithoutCorrection) {
+  const struct {
+    const char* name;
+    bool both;
+    const char* start;
+    const char* width;
+    int checked;  // the data set that counts nothing
+  } cases[] = {
+      {"data set 2 below the first value", true, "50", "10", 2},
+      {"negative width", false, "150", "-10", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestProgram t;
+    fillDataSet(t, 1, kHeader, {50, 60, 100});
+    fillDataSet(t, 2, kHeader, {1, 2, 3});
+    if (!c.both) untick(t, 2);
+    for (DataSet& d : t.state().dataSets) d.relFrequency.fill(0.5);  // an earlier table
+    makeTable(t, QString::fromLatin1(c.start), QString::fromLatin1(c.width));
+    ASSERT_EQ(t.state().classCount, 6);
+    EXPECT_TRUE(t.shell.messages.empty());
+    const DataSet& d = t.dataSet(c.checked);
+    EXPECT_EQ(d.total, 0);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(d.relFrequency[static_cast<std::size_t>(i)], 0) << i;
+    EXPECT_EQ(d.relSum.value, 0);
+    EXPECT_EQ(d.mode.value, -9999);  // every slot ties at 0
+  }
+}
+
+TEST(ModeAndRelative, ClassCountZeroAndBelow) {
+  TestProgram t;
+  fillDataSet(t, 1, kHeader, {200, 236});
+  makeTable(t, QStringLiteral("240"), QStringLiteral("13"));
+  ASSERT_EQ(t.state().classCount, 0);
+  EXPECT_TRUE(t.shell.messages.empty());
+  EXPECT_EQ(t.dataSet(1).total, 0);
+  EXPECT_EQ(t.dataSet(1).modeTies, 1);
+  EXPECT_EQ(t.dataSet(1).mode.value, 240 + 6.5);
+  EXPECT_EQ(t.dataSet(1).relFrequency[0], 1);  // the correction, which no table shows
+  EXPECT_TRUE(t.form1().command8.enabled);
+
+  makeTable(t, QStringLiteral("300"), QStringLiteral("13"));
+  ASSERT_EQ(t.state().classCount, -4);
+  EXPECT_EQ(t.dataSet(1).modeTies, 0);
+  EXPECT_EQ(t.dataSet(1).mode.value, -9999);
+}
+
+}  // namespace
+}  // namespace tabulark

@@ -1,0 +1,51 @@
+// Command4 clicked in the real main window, offscreen.
+#include "FrequencyFixture.h"
+#include "WidgetProgram.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace tabulark {
+namespace {
+
+using testing::saveShot;
+using testing::WidgetProgram;
+
+TEST(TableWindow, Command4DrawsTheTableAndEnablesCommand8) {
+  WidgetProgram w;
+  DataSet& d = w.program.state.dataSet(1);
+  d.dataLines[0] = QStringLiteral("身長(cm) 1組(人)");
+  const double values[] = {142, 147.5, 150, 151, 155, 158, 160, 163, 171};
+  for (int i = 0; i < 9; ++i) d.dataLines[static_cast<std::size_t>(i + 1)] = canonicalText(values[i]);
+  d.lineCount = 10;
+  d.maxValue = 171;
+  w.program.form1.check1[0].enabled = true;
+  w.program.form1.check1[0].value = 1;
+  w.program.form1.text1.text = QStringLiteral("140");
+  w.program.form1.text2.text = QStringLiteral("5");
+  w.window->refresh();
+
+  auto* command4 = w.child<QPushButton>("Command4");
+  auto* command8 = w.child<QPushButton>("Command8");
+  ASSERT_NE(command4, nullptr);
+  ASSERT_NE(command8, nullptr);
+  EXPECT_FALSE(command8->isEnabled());
+  command4->click();
+  QApplication::processEvents();
+
+  EXPECT_EQ(w.program.state.classCount, 7);
+  EXPECT_TRUE(command8->isEnabled());
+  const QImage shown = w.child<QWidget>("Picture1")->grab().toImage();
+  // The first row's count ("  2" at 205, 72 + 16.5) is on the screen.
+  int dark = 0;
+  for (int y = 89; y < 113; ++y)
+    for (int x = 205; x < 250; ++x) dark += qGray(shown.pixel(x, y)) < 80 ? 1 : 0;
+  EXPECT_GT(dark, 10);
+  saveShot(w.window.get(), QStringLiteral("table-window"));
+}
+
+}  // namespace
+}  // namespace tabulark

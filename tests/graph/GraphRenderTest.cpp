@@ -1,0 +1,134 @@
+#include "WidgetProgram.h"
+#include "graph/GraphDrawing.h"
+
+#include <QCheckBox>
+#include <QColor>
+#include <QImage>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace tabulark {
+namespace {
+
+using testing::saveShot;
+using testing::WidgetProgram;
+
+const QColor kBack(255, 255, 128);
+const QColor kGrid(3, 0, 0);
+const QColor kOrange(255, 128, 0);
+const QColor kCyan(0, 255, 255);
+const QColor kBlack(0, 0, 0);
+
+// Heights of pupils in two years: 8 classes from 140 cm by 5 cm, 33 and 31 values.
+void fillHeights(Program& p) {
+  AppState& st = p.state;
+  st.classCount = 8;
+  st.xStep = 43;
+  st.variableUnit = QStringLiteral("(cm)");
+  const int f1[] = {1, 3, 6, 9, 7, 4, 2, 1};
+  const double r1[] = {0.03, 0.09, 0.18, 0.28, 0.21, 0.12, 0.06, 0.03};
+  const int f2[] = {0, 2, 4, 7, 8, 6, 3, 1};
+  const double r2[] = {0, 0.06, 0.13, 0.23, 0.26, 0.19, 0.10, 0.03};
+  for (int k = 1; k <= 2; ++k) {
+    DataSet& d = st.dataSet(k);
+    d.lineCount = k == 1 ? 34 : 32;
+    d.classStart = 140;
+    d.classWidth = 5;
+    for (std::size_t j = 0; j < 8; ++j) {
+      d.frequency[j] = k == 1 ? f1[j] : f2[j];
+      d.relFrequency[j] = k == 1 ? r1[j] : r2[j];
+    }
+    d.seriesLabel = k == 1 ? QStringLiteral("2006年") : QStringLiteral("2016年");
+    d.seriesUnit = QStringLiteral("(人)");
+  }
+  p.form1.check1[0].value = 1;
+  p.form1.check1[1].value = 1;
+}
+
+int countPixels(const QImage& image, QRect area, const QColor& c) {
+  int n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (image.pixelColor(x, y) == c) ++n;
+  return n;
+}
+
+void show(WidgetProgram& w, const char* name, const ImageSurface& picture) {
+  w.window->refresh();
+  saveShot(w.window.get(), QStringLiteral("window-") + QLatin1String(name));
+  const QString dir = qEnvironmentVariable("TABULARK_SHOTS");
+  if (!dir.isEmpty()) picture.image().save(QDir(dir).filePath(QLatin1String(name) + QStringLiteral(".png")));
+}
+
+TEST(GraphRender, HistogramOfTwoDataSets) {
+  WidgetProgram w;
+  fillHeights(w.program);
+  w.program.form1.option1.selected = 0;
+  drawGraph(w.program);
+  show(w, "histogram-both", w.picture2);
+  const QImage& img = w.picture2.image();
+
+  EXPECT_EQ(img.pixelColor(300, 300), kBack);                     // above every bar
+  EXPECT_EQ(img.pixelColor(49, 300), kGrid);                      // the two-pixel vertical axis
+  EXPECT_EQ(img.pixelColor(50, 300), kGrid);
+  EXPECT_EQ(img.pixelColor(300, 581), kGrid);                     // the two-pixel horizontal axis
+  // The fourth class (slot 4, x 222 to 265, up to 9 × 33 above the axis): the hatch of two
+  // bars, black with gaps.
+  const QRect inside(224, 300, 38, 260);
+  EXPECT_GT(countPixels(img, inside, kBlack), 100);
+  EXPECT_GT(countPixels(img, inside, kBack), 100);
+  // The legends in their colours, data set 2 a row below data set 1.
+  EXPECT_GT(countPixels(img, QRect(180, 10, 80, 20), kOrange), 20);
+  EXPECT_EQ(countPixels(img, QRect(180, 10, 80, 20), kCyan), 0);
+  EXPECT_GT(countPixels(img, QRect(180, 32, 80, 22), kCyan), 20);
+}
+
+TEST(GraphRender, RelativePolygonOfTwoDataSets) {
+  WidgetProgram w;
+  fillHeights(w.program);
+  w.program.form1.check2.value = 1;
+  drawGraph(w.program);
+  show(w, "relative-polygon-both", w.picture2);
+  const QImage& img = w.picture2.image();
+
+  // Both polygons, three pixels wide, rise from the axis at the middle of slot 0 (x 71.5).
+  EXPECT_GT(countPixels(img, QRect(60, 400, 380, 175), kOrange), 200);
+  EXPECT_GT(countPixels(img, QRect(60, 300, 380, 275), kCyan), 200);
+  // Every fifth grid row is two pixels wide: the row of 0.05 at y 535, the row of 0.04 at 544.
+  int wide = 0, thin = 0;
+  for (int y = 533; y <= 537; ++y) wide += img.pixelColor(483, y) == kGrid ? 1 : 0;
+  for (int y = 542; y <= 546; ++y) thin += img.pixelColor(483, y) == kGrid ? 1 : 0;
+  EXPECT_EQ(wide, 2);
+  EXPECT_EQ(thin, 1);
+  // No series unit above the vertical axis for relative frequencies.
+  EXPECT_EQ(countPixels(img, QRect(0, 0, 40, 8), kBlack), 0);
+}
+
+TEST(GraphWindow, OptionAndCheck2ClicksChangeTheButtonAndTheOptions) {
+  WidgetProgram w;
+  auto* histogram = w.child<QRadioButton>("Option1_0");
+  auto* polygon = w.child<QRadioButton>("Option1_1");
+  auto* check2 = w.child<QCheckBox>("Check2");
+  auto* command5 = w.child<QPushButton>("Command5");
+  ASSERT_TRUE(histogram && polygon && check2 && command5);
+
+  histogram->click();
+  EXPECT_EQ(command5->text(), QStringLiteral("【ヒストグラム】作成"));
+  EXPECT_TRUE(histogram->isChecked());
+
+  check2->click();
+  EXPECT_EQ(command5->text(), QStringLiteral("【度数分布多角形】作成"));
+  EXPECT_TRUE(polygon->isChecked());
+  EXPECT_FALSE(histogram->isEnabled());
+  saveShot(w.window.get(), QStringLiteral("window-check2-ticked"));
+
+  check2->click();
+  EXPECT_TRUE(histogram->isEnabled());
+  EXPECT_FALSE(histogram->isChecked());
+  EXPECT_TRUE(polygon->isChecked());
+}
+
+}  // namespace
+}  // namespace tabulark

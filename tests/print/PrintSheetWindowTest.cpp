@@ -1,0 +1,165 @@
+#include "WidgetProgram.h"
+#include "app/ProgramWindow.h"
+#include "print/SheetPrinting.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace tabulark {
+namespace {
+
+using testing::WidgetProgram;
+
+class PrintSheetWindowTest : public ::testing::Test {
+ protected:
+  PrintSheetWindowTest() {
+    AppState& s = w.program.state;
+    s.variableName = QStringLiteral("身長");
+    s.variableUnit = QStringLiteral("(cm)");
+    DataSet& d1 = s.dataSet(1);
+    d1.seriesLabel = QStringLiteral("1組");
+    d1.range = 27.0;
+    d1.mean = 153.0;
+    d1.median = 152.5;
+    d1.mode = 154.0;
+  }
+
+  void printAs(const QString& name) {
+    w.shell.answers.push_back(name);
+    auto* button = w.child<QPushButton>("Command10");
+    ASSERT_NE(button, nullptr);
+    button->click();
+    QApplication::processEvents();
+  }
+  ProgramWindow* sheet() { return w.window->windowOf(w.program.form4); }
+  QString labelText(const char* name) {
+    auto* label = sheet()->findChild<QLabel*>(QString::fromLatin1(name));
+    return label != nullptr ? label->text() : QStringLiteral("<missing>");
+  }
+
+  WidgetProgram w;
+};
+
+TEST_F(PrintSheetWindowTest, Command10ShowsTheFilledSheetAtPageSize) {
+  printAs(QStringLiteral("山田 花子"));
+  ASSERT_NE(sheet(), nullptr);
+  EXPECT_TRUE(sheet()->isVisible());
+  EXPECT_EQ(sheet()->windowTitle(), QStringLiteral("印刷\u3000by Ostrevin"));
+  EXPECT_EQ(sheet()->size(), QSize(779, 1012));
+  EXPECT_EQ(w.shell.printed.size(), 1U);
+
+  EXPECT_EQ(labelText("Label1"), QStringLiteral("名前：山田 花子"));
+  EXPECT_EQ(labelText("Label7"), QStringLiteral("身長(cm)"));
+  EXPECT_EQ(labelText("Label4_0"), QStringLiteral("1組"));
+  EXPECT_EQ(labelText("Label3_1"), QStringLiteral("153"));
+  EXPECT_EQ(labelText("Label3_4"), QStringLiteral("0"));
+  EXPECT_EQ(labelText("Label3_7"), QString());
+  EXPECT_EQ(labelText("Label2_0"), QStringLiteral("範   囲"));
+  EXPECT_EQ(labelText("Label2_7"), QStringLiteral("範\u3000 囲"));
+  EXPECT_EQ(labelText("Label5"), QStringLiteral("資料〔 1.txt 〕"));
+  EXPECT_EQ(labelText("Label6"), QStringLiteral("資料〔 2.txt 〕"));
+
+  const struct {
+    const char* name;
+    QRect rect;
+  } places[] = {
+      {"Label1", QRect(32, 16, 369, 65)},     {"Label7", QRect(48, 112, 321, 25)},
+      {"Shape1", QRect(40, 152, 169, 169)},   {"Shape2", QRect(224, 152, 169, 169)},
+      {"Label3_0", QRect(120, 192, 73, 17)},  {"Label3_3", QRect(120, 264, 73, 17)},
+      {"Label3_7", QRect(304, 192, 73, 17)},  {"Label3_4", QRect(304, 264, 73, 17)},
+      {"Command1", QRect(304, 344, 89, 25)},  {"Picture1", QRect(440, 8, 337, 625)},
+      {"Picture2", QRect(0, 384, 505, 625)},
+  };
+  for (const auto& p : places) {
+    SCOPED_TRACE(p.name);
+    auto* child = sheet()->findChild<QWidget*>(QString::fromLatin1(p.name));
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->geometry(), p.rect);
+  }
+  const struct {
+    const char* name;
+    QPoint pos;
+  } corners[] = {{"Label4_0", {48, 160}}, {"Label4_1", {232, 160}}, {"Label2_0", {56, 192}},
+                 {"Label2_3", {56, 264}}, {"Label2_7", {240, 192}}, {"Label2_4", {240, 264}},
+                 {"Label5", {104, 296}},  {"Label6", {288, 296}}};
+  for (const auto& c : corners) {
+    SCOPED_TRACE(c.name);
+    auto* child = sheet()->findChild<QWidget*>(QString::fromLatin1(c.name));
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->pos(), c.pos);
+  }
+  testing::saveShot(sheet(), QStringLiteral("Form4"));
+}
+
+TEST_F(PrintSheetWindowTest, CopiesArePixelForPixelAndSurviveAClear) {
+  w.picture1.setForeColor(rgb(255, 0, 0));
+  w.picture1.pset(328, 624);
+  w.picture2.setForeColor(rgb(0, 0, 255));
+  w.picture2.pset(504, 0);
+  printAs(QStringLiteral("A"));
+
+  const QImage table = w.sheetPicture1.image();
+  EXPECT_EQ(table.copy(0, 0, 329, 625), w.picture1.image());
+  // The strip beyond the copied table stays white.
+  EXPECT_EQ(table.pixelColor(329, 300), QColor(Qt::white));
+  EXPECT_EQ(table.pixelColor(336, 624), QColor(Qt::white));
+  EXPECT_EQ(w.sheetPicture2.image(), w.picture2.image());
+
+  w.sheetPicture1.cls();
+  w.sheetPicture2.cls();
+  EXPECT_EQ(w.sheetPicture1.image().pixelColor(328, 624), QColor(255, 0, 0));
+  EXPECT_EQ(w.sheetPicture2.image().pixelColor(504, 0), QColor(0, 0, 255));
+}
+
+TEST_F(PrintSheetWindowTest, CloseButtonDiscardsTheSheet) {
+  printAs(QStringLiteral("A"));
+  ASSERT_NE(sheet(), nullptr);
+  auto* close = sheet()->findChild<QPushButton*>(QStringLiteral("Command1"));
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(close->text(), QStringLiteral("閉じる"));
+  close->click();
+  QApplication::processEvents();
+  EXPECT_EQ(sheet(), nullptr);
+  EXPECT_FALSE(w.program.form4.loaded);
+
+  w.program.state.dataSet(1).mean = 160.0;
+  printAs(QStringLiteral("B"));
+  ASSERT_NE(sheet(), nullptr);
+  EXPECT_EQ(labelText("Label3_1"), QStringLiteral("160"));
+  EXPECT_EQ(labelText("Label1"), QStringLiteral("名前：B"));
+}
+
+struct PathCase {
+  const char* name;
+  QStringList existing;
+  QString proposed;
+};
+
+TEST(SheetPdfPath, ProposesAFreeFileInTheProgramFolder) {
+  const PathCase cases[] = {
+      {"Free", {}, QStringLiteral("印刷.pdf")},
+      {"FirstTaken", {QStringLiteral("印刷.pdf")}, QStringLiteral("印刷 (2).pdf")},
+      {"TwoTaken", {QStringLiteral("印刷.pdf"), QStringLiteral("印刷 (2).pdf")}, QStringLiteral("印刷 (3).pdf")},
+  };
+  for (const PathCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    for (const QString& f : c.existing) {
+      QFile file(dir.filePath(f));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(proposedPdfPath(dir.path()), dir.filePath(c.proposed));
+  }
+}
+
+TEST(SheetPdfPath, ChosenNameAlwaysEndsInPdf) {
+  EXPECT_EQ(withPdfSuffix(QStringLiteral("/a/印刷.pdf")), QStringLiteral("/a/印刷.pdf"));
+  EXPECT_EQ(withPdfSuffix(QStringLiteral("/a/b.PDF")), QStringLiteral("/a/b.PDF"));
+  EXPECT_EQ(withPdfSuffix(QStringLiteral("/a/1.txt")), QStringLiteral("/a/1.txt.pdf"));
+  EXPECT_EQ(withPdfSuffix(QStringLiteral("/a/sheet")), QStringLiteral("/a/sheet.pdf"));
+}
+
+}  // namespace
+}  // namespace tabulark

@@ -1,0 +1,173 @@
+#include "TwoDataSets.h"
+#include "WidgetProgram.h"
+#include "app/ProgramWindow.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace tabulark {
+namespace {
+
+using testing::WidgetProgram;
+
+class StatsWindowWidgets : public ::testing::Test {
+ protected:
+  StatsWindowWidgets() {
+    DataSet& d1 = w.program.state.dataSet(1);
+    d1.seriesLabel = QStringLiteral("1組");
+    d1.range = 27.0;
+    d1.mean = 153.0;
+    d1.decimals = 1;
+    d1.median = 152.5;
+    d1.mode = -9999.0;
+    DataSet& d2 = w.program.state.dataSet(2);
+    d2.seriesLabel = QStringLiteral("2組");
+    d2.range = 30.0;
+    d2.mean = Number::singlePrecision(150.25);
+    d2.decimals = 2;
+    d2.median = 150.0;
+    d2.mode = Number::singlePrecision(148.5);
+    // As the first table with both data sets leaves them.
+    w.program.form1.command8.enabled = true;
+    w.program.form1.command9.enabled = true;
+    w.window->refresh();
+  }
+
+  void click(QWidget* parent, const char* name) {
+    auto* button = parent->findChild<QPushButton*>(QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr) << name;
+    ASSERT_TRUE(button->isEnabled()) << name;
+    button->click();
+    QApplication::processEvents();
+  }
+  void clickMain(const char* name) { click(w.window.get(), name); }
+  ProgramWindow* form(int k) { return w.window->windowOf(w.program.statsWindow(k)); }
+  QString labelText(QWidget* window, const char* name) const {
+    auto* label = window->findChild<QLabel*>(QString::fromLatin1(name));
+    return label != nullptr ? label->text() : QStringLiteral("<missing>");
+  }
+
+  WidgetProgram w;
+};
+
+TEST_F(StatsWindowWidgets, BothWindowsShowTheirValuesAtTheirPlaces) {
+  clickMain("Command8");
+  clickMain("Command9");
+  ProgramWindow* f2 = form(1);
+  ProgramWindow* f3 = form(2);
+  ASSERT_NE(f2, nullptr);
+  ASSERT_NE(f3, nullptr);
+  EXPECT_TRUE(f2->isVisible());
+  EXPECT_TRUE(f3->isVisible());
+  EXPECT_EQ(w.program.state.statsWindows, 4);
+
+  for (QWidget* f : {static_cast<QWidget*>(f2), static_cast<QWidget*>(f3)}) {
+    SCOPED_TRACE(f->objectName().toStdString());
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Ostrevin"));
+    EXPECT_EQ(f->size(), QSize(173, 166));
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label3_1"))->geometry(), QRect(88, 64, 73, 17));
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label2_3"))->pos(), QPoint(24, 112));
+    EXPECT_EQ(f->findChild<QPushButton*>(QStringLiteral("Command1"))->geometry(), QRect(104, 136, 57, 25));
+    EXPECT_EQ(f->findChild<QPushButton*>(QStringLiteral("Command1"))->text(), QStringLiteral("閉じる"));
+  }
+  EXPECT_EQ(f2->pos(), QPoint(579, 110));
+  EXPECT_EQ(f3->pos(), QPoint(819, 110));
+  EXPECT_EQ(f2->palette().color(QPalette::Window), QColor(0xFF, 0xE0, 0xC0));
+  EXPECT_EQ(f3->palette().color(QPalette::Window), QColor(0xC0, 0xFF, 0xFF));
+  EXPECT_EQ(f2->findChild<QLabel*>(QStringLiteral("Label3_0"))->palette().color(QPalette::Window),
+            QColor(0xFF, 0xFF, 0x80));
+
+  EXPECT_EQ(labelText(f2, "Label4"), QStringLiteral("1組"));
+  EXPECT_EQ(labelText(f2, "Label2_0"), QStringLiteral("範   囲"));
+  EXPECT_EQ(labelText(f2, "Label3_0"), QStringLiteral("27"));
+  EXPECT_EQ(labelText(f2, "Label3_1"), QStringLiteral("153.0"));
+  EXPECT_EQ(labelText(f2, "Label3_2"), QStringLiteral("152.5"));
+  EXPECT_EQ(labelText(f2, "Label3_3"), QStringLiteral("-9999"));
+  EXPECT_EQ(labelText(f2, "Label1"), QStringLiteral("資料〔 1.txt 〕"));
+  EXPECT_EQ(labelText(f3, "Label4"), QStringLiteral("2組"));
+  EXPECT_EQ(labelText(f3, "Label2_0"), QStringLiteral("範\u3000 囲"));
+  EXPECT_EQ(labelText(f3, "Label3_1"), QStringLiteral("150.25"));
+  EXPECT_EQ(labelText(f3, "Label3_3"), QStringLiteral("148.5"));
+  EXPECT_EQ(labelText(f3, "Label1"), QStringLiteral("資料〔 2.txt 〕"));
+
+  testing::saveShot(f2, QStringLiteral("Form2"));
+  testing::saveShot(f3, QStringLiteral("Form3"));
+}
+
+TEST_F(StatsWindowWidgets, CloseButtonsInEitherOrder) {
+  const struct {
+    const char* name;
+    int first;  // the window closed first
+  } orders[] = {{"Form2First", 1}, {"Form3First", 2}};
+  for (const auto& order : orders) {
+    SCOPED_TRACE(order.name);
+    clickMain("Command8");
+    clickMain("Command9");
+    ASSERT_EQ(w.program.state.statsWindows, 4);
+    const int second = 3 - order.first;
+
+    click(form(order.first), "Command1");
+    EXPECT_EQ(form(order.first), nullptr);
+    ASSERT_NE(form(second), nullptr);
+    EXPECT_TRUE(form(second)->isVisible());
+    EXPECT_EQ(w.program.state.statsWindows, second == 1 ? 2 : 3);
+
+    click(form(second), "Command1");
+    EXPECT_EQ(form(second), nullptr);
+    EXPECT_EQ(w.program.state.statsWindows, 0);
+    EXPECT_TRUE(w.window->isVisible());
+  }
+}
+
+TEST_F(StatsWindowWidgets, TitleBarCloseKeepsTheState) {
+  clickMain("Command8");
+  clickMain("Command9");
+  ASSERT_NE(form(1), nullptr);
+  form(1)->close();
+  QApplication::processEvents();
+  EXPECT_EQ(form(1), nullptr);
+  EXPECT_EQ(w.program.state.statsWindows, 4);
+  click(form(2), "Command1");
+  EXPECT_EQ(w.program.state.statsWindows, 2);
+  ASSERT_NE(form(1), nullptr);
+  EXPECT_TRUE(form(1)->isVisible());
+  EXPECT_EQ(form(2), nullptr);
+}
+
+TEST(StatsWindowTable, ATableEnablesTheButtonsAndTheNextTableClosesTheWindows) {
+  WidgetProgram w;
+  testing::fillTwoDataSets(w.program);
+  w.window->refresh();
+  auto click = [&w](QWidget* parent, const char* name) {
+    auto* button = parent->findChild<QPushButton*>(QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr) << name;
+    ASSERT_TRUE(button->isEnabled()) << name;
+    button->click();
+    QApplication::processEvents();
+  };
+  click(w.window.get(), "Command4");
+  ASSERT_GT(w.program.state.classCount, 0);
+  click(w.window.get(), "Command9");
+  click(w.window.get(), "Command8");
+  ProgramWindow* f2 = w.window->windowOf(w.program.form2);
+  ProgramWindow* f3 = w.window->windowOf(w.program.form3);
+  ASSERT_NE(f2, nullptr);
+  ASSERT_NE(f3, nullptr);
+  EXPECT_EQ(w.program.state.statsWindows, 4);
+  // The table has cut the series label out of the header and found the modes.
+  EXPECT_EQ(f2->findChild<QLabel*>(QStringLiteral("Label4"))->text(), QStringLiteral("1組"));
+  EXPECT_EQ(f2->findChild<QLabel*>(QStringLiteral("Label3_1"))->text(), QStringLiteral("153.5"));
+  EXPECT_EQ(f2->findChild<QLabel*>(QStringLiteral("Label3_3"))->text(), QStringLiteral("152.5"));
+  EXPECT_EQ(f3->findChild<QLabel*>(QStringLiteral("Label3_1"))->text(), QStringLiteral("149.9"));
+  EXPECT_EQ(f3->findChild<QLabel*>(QStringLiteral("Label3_3"))->text(), QStringLiteral("147.5"));
+
+  click(w.window.get(), "Command4");
+  EXPECT_EQ(w.window->windowOf(w.program.form2), nullptr);
+  EXPECT_EQ(w.window->windowOf(w.program.form3), nullptr);
+  EXPECT_EQ(w.program.state.statsWindows, 0);
+}
+
+}  // namespace
+}  // namespace tabulark
