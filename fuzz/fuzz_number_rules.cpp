@@ -51,9 +51,12 @@ void checkValue(double x) {
   require(!single.isEmpty() && !robust::spellsNonFinite(single), "numberText with 7 digits", where + " -> " + single);
 
   for (int width : {2, 3}) {
+    // Plain digits, never an exponent, padded on the left to the width.
     const QString padded = formatPadded(x, width);
-    require(padded.size() >= width && padded.trimmed() == shown, "formatPadded pads numberText",
-            where + " -> \"" + padded + "\"");
+    const QString digits = padded.trimmed();
+    require(padded.size() >= width && padded.endsWith(digits) && !digits.contains(QLatin1Char('E')),
+            "formatPadded pads plain digits", where + " -> \"" + padded + "\"");
+    require(leadingNumber(digits) == back, "formatPadded reads back as the stored value", where + " -> " + padded);
   }
   static const QRegularExpression fixed[] = {QRegularExpression(QStringLiteral("^-?[0-9]+$")),
                                              QRegularExpression(QStringLiteral("^-?[0-9]+\\.[0-9]$")),
