@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -265,6 +267,26 @@ TEST_P(BadFileDataSet, UnreadableFileIsNotLoadedAndStaysAsItWas) {
   editButton(t.program, k).click();
   ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
   EXPECT_EQ(t.readFile(fileName(k)), bytes);
+}
+
+// A pipe or a device under the file's name would block or never end if read.
+TEST_P(BadFileDataSet, PipeOrDeviceOfTheFilesNameIsNotLoaded) {
+  const int k = GetParam();
+  for (const char* kind : {"pipe", "device"}) {
+    SCOPED_TRACE(kind);
+    TestProgram t;
+    const QByteArray path = QFile::encodeName(t.path(fileName(k)));
+    if (kind[0] == 'p') {
+      ASSERT_EQ(::mkfifo(path.constData(), 0600), 0);
+    } else {
+      ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), t.path(fileName(k))));
+    }
+    loadButton(t.program, k).click();
+    expectNoViolations(t, "the load");
+    EXPECT_FALSE(t.form1().check1[static_cast<std::size_t>(k - 1)].ticked());
+    editButton(t.program, k).click();
+    EXPECT_TRUE(QFileInfo(t.path(fileName(k))).exists());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothDataSets, BadFileDataSet, ::testing::Values(1, 2),
