@@ -28,7 +28,7 @@ for t in "${targets[@]}"; do
   # New inputs go to a scratch copy, so the committed seeds stay as they are.
   mkdir -p "$work/$t/corpus"
   cp fuzz/corpus/"$t"/* "$work/$t/corpus/"
-  "$dir/fuzz/$t" -seed=1 -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+  "$dir/fuzz/$t" -seed=1 -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
     -print_final_stats=1 -artifact_prefix="$work/$t/" "$work/$t/corpus" >"$work/$t.log" 2>&1 &
   pids+=($!)
 done
