@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tabulark {
@@ -35,6 +36,42 @@ ImageSurface::ImageSurface(int width, int height)
   image_.fill(toQColor(backColor()));
 }
 
+ImageSurface::~ImageSurface() = default;
+
+const QImage& ImageSurface::image() const {
+  endPainting();
+  return image_;
+}
+
+QPainter& ImageSurface::painter() {
+  if (!painter_) {
+    painter_ = std::make_unique<QPainter>(&image_);
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setRenderHint(QPainter::TextAntialiasing, false);
+    penWidth_ = -1;
+    fontSize_ = -1;
+  }
+  return *painter_;
+}
+
+void ImageSurface::endPainting() const { painter_.reset(); }
+
+void ImageSurface::usePen(Color c, int width) {
+  QPainter& p = painter();
+  if (penWidth_ == width && penColor_ == c) return;
+  p.setPen(penFor(c, width));
+  penColor_ = c;
+  penWidth_ = width;
+}
+
+void ImageSurface::useFont(float size, bool bold) {
+  QPainter& p = painter();
+  if (fontSize_ == size && fontBold_ == bold) return;
+  p.setFont(gothicFont(size, bold));
+  fontSize_ = size;
+  fontBold_ = bold;
+}
+
 int ImageSurface::toPixel(float v) {
   if (!std::isfinite(v)) return v > 0 ? 1 << 20 : -(1 << 20);
   const double clamped = std::clamp(static_cast<double>(v), -1048576.0, 1048576.0);
@@ -42,6 +79,7 @@ int ImageSurface::toPixel(float v) {
 }
 
 void ImageSurface::doCls() {
+  endPainting();
   if (!picture_.isNull())
     image_ = picture_.copy();
   else
@@ -49,10 +87,18 @@ void ImageSurface::doCls() {
 }
 
 void ImageSurface::doLine(float x1, float y1, float x2, float y2, Color c) {
-  QPainter p(&image_);
-  p.setRenderHint(QPainter::Antialiasing, false);
-  p.setPen(penFor(c, drawWidth()));
-  p.drawLine(QPoint(toPixel(x1), toPixel(y1)), QPoint(toPixel(x2), toPixel(y2)));
+  const QPoint from(toPixel(x1), toPixel(y1));
+  const QPoint to(toPixel(x2), toPixel(y2));
+  if (drawWidth() <= 1 && (from.x() == to.x() || from.y() == to.y())) {
+    // The grid is made of such lines; filling their pixels is many times faster than
+    // stroking them and lands on exactly the same pixels, both ends included.
+    fillPixels(QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                     QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y()))),
+               c);
+    return;
+  }
+  usePen(c, drawWidth());
+  painter().drawLine(from, to);
 }
 
 void ImageSurface::doBox(float x1, float y1, float x2, float y2) {
@@ -60,52 +106,99 @@ void ImageSurface::doBox(float x1, float y1, float x2, float y2) {
   const int right = std::max(toPixel(x1), toPixel(x2));
   const int top = std::min(toPixel(y1), toPixel(y2));
   const int bottom = std::max(toPixel(y1), toPixel(y2));
-  QPainter p(&image_);
-  p.setRenderHint(QPainter::Antialiasing, false);
+  QPainter& p = painter();
   if (fillStyle() != FillStyle::Transparent && right - left > 1 && bottom - top > 1) {
-    const Qt::BrushStyle style =
-        fillStyle() == FillStyle::DiagonalCross ? Qt::DiagCrossPattern : Qt::SolidPattern;
-    p.fillRect(QRect(QPoint(left + 1, top + 1), QPoint(right - 1, bottom - 1)),
-               QBrush(toQColor(fillColor()), style));
+    const QRect inside(QPoint(left + 1, top + 1), QPoint(right - 1, bottom - 1));
+    if (fillStyle() == FillStyle::DiagonalCross)
+      p.drawImage(inside.topLeft(), hatch(fillColor()), inside);
+    else
+      p.fillRect(inside, toQColor(fillColor()));
   }
-  p.setPen(penFor(foreColor(), drawWidth()));
+  if (drawWidth() <= 1) {
+    // The outline's four sides, both ends included, as the one-pixel lines above.
+    fillPixels(QRect(QPoint(left, top), QPoint(right, top)), foreColor());
+    fillPixels(QRect(QPoint(left, bottom), QPoint(right, bottom)), foreColor());
+    fillPixels(QRect(QPoint(left, top), QPoint(left, bottom)), foreColor());
+    fillPixels(QRect(QPoint(right, top), QPoint(right, bottom)), foreColor());
+    return;
+  }
+  usePen(foreColor(), drawWidth());
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(0, 0, -1, -1));
 }
 
+void ImageSurface::fillPixels(const QRect& area, Color c) {
+  // Written straight into the image: the open painter draws into the same pixels at once,
+  // and the image is never shared while it is open (reading it closes the painter).
+  const QRect r = area.intersected(image_.rect());
+  if (r.isEmpty()) return;
+  const QRgb rgb = toQColor(c).rgb();
+  uchar* bits = image_.bits();
+  const qsizetype stride = image_.bytesPerLine();
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
+    std::fill(row + r.left(), row + r.right() + 1, rgb);
+  }
+}
+
+const QImage& ImageSurface::hatch(Color c) {
+  // The cross-hatch of the whole surface, transparent between its lines, drawn once per
+  // colour; a box takes its part of it, so every box's hatch lines up with the others.
+  if (hatch_.isNull() || hatchColor_ != c) {
+    hatch_ = QImage(image_.size(), QImage::Format_ARGB32_Premultiplied);
+    hatch_.fill(Qt::transparent);
+    QPainter h(&hatch_);
+    h.fillRect(hatch_.rect(), QBrush(toQColor(c), Qt::DiagCrossPattern));
+    hatchColor_ = c;
+  }
+  return hatch_;
+}
+
 void ImageSurface::doPSet(float x, float y) {
-  QPainter p(&image_);
+  QPainter& p = painter();
   const int px = toPixel(x);
   const int py = toPixel(y);
   const int w = std::max(1, drawWidth());
   if (w == 1) {
     p.fillRect(QRect(px, py, 1, 1), toQColor(foreColor()));
   } else {
-    p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
+    penWidth_ = -1;
     p.setBrush(toQColor(foreColor()));
     const double r = w / 2.0;
     p.drawEllipse(QRectF(px + 0.5 - r, py + 0.5 - r, w, w));
+    p.setBrush(Qt::NoBrush);
   }
 }
 
 void ImageSurface::doPrint(float x, float y, const QString& text) {
-  QPainter p(&image_);
-  p.setRenderHint(QPainter::TextAntialiasing, false);
-  p.setFont(gothicFont(fontSize(), fontBold()));
-  p.setPen(toQColor(foreColor()));
-  const QRect room(toPixel(x), toPixel(y), 4 * width() + 1000, 4 * height() + 1000);
-  p.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+  useFont(fontSize(), fontBold());
+  usePen(foreColor(), 1);
+  // The same few texts come back at every redraw (class bounds, counts, scale labels), so
+  // their laid-out glyphs are kept; a static text is placed by its top-left corner.
+  const TextKey key{text, fontSize(), fontBold()};
+  auto found = texts_.find(key);
+  if (found == texts_.end()) {
+    if (texts_.size() >= kMaxKeptTexts) texts_.clear();
+    QStaticText laidOut(text);
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.prepare(QTransform(), painter().font());
+    found = texts_.emplace(key, std::move(laidOut)).first;
+  }
+  painter().drawStaticText(QPoint(toPixel(x), toPixel(y)), found->second);
 }
 
 void ImageSurface::paintPicture(const Surface& source, float x1, float y1, float w1, float h1, float x2,
                                 float y2, float w2, float h2) {
   const auto* from = dynamic_cast<const ImageSurface*>(&source);
   if (from == nullptr) return;
-  QPainter p(&image_);
-  p.drawImage(QRectF(x1, y1, w1, h1), from->image(), QRectF(x2, y2, w2, h2));
+  const QImage& picture = from->image();
+  painter().drawImage(QRectF(x1, y1, w1, h1), picture, QRectF(x2, y2, w2, h2));
 }
 
-void ImageSurface::keepDrawingAsPicture() { picture_ = image_.copy(); }
+void ImageSurface::keepDrawingAsPicture() {
+  endPainting();
+  picture_ = image_.copy();
+}
 
 }  // namespace tabulark

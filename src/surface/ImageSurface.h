@@ -2,7 +2,16 @@
 
 #include "surface/Surface.h"
 
+#include <QFont>
 #include <QImage>
+#include <QStaticText>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <tuple>
+
+class QPainter;
 
 namespace tabulark {
 
@@ -12,8 +21,12 @@ namespace tabulark {
 class ImageSurface : public Surface {
  public:
   ImageSurface(int width, int height);
+  ~ImageSurface() override;
+  ImageSurface(const ImageSurface&) = delete;
+  ImageSurface& operator=(const ImageSurface&) = delete;
 
-  const QImage& image() const { return image_; }
+  // The drawing so far. Ends the painting in progress, so that the image may be copied.
+  const QImage& image() const;
 
   void paintPicture(const Surface& source, float x1, float y1, float w1, float h1, float x2, float y2,
                     float w2, float h2) override;
@@ -30,8 +43,35 @@ class ImageSurface : public Surface {
   void doPrint(float x, float y, const QString& text) override;
 
  private:
+  // One painter stays open on the image between drawing calls (opening one per call costs
+  // more than the drawing itself); it is closed whenever the image is read or replaced.
+  QPainter& painter();
+  void endPainting() const;
+  void usePen(Color c, int width);
+  void useFont(float size, bool bold);
+  const QImage& hatch(Color c);
+  void fillPixels(const QRect& area, Color c);
+
   QImage image_;
   QImage picture_;  // the persistent background once set
+  mutable std::unique_ptr<QPainter> painter_;
+  QImage hatch_;
+  Color hatchColor_ = 0;
+  // What the open painter is set to, so that unchanged settings are not set again.
+  Color penColor_ = 0;
+  int penWidth_ = -1;
+  float fontSize_ = -1;
+  bool fontBold_ = false;
+  struct TextKey {
+    QString text;
+    float size;
+    bool bold;
+    bool operator<(const TextKey& o) const {
+      return std::tie(size, bold, text) < std::tie(o.size, o.bold, o.text);
+    }
+  };
+  static constexpr std::size_t kMaxKeptTexts = 4096;
+  std::map<TextKey, QStaticText> texts_;
 };
 
 }  // namespace tabulark
