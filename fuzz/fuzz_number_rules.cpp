@@ -24,11 +24,6 @@ bool closeTo(double y, double x) {
   return std::fabs(y - x) <= 1e-14 * a;
 }
 
-// The largest magnitude whose 15 significant digits stay inside the double range. Above
-// it the digits round up past the largest double (1.79769313486232E+308) and the text reads
-// back as an infinity: a known fault, kept as the disabled test
-// NumberRulesFindings.DISABLED_LargestDoubleReadsBackFinite, so it is left out here.
-constexpr double kLargestReadBack = 1.79769313486231e308;
 
 void checkValue(double x) {
   if (!std::isfinite(x)) return;
@@ -37,7 +32,6 @@ void checkValue(double x) {
   const QString stored = canonicalText(x);
   require(!robust::spellsNonFinite(stored), "canonicalText spells no infinity", where + " -> " + stored);
   require(stored.startsWith(QLatin1Char(x < 0 ? '-' : ' ')), "canonicalText starts with its sign", where + " -> " + stored);
-  if (std::fabs(x) > kLargestReadBack) return;
   const double back = leadingNumber(stored);
   require(std::isfinite(back), "canonicalText reads back finite", where + " -> " + stored + " -> " + show(back));
   require(closeTo(back, x), "canonicalText reads back as the value", where + " -> " + stored + " -> " + show(back));

@@ -4,8 +4,20 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace tabulark {
+
+namespace {
+
+bool readsBackFinite(const DecimalDigits& d) {
+  const std::string text = "0." + d.digits + "e" + std::to_string(d.pointPosition);
+  double value = 0;
+  const std::from_chars_result read = std::from_chars(text.data(), text.data() + text.size(), value);
+  return read.ec == std::errc() && std::isfinite(value);
+}
+
+}  // namespace
 
 DecimalDigits toDecimalDigits(double x, int significantDigits) {
   DecimalDigits d;
@@ -25,6 +37,18 @@ DecimalDigits toDecimalDigits(double x, int significantDigits) {
   while (!mantissa.empty() && mantissa.back() == '0') mantissa.pop_back();
   d.digits = mantissa;
   d.pointPosition = exponent + 1;
+  if (exponent >= 308 && !readsBackFinite(d)) {
+    // Rounding the largest doubles to nearest would give a text beyond the double range
+    // (1.79769313486232E+308); those are cut instead, so every text reads back as a number.
+    const std::to_chars_result exact =
+        std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(x), std::chars_format::scientific, 20);
+    if (exact.ec != std::errc()) return d;
+    mantissa.clear();
+    for (p = buffer; *p != 'e' && static_cast<int>(mantissa.size()) < significantDigits; ++p)
+      if (*p != '.') mantissa.push_back(*p);
+    while (!mantissa.empty() && mantissa.back() == '0') mantissa.pop_back();
+    d.digits = mantissa;
+  }
   return d;
 }
 

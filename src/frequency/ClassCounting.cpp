@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tabulark {
 
@@ -25,6 +26,13 @@ std::optional<double> classCountFor(double classStart, double classWidth, double
   // this bound, so they are finite when it is.
   if (!std::isfinite(std::max(classCount, 1.0) * classWidth + classStart)) return std::nullopt;
   return classCount;
+}
+
+bool classBoundsFitSingle(double classStart, double classWidth, double classCount) {
+  // The class marks lie between the first value and the last bound.
+  const double lastBound = std::max(classCount, 1.0) * classWidth + classStart;
+  constexpr double kLargestSingle = std::numeric_limits<float>::max();
+  return std::fabs(classStart) <= kLargestSingle && std::fabs(lastBound) <= kLargestSingle;
 }
 
 void countClasses(DataSet& d, double classCount) {

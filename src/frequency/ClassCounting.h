@@ -11,6 +11,10 @@ struct DataSet;
 // finite number (an infinity must never become a class count).
 std::optional<double> classCountFor(double classStart, double classWidth, double maxValue);
 
+// Whether the first value and the last class bound, and so every class mark between them,
+// lie within the single-precision range in which data set 2 keeps its mode.
+bool classBoundsFitSingle(double classStart, double classWidth, double classCount);
+
 // Counts every value of the data set into the half-open classes
 // [j × width + start, (j + 1) × width + start), j = 0 to classCount - 1, adding to
 // `frequency` and `total` (cleared by the caller).

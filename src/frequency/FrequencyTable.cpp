@@ -62,7 +62,9 @@ void createFrequencyTable(Program& p) {
 
   const std::optional<double> classCount = classCountFor(start, width, leading.maxValue);
   if (classCount) s.classCount = *classCount;
-  if (!classCount || s.classCount > 40) {
+  // Data set 2 keeps its mode in single precision: every class mark must fit in it.
+  const bool marksFit = !classCount || !second || classBoundsFitSingle(start, width, *classCount);
+  if (!classCount || s.classCount > 40 || !marksFit) {
     refuse(p, kWidenClasses, kRequestTitle);
     return;
   }

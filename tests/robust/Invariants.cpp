@@ -18,11 +18,6 @@ void checkFinite(QStringList& out, const QString& where, const Number& n) {
   if (n.hasValue && !std::isfinite(n.value)) out << where + QStringLiteral(" is ") + str(n.value);
 }
 
-// Data set 2 keeps its mode in single precision, and a class mark beyond the single range
-// (a class width typed as 1e39, say) becomes an infinity there. A known fault, kept as the
-// disabled test FrequencyFindings.DISABLED_SingleModeOfAHugeClassStaysFinite; until it is
-// mended this one case is let through, so that the checks go on finding other faults.
-bool knownSingleModeOverflow(const DataSet& d) { return d.isSingle() && std::isinf(d.mode.value); }
 
 void checkDataSet(QStringList& out, const Program& p, int k) {
   const DataSet& d = p.state.dataSet(k);
@@ -52,7 +47,7 @@ void checkDataSet(QStringList& out, const Program& p, int k) {
   checkFinite(out, name + QStringLiteral("median"), d.median);
   checkFinite(out, name + QStringLiteral("valueSum"), d.valueSum);
   checkFinite(out, name + QStringLiteral("maxValue"), d.maxValue);
-  if (!knownSingleModeOverflow(d)) checkFinite(out, name + QStringLiteral("mode"), d.mode);
+  checkFinite(out, name + QStringLiteral("mode"), d.mode);
 
   // A ticked box stands for a loaded data set, and a loaded data set has a value.
   const CheckBoxModel& box = p.form1.check1[static_cast<std::size_t>(k - 1)];
