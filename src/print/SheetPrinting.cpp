@@ -3,6 +3,7 @@
 #include "app/QtShellServices.h"
 #include "print/SheetPage.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,6 +17,18 @@
 #include <algorithm>
 
 namespace tabulark {
+
+namespace {
+
+// The print sheet's window while it is on screen. The save dialog stands over it, so that
+// once the dialog closes the sheet is in front and not the main window.
+QWidget* sheetWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->objectName() == QLatin1String("Form4") && window->isVisible()) return window;
+  return nullptr;
+}
+
+}  // namespace
 
 bool printSheetPage(QPagedPaintDevice& device, const PrintSheetModel& sheet, const ImageSurface& sheetPicture1,
                     const ImageSurface& sheetPicture2) {
@@ -69,7 +82,8 @@ void QtShellServices::printSheet(const PrintSheetModel& sheet) {
   }
 
   // No printer on this machine: the page is kept as a PDF file instead.
-  QFileDialog dialog(parent_, QStringLiteral("PDF として保存"));
+  QWidget* over = sheetWindow();
+  QFileDialog dialog(over != nullptr ? over : parent_.data(), QStringLiteral("PDF として保存"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));

@@ -1,5 +1,6 @@
 #include "../stats/TwoDataSets.h"
 #include "WidgetProgram.h"
+#include "app/ProgramWindow.h"
 #include "app/QtShellServices.h"
 #include "print/SheetPrinting.h"
 
@@ -153,6 +154,7 @@ struct SaveDialogAnswer {
   bool seen = false;
   QString proposedFolder;
   QString proposedName;
+  QWidget* parent = nullptr;
 };
 
 void printWithoutPrinter(WidgetProgram& w, SaveDialogAnswer& answer) {
@@ -163,6 +165,7 @@ void printWithoutPrinter(WidgetProgram& w, SaveDialogAnswer& answer) {
     answer.seen = true;
     answer.proposedFolder = dialog->directory().absolutePath();
     answer.proposedName = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+    answer.parent = dialog->parentWidget();
     if (answer.target.isEmpty()) {
       dialog->reject();
     } else {
@@ -186,6 +189,10 @@ TEST_F(SheetPdfTest, WithoutAPrinterTheUserChoosesAPdfFile) {
   ASSERT_TRUE(answer.seen);
   EXPECT_EQ(answer.proposedFolder, QDir(QCoreApplication::applicationDirPath()).absolutePath());
   EXPECT_EQ(answer.proposedName, QFileInfo(proposedPdfPath(QCoreApplication::applicationDirPath())).fileName());
+  // The dialog stands over the sheet, so that the sheet, not the main window, is in front
+  // once it closes.
+  ASSERT_NE(w.window->windowOf(w.program.form4), nullptr);
+  EXPECT_EQ(answer.parent, w.window->windowOf(w.program.form4));
   const QByteArray pdf = readAll(answer.target);
   EXPECT_TRUE(pdf.startsWith("%PDF-"));
   EXPECT_EQ(pageCount(pdf), 1);
