@@ -77,13 +77,13 @@ TEST(HintData, HeaderLineHoldsNamePartSpaceSeriesPartWithUnitsInBrackets) {
   }
 }
 
-// The steps run on the program's own handlers; where those are still missing in a build,
-// the data set never loads and there is nothing to check yet.
+// The steps run on the program's own handlers.
 TEST(HintProgram, SampleFilesGiveATwoSeriesTableAndPolygon) {
   TestProgram t;
   writeSamples(t);
   finishHintProgram(t.program);
-  if (!t.form1().check1[0].enabled) GTEST_SKIP() << "data sets do not load in this build";
+  ASSERT_TRUE(t.form1().check1[0].enabled);
+  ASSERT_TRUE(t.form1().check1[1].enabled);
 
   EXPECT_TRUE(t.form1().check1[0].ticked());
   EXPECT_TRUE(t.form1().check1[1].ticked());
@@ -93,7 +93,6 @@ TEST(HintProgram, SampleFilesGiveATwoSeriesTableAndPolygon) {
   EXPECT_FALSE(t.form1().check2.ticked());
   EXPECT_TRUE(t.shell.messages.empty());
   EXPECT_TRUE(t.shell.created.empty());
-  if (t.state().classCount == 0) GTEST_SKIP() << "tables are not counted in this build";
   EXPECT_EQ(t.state().classCount, 12);
   EXPECT_EQ(t.dataSet(1).total, 30);
   EXPECT_EQ(t.dataSet(2).total, 30);
