@@ -96,9 +96,15 @@ void findRelativeFrequencies(DataSet& d, double classCount) {
     relSum = d.inPrecision(relSum + rel);
   }
   if (relSum != 1) {
+    // The modal class takes up the whole rounding difference, unless that would leave it
+    // below 0 (forty classes of one value each round to 0.03 and add up to 1.2): a negative
+    // relative frequency means nothing to a pupil, so the rounded values then stand.
     const double difference = d.inPrecision(relSum - 1);
-    d.relFrequency[static_cast<std::size_t>(d.modeClass)] -= difference;
-    relSum = 1;
+    double& modal = d.relFrequency[static_cast<std::size_t>(d.modeClass)];
+    if (modal - difference >= 0) {
+      modal -= difference;
+      relSum = 1;
+    }
   }
   d.relSum = d.isSingle() ? Number::singlePrecision(relSum) : Number(relSum);
 }

@@ -321,6 +321,19 @@ TEST(ModeAndRelative, WorkedExamples) {
   }
 }
 
+TEST(ModeAndRelative, CorrectionNeverLeavesTheModalClassBelowZero) {
+  // Forty classes of one value each: 1/40 rounds to 0.03, the sum is 1.2, and taking 0.2
+  // from the first class would leave -0.17.
+  TestProgram t;
+  const std::vector<int> counts(40, 1);
+  fillDataSet(t, 1, kHeader, valuesForCounts(80, 13, counts));
+  t.dataSet(1).maxValue = 80 + 13.0 * 40 - 1;
+  makeTable(t, QStringLiteral("80"), QStringLiteral("13"));
+  ASSERT_EQ(t.state().classCount, 40);
+  for (std::size_t i = 0; i < 40; ++i) EXPECT_EQ(t.dataSet(1).relFrequency[i], 0.03) << i;
+  EXPECT_EQ(t.dataSet(1).mode.value, -9999);
+}
+
 TEST(ModeAndRelative, TwentyThreeOutOfFortyIsNotRoundedUp) {
   TestProgram t;
   fillDataSet(t, 1, kHeader, valuesForCounts(0, 10, {23, 17}));
