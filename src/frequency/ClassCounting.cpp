@@ -21,7 +21,14 @@ std::optional<double> classCountFor(double classStart, double classWidth, double
   if (!std::isfinite(classStart) || !std::isfinite(classWidth)) return std::nullopt;
   const double quotient = (maxValue - classStart) / classWidth;
   if (!std::isfinite(quotient)) return std::nullopt;
-  const double classCount = 1 + std::floor(quotient);
+  double classCount = 1 + std::floor(quotient);
+  // The quotient can come out just below a whole number although the maximum lies on the
+  // upper bound of the last class so made ((1.2 - 1) / 0.1 is 1.9999999999999996): the
+  // maximum would then fall outside every class and go uncounted. Further classes take it
+  // in, up to the first count that is refused anyway.
+  while (classWidth > 0 && classCount >= 1 && classCount <= kMaxClassCount &&
+         classCount * classWidth + classStart <= maxValue)
+    ++classCount;
   // The class marks and the bounds shown in the table lie between the first value and
   // this bound, so they are finite when it is.
   if (!std::isfinite(std::max(classCount, 1.0) * classWidth + classStart)) return std::nullopt;
@@ -89,9 +96,15 @@ void findRelativeFrequencies(DataSet& d, double classCount) {
     relSum = d.inPrecision(relSum + rel);
   }
   if (relSum != 1) {
+    // The modal class takes up the whole rounding difference, unless that would leave it
+    // below 0 (forty classes of one value each round to 0.03 and add up to 1.2): a negative
+    // relative frequency means nothing to a pupil, so the rounded values then stand.
     const double difference = d.inPrecision(relSum - 1);
-    d.relFrequency[static_cast<std::size_t>(d.modeClass)] -= difference;
-    relSum = 1;
+    double& modal = d.relFrequency[static_cast<std::size_t>(d.modeClass)];
+    if (modal - difference >= 0) {
+      modal -= difference;
+      relSum = 1;
+    }
   }
   d.relSum = d.isSingle() ? Number::singlePrecision(relSum) : Number(relSum);
 }

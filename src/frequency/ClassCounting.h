@@ -6,7 +6,11 @@ namespace tabulark {
 
 struct DataSet;
 
-// 1 + Int((maxValue - classStart) / classWidth), or nothing when the classes cannot be
+// The most classes a table may have; one more is refused.
+constexpr double kMaxClassCount = 40;
+
+// 1 + Int((maxValue - classStart) / classWidth), raised where rounding would leave the
+// maximum on or past the upper bound of the last class; or nothing when the classes cannot be
 // made: a width of 0, or a first value, width, quotient or last class bound that is not a
 // finite number (an infinity must never become a class count).
 std::optional<double> classCountFor(double classStart, double classWidth, double maxValue);

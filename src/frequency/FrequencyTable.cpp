@@ -64,7 +64,7 @@ void createFrequencyTable(Program& p) {
   if (classCount) s.classCount = *classCount;
   // Data set 2 keeps its mode in single precision: every class mark must fit in it.
   const bool marksFit = !classCount || !second || classBoundsFitSingle(start, width, *classCount);
-  if (!classCount || s.classCount > 40 || !marksFit) {
+  if (!classCount || s.classCount > kMaxClassCount || !marksFit) {
     refuse(p, kWidenClasses, kRequestTitle);
     return;
   }

@@ -75,6 +75,7 @@ TEST(ClassCount, FromFirstValueWidthAndMaximum) {
       {"quotient overflows", "-1e308", "1", 1e308, 0, true},
       {"tiny width overflows", "80", "1e-320", 236, 0, true},
       {"last bound overflows", "0", "1.7e308", 1.7e308, 0, true},
+      {"width lost beside the first value", "1e300", "1", 1e300, 0, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -121,6 +122,41 @@ TEST(Counting, ClassesAreClosedBelowAndOpenAbove) {
   ASSERT_EQ(t.state().classCount, 4);
   EXPECT_EQ(frequencies(t.dataSet(1), 4), (std::vector<int>{2, 1, 1, 1}));
   EXPECT_EQ(t.dataSet(1).total, 5);  // the value below the first value is not counted
+}
+
+// (max − start) / width can come out just below a whole number although the maximum lies
+// on the upper bound of the last class so made; the maximum must still be counted, in the
+// class that starts there.
+TEST(Counting, MaximumOnARoundedBoundIsCountedInAClassOfItsOwn) {
+  const struct {
+    const char* name;
+    const char* start;
+    const char* width;
+    std::vector<double> values;
+    std::vector<int> counts;
+  } cases[] = {
+      {"tenths from 1", "1", "0.1", {1, 1.1, 1.2}, {1, 1, 1}},
+      {"whole width from a decimal start", "0.7", "1", {0.7, 5, 8.7}, {1, 0, 0, 0, 1, 0, 0, 0, 1}},
+      {"twentieths", "1", "0.05", {1.05, 1.15}, {0, 1, 0, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestProgram t;
+    fillDataSet(t, 1, kHeader, c.values);
+    makeTable(t, QString::fromLatin1(c.start), QString::fromLatin1(c.width));
+    EXPECT_TRUE(t.shell.messages.empty());
+    ASSERT_EQ(t.state().classCount, static_cast<double>(c.counts.size()));
+    EXPECT_EQ(frequencies(t.dataSet(1), static_cast<int>(c.counts.size())), c.counts);
+    EXPECT_EQ(t.dataSet(1).total, static_cast<int>(c.values.size()));
+  }
+}
+
+TEST(Counting, MaximumOnTheBoundOfTheFortiethClassIsRefused) {
+  // 40 classes of 0.2 from 0.7 end at 8.7, the maximum: it needs a 41st class.
+  TestProgram t;
+  fillDataSet(t, 1, kHeader, {0.7, 8.7});
+  makeTable(t, QStringLiteral("0.7"), QStringLiteral("0.2"));
+  expectRefused(t, kWiden, QStringLiteral("お願い"));
 }
 
 TEST(Counting, BoundsAreOneProductAndOneSum) {
@@ -283,6 +319,19 @@ TEST(ModeAndRelative, WorkedExamples) {
     EXPECT_EQ(t.dataSet(1).mode.value, c.mode);
     EXPECT_EQ(t.dataSet(1).relSum.value, 1);
   }
+}
+
+TEST(ModeAndRelative, CorrectionNeverLeavesTheModalClassBelowZero) {
+  // Forty classes of one value each: 1/40 rounds to 0.03, the sum is 1.2, and taking 0.2
+  // from the first class would leave -0.17.
+  TestProgram t;
+  const std::vector<int> counts(40, 1);
+  fillDataSet(t, 1, kHeader, valuesForCounts(80, 13, counts));
+  t.dataSet(1).maxValue = 80 + 13.0 * 40 - 1;
+  makeTable(t, QStringLiteral("80"), QStringLiteral("13"));
+  ASSERT_EQ(t.state().classCount, 40);
+  for (std::size_t i = 0; i < 40; ++i) EXPECT_EQ(t.dataSet(1).relFrequency[i], 0.03) << i;
+  EXPECT_EQ(t.dataSet(1).mode.value, -9999);
 }
 
 TEST(ModeAndRelative, TwentyThreeOutOfFortyIsNotRoundedUp) {
