@@ -1,0 +1,198 @@
+// The picture-box operations on both surfaces: where the current point goes, and what the
+// image surface paints for a line, a box, a dot, a text, a copy and a kept picture.
+#include "surface/Fonts.h"
+#include "surface/ImageSurface.h"
+#include "surface/QtColor.h"
+#include "surface/RecordingSurface.h"
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tabulark {
+namespace {
+
+QGuiApplication& guiApplication() {
+  static int argc = 1;
+  static char name[] = "tabulark-surface-tests";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication* app = [] {
+    auto* a = new QGuiApplication(argc, argv);
+    registerFontSubstitutes();
+    return a;
+  }();
+  return *app;
+}
+
+constexpr Color kBack = 0x0080FFFF;
+constexpr Color kFore = 0x00FFFF80;
+constexpr Color kFill = 0x000080FF;
+
+QColor at(const ImageSurface& s, int x, int y) { return s.image().pixelColor(x, y); }
+QColor q(Color c) { return toQColor(c); }
+
+int pixelsOf(const ImageSurface& s, const QRect& area, Color c) {
+  int n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) n += at(s, x, y) == q(c) ? 1 : 0;
+  return n;
+}
+
+TEST(Surface, CurrentPointFollowsTheLastPoint) {
+  RecordingSurface s(100, 100);
+  const struct {
+    const char* name;
+    std::function<void()> draw;
+    float x, y;
+  } cases[] = {
+      {"line relative", [&] { s.line(10, 20, 5, -7, colors::gridLine); }, 15, 13},
+      {"box with negative height", [&] { s.box(30, 40, 10, -15); }, 40, 25},
+      {"line to an absolute point", [&] { s.lineTo(70.5F, 60.5F); }, 70.5F, 60.5F},
+      {"dot", [&] { s.pset(3, 4); }, 3, 4},
+      {"cls", [&] { s.cls(); }, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    s.setCurrentX(88);
+    s.setCurrentY(99);
+    c.draw();
+    EXPECT_EQ(s.currentX(), c.x);
+    EXPECT_EQ(s.currentY(), c.y);
+  }
+}
+
+TEST(Surface, PrintLeavesTheCurrentPointAndLineToStartsFromIt) {
+  RecordingSurface s(100, 100);
+  s.setCurrentX(12);
+  s.setCurrentY(34);
+  s.print(QStringLiteral("度数"));
+  EXPECT_EQ(s.currentX(), 12);
+  EXPECT_EQ(s.currentY(), 34);
+  s.pset(20, 30);
+  s.setForeColor(kFore);
+  s.lineTo(40, 50);
+  const DrawCall line = s.calls().back();
+  EXPECT_EQ(line.kind, DrawCall::Kind::Line);
+  EXPECT_EQ(line.x1, 20);
+  EXPECT_EQ(line.y1, 30);
+  EXPECT_EQ(line.x2, 40);
+  EXPECT_EQ(line.y2, 50);
+  EXPECT_EQ(line.color, kFore);
+}
+
+struct ImageSurfaceTest : ::testing::Test {
+  ImageSurfaceTest() : s(60, 50) {
+    guiApplication();
+    s.setBackColor(kBack);
+    s.cls();
+  }
+  ImageSurface s;
+};
+
+TEST_F(ImageSurfaceTest, ClsPaintsEverythingInBackColor) {
+  s.line(0, 0, 59, 49, colors::gridLine);
+  s.setBackColor(colors::white);
+  s.cls();
+  EXPECT_EQ(pixelsOf(s, QRect(0, 0, 60, 50), colors::white), 60 * 50);
+}
+
+TEST_F(ImageSurfaceTest, LineIsDrawnInItsColourBothEndsIncluded) {
+  s.setForeColor(kFore);
+  s.line(10, 20, 30, 0, colors::gridLine);
+  EXPECT_EQ(pixelsOf(s, QRect(10, 20, 31, 1), colors::gridLine), 31);
+  EXPECT_EQ(at(s, 9, 20), q(kBack));
+  EXPECT_EQ(at(s, 41, 20), q(kBack));
+  EXPECT_EQ(pixelsOf(s, QRect(0, 0, 60, 50), kFore), 0);
+}
+
+TEST_F(ImageSurfaceTest, LineToUsesForeColor) {
+  s.setForeColor(kFore);
+  s.pset(5, 5);
+  s.lineTo(5, 25);
+  EXPECT_EQ(pixelsOf(s, QRect(5, 5, 1, 21), kFore), 21);
+}
+
+TEST_F(ImageSurfaceTest, WideLinesAndDotsAreWide) {
+  s.setDrawWidth(3);
+  s.line(10, 20, 30, 0, colors::gridLine);
+  for (int y : {19, 20, 21}) EXPECT_EQ(at(s, 25, y), q(colors::gridLine)) << y;
+  EXPECT_EQ(at(s, 25, 23), q(kBack));
+  s.setForeColor(kFore);
+  s.pset(40, 40);
+  EXPECT_EQ(at(s, 40, 40), q(kFore));
+  EXPECT_EQ(at(s, 41, 40), q(kFore));
+  EXPECT_EQ(at(s, 39, 40), q(kFore));
+}
+
+TEST_F(ImageSurfaceTest, BoxIsOutlinedInForeColorAndHatchedInFillColor) {
+  s.setForeColor(kFore);
+  s.setFillColor(kFill);
+  s.setFillStyle(FillStyle::DiagonalCross);
+  s.box(10, 40, 30, -30);  // corners (10, 40) and (40, 10)
+  // The outline, all four sides.
+  EXPECT_EQ(pixelsOf(s, QRect(10, 10, 31, 1), kFore), 31);
+  EXPECT_EQ(pixelsOf(s, QRect(10, 40, 31, 1), kFore), 31);
+  EXPECT_EQ(pixelsOf(s, QRect(10, 10, 1, 31), kFore), 31);
+  EXPECT_EQ(pixelsOf(s, QRect(40, 10, 1, 31), kFore), 31);
+  // Inside: hatch lines in the fill colour with the back colour between them.
+  const QRect inside(11, 11, 29, 29);
+  const int hatch = pixelsOf(s, inside, kFill);
+  const int back = pixelsOf(s, inside, kBack);
+  EXPECT_GT(hatch, 29 * 2);
+  EXPECT_GT(back, hatch);
+  EXPECT_EQ(hatch + back, 29 * 29);
+  // Nothing outside the box.
+  EXPECT_EQ(pixelsOf(s, QRect(0, 0, 60, 9), kFill) + pixelsOf(s, QRect(0, 41, 60, 9), kFill), 0);
+}
+
+TEST_F(ImageSurfaceTest, TransparentBoxLeavesItsInside) {
+  s.setForeColor(kFore);
+  s.box(10, 10, 20, 20);
+  EXPECT_EQ(pixelsOf(s, QRect(11, 11, 19, 19), kBack), 19 * 19);
+}
+
+TEST_F(ImageSurfaceTest, PrintDrawsFromTheTopLeftCornerWithoutABackground) {
+  s.setForeColor(colors::black);
+  s.setFontSize(18);
+  s.setCurrentX(20);
+  s.setCurrentY(15);
+  s.print(QStringLiteral("合"));
+  const int above = pixelsOf(s, QRect(0, 0, 60, 15), colors::black);
+  const int left = pixelsOf(s, QRect(0, 0, 20, 50), colors::black);
+  const int glyph = pixelsOf(s, QRect(20, 15, 24, 24), colors::black);
+  EXPECT_EQ(above, 0);
+  EXPECT_EQ(left, 0);
+  EXPECT_GT(glyph, 20);
+  // No background: every pixel that is not the text keeps the back colour.
+  EXPECT_EQ(pixelsOf(s, QRect(0, 0, 60, 50), kBack) + pixelsOf(s, QRect(0, 0, 60, 50), colors::black), 60 * 50);
+}
+
+TEST_F(ImageSurfaceTest, PaintPictureCopiesAPartOneToOne) {
+  ImageSurface source(60, 50);
+  source.setBackColor(kFill);
+  source.cls();
+  source.line(5, 5, 0, 10, colors::gridLine);
+  s.paintPicture(source, 20, 10, 10, 20, 0, 0, 10, 20);
+  EXPECT_EQ(at(s, 25, 15), q(colors::gridLine));
+  EXPECT_EQ(at(s, 25, 25), q(colors::gridLine));
+  EXPECT_EQ(at(s, 25, 26), q(kFill));
+  EXPECT_EQ(pixelsOf(s, QRect(20, 10, 10, 20), kFill), 10 * 20 - 11);
+  EXPECT_EQ(at(s, 19, 10), q(kBack));
+  EXPECT_EQ(at(s, 30, 10), q(kBack));
+  EXPECT_EQ(at(s, 20, 30), q(kBack));
+}
+
+TEST_F(ImageSurfaceTest, KeptPictureIsWhatClsPaintsAfterwards) {
+  s.line(0, 5, 59, 0, colors::gridLine);
+  s.keepDrawingAsPicture();
+  s.line(0, 30, 59, 0, colors::gridLine);
+  s.cls();
+  EXPECT_EQ(pixelsOf(s, QRect(0, 5, 60, 1), colors::gridLine), 60);
+  EXPECT_EQ(pixelsOf(s, QRect(0, 30, 60, 1), kBack), 60);
+}
+
+}  // namespace
+}  // namespace tabulark
