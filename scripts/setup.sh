@@ -11,6 +11,7 @@ packages=(
   fonts-ipafont-gothic
   xvfb xauth
   poppler-utils
+  qt6-translations-l10n
 )
 
 missing=()

@@ -5,13 +5,22 @@
 #include "surface/ImageSurface.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QScreen>
 #include <QStyleFactory>
+#include <QTranslator>
 
 int main(int argc, char* argv[]) {
   using namespace tabulark;
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   registerFontSubstitutes();
+  // The standard dialogs (the name box, the save dialog) speak Japanese like the rest.
+  QTranslator qtTexts;
+  if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qtTexts);
 
   ImageSurface picture1(kTableWidth, kTableHeight);
   ImageSurface picture2(kGraphWidth, kGraphHeight);
@@ -23,6 +32,9 @@ int main(int argc, char* argv[]) {
 
   MainWindow window(program, picture1, picture2, sheetPicture1, sheetPicture2);
   shell.setDialogParent(&window);
+  // At the top left of the screen, so that the representative-value windows, which stand at
+  // fixed places on the screen, come over the graph and not over the buttons.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) window.move(screen->availableGeometry().topLeft());
   window.show();
   return QApplication::exec();
 }

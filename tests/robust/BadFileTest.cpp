@@ -29,22 +29,6 @@ QString fileName(int k) { return QString::number(k) + QStringLiteral(".txt"); }
 ButtonModel& loadButton(Program& p, int k) { return k == 1 ? p.form1.command1 : p.form1.command3; }
 ButtonModel& editButton(Program& p, int k) { return k == 1 ? p.form1.command6 : p.form1.command7; }
 
-// Whether the loader in this build loads a plain file at all; until it does, what a bad
-// file leads to cannot be told apart from a loader that does nothing.
-bool loadingIsBuilt() {
-  static const bool built = [] {
-    TestProgram t;
-    t.writeDataLines(1, {QStringLiteral("身長(cm) 1組(人)"), QStringLiteral("80"), QStringLiteral("215")});
-    t.form1().command1.click();
-    return t.form1().check1[0].ticked() && t.dataSet(1).lineCount == 3;
-  }();
-  return built;
-}
-
-#define SKIP_UNLESS_LOADING_IS_BUILT()                                                  \
-  do {                                                                                 \
-    if (!loadingIsBuilt()) GTEST_SKIP() << "the data file loader does not load a plain file yet"; \
-  } while (false)
 
 void expectNoViolations(TestProgram& t, const char* after, bool textsTyped = false) {
   QStringList broken = robust::stateViolations(t.program, {textsTyped});
@@ -160,7 +144,6 @@ void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.file->name << " 
 class BadFiles : public ::testing::TestWithParam<BadFileCase> {};
 
 TEST_P(BadFiles, GiveTheirOutcomeAndLeaveTheFileAsItWas) {
-  SKIP_UNLESS_LOADING_IS_BUILT();
   const BadFile& file = *GetParam().file;
   const int k = GetParam().k;
   TestProgram t;
@@ -205,7 +188,6 @@ INSTANTIATE_TEST_SUITE_P(Corpus, BadFiles, ::testing::ValuesIn(allCases()),
 class BadFileDataSet : public ::testing::TestWithParam<int> {};
 
 TEST_P(BadFileDataSet, HundredThousandLinesKeepTheFirst199Values) {
-  SKIP_UNLESS_LOADING_IS_BUILT();
   const int k = GetParam();
   TestProgram t;
   t.writeDataFile(k, numbered(100000));
@@ -219,7 +201,6 @@ TEST_P(BadFileDataSet, HundredThousandLinesKeepTheFirst199Values) {
 }
 
 TEST_P(BadFileDataSet, NegativeZeroShowsWithoutASign) {
-  SKIP_UNLESS_LOADING_IS_BUILT();
   const int k = GetParam();
   TestProgram t;
   t.writeDataFile(k, header() + "-0\r\n-0.0\r\n");
