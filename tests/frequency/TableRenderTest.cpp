@@ -1,5 +1,6 @@
 // Renders real tables into images. The images go to $TABULARK_SHOTS when it is set, for a
 // developer to look at; the checks here are on pixels the layout fixes.
+#include "GuiApplication.h"
 #include "FrequencyFixture.h"
 #include "surface/Fonts.h"
 #include "surface/ImageSurface.h"
@@ -15,18 +16,6 @@ namespace {
 
 using testing::ScriptedShell;
 
-QGuiApplication& guiApplication() {
-  static int argc = 1;
-  static char name[] = "tabulark-render-tests";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* app = [] {
-    auto* a = new QGuiApplication(argc, argv);
-    registerFontSubstitutes();
-    return a;
-  }();
-  return *app;
-}
-
 // A program whose table picture is a real image.
 struct RenderProgram {
   RenderProgram()
@@ -36,7 +25,7 @@ struct RenderProgram {
         sheetPicture1(kSheetTableWidth, kSheetTableHeight),
         sheetPicture2(kGraphWidth, kGraphHeight),
         program(shell, {picture1, picture2, sheetPicture1, sheetPicture2}) {
-    guiApplication();
+    testing::guiApplication();
     startUp(program);
   }
 

@@ -1,5 +1,6 @@
 // The picture-box operations on both surfaces: where the current point goes, and what the
 // image surface paints for a line, a box, a dot, a text, a copy and a kept picture.
+#include "GuiApplication.h"
 #include "surface/Fonts.h"
 #include "surface/ImageSurface.h"
 #include "surface/QtColor.h"
@@ -14,18 +15,6 @@
 
 namespace tabulark {
 namespace {
-
-QGuiApplication& guiApplication() {
-  static int argc = 1;
-  static char name[] = "tabulark-surface-tests";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* app = [] {
-    auto* a = new QGuiApplication(argc, argv);
-    registerFontSubstitutes();
-    return a;
-  }();
-  return *app;
-}
 
 constexpr Color kBack = 0x0080FFFF;
 constexpr Color kFore = 0x00FFFF80;
@@ -85,7 +74,7 @@ TEST(Surface, PrintLeavesTheCurrentPointAndLineToStartsFromIt) {
 
 struct ImageSurfaceTest : ::testing::Test {
   ImageSurfaceTest() : s(60, 50) {
-    guiApplication();
+    testing::guiApplication();
     s.setBackColor(kBack);
     s.cls();
   }
