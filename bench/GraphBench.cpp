@@ -1,14 +1,15 @@
 // The whole graph button path (table, then graph) into the image surfaces the window shows:
 // two data sets of 199 values each in 40 classes, as a polygon and as a histogram.
 
-#include "app/Program.h"
-#include "app/ShellServices.h"
+#include "app/Application.h"
+#include "core/Program.h"
+#include "core/ShellServices.h"
 #include "data/HeaderParsing.h"
 #include "data/NumberRules.h"
 #include "graph/GraphControls.h"
 #include "graph/GraphDrawing.h"
-#include "surface/Fonts.h"
-#include "surface/ImageSurface.h"
+#include "render/Fonts.h"
+#include "render/ImageSurface.h"
 
 #include <QGuiApplication>
 

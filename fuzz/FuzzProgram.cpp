@@ -1,4 +1,5 @@
 #include "FuzzProgram.h"
+#include "app/Application.h"
 
 #include "Invariants.h"
 

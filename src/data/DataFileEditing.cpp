@@ -1,7 +1,7 @@
 #include "data/DataFileEditing.h"
 
-#include "app/Program.h"
-#include "app/ShellServices.h"
+#include "core/Program.h"
+#include "core/ShellServices.h"
 #include "data/DataLoading.h"
 
 namespace tabulark {

@@ -1,7 +1,7 @@
 #include "data/DataLoading.h"
 
-#include "app/Program.h"
-#include "app/ShellServices.h"
+#include "core/Program.h"
+#include "core/ShellServices.h"
 #include "data/DataFileReading.h"
 #include "data/NumberRules.h"
 

@@ -1,6 +1,6 @@
 #include "data/HeaderParsing.h"
 
-#include "app/Program.h"
+#include "core/Program.h"
 
 namespace tabulark {
 

@@ -1,6 +1,6 @@
 #include "data/Selection.h"
 
-#include "app/Program.h"
+#include "core/Program.h"
 #include "data/NumberRules.h"
 
 namespace tabulark {

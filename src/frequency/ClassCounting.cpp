@@ -1,6 +1,6 @@
 #include "frequency/ClassCounting.h"
 
-#include "app/AppState.h"
+#include "core/AppState.h"
 #include "data/NumberRules.h"
 
 #include <algorithm>

@@ -1,12 +1,12 @@
 #include "frequency/FrequencyTable.h"
 
-#include "app/Program.h"
-#include "app/ShellServices.h"
+#include "core/Program.h"
+#include "core/ShellServices.h"
 #include "data/NumberRules.h"
 #include "frequency/ClassCounting.h"
 #include "frequency/TableDrawing.h"
 #include "graph/GraphDrawing.h"
-#include "stats/StatsWindows.h"
+#include "stats/StatsHandlers.h"
 
 #include <optional>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "frequency/TableDrawing.h"
 
-#include "app/Program.h"
+#include "core/Program.h"
 #include "data/HeaderParsing.h"
 #include "frequency/TableFormats.h"
 #include "surface/Surface.h"

@@ -1,6 +1,6 @@
 #include "graph/GraphControls.h"
 
-#include "app/Program.h"
+#include "core/Program.h"
 #include "frequency/FrequencyTable.h"
 #include "graph/GraphDrawing.h"
 #include "graph/GraphScales.h"

@@ -1,6 +1,6 @@
 #include "graph/GraphDrawing.h"
 
-#include "app/Program.h"
+#include "core/Program.h"
 #include "frequency/TableFormats.h"
 #include "graph/GraphScales.h"
 #include "surface/Surface.h"

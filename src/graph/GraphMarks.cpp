@@ -1,4 +1,4 @@
-#include "app/Program.h"
+#include "core/Program.h"
 #include "graph/GraphDrawing.h"
 #include "graph/GraphScales.h"
 #include "surface/Surface.h"

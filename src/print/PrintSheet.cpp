@@ -1,7 +1,7 @@
 #include "print/PrintSheet.h"
 
-#include "app/Program.h"
-#include "app/ShellServices.h"
+#include "core/Program.h"
+#include "core/ShellServices.h"
 #include "data/NumberRules.h"
 #include "surface/Surface.h"
 

@@ -1,9 +1,9 @@
 #include "TestProgram.h"
 #include "WidgetProgram.h"
-#include "app/HintImage.h"
-#include "app/HintWindow.h"
-#include "app/ProgramWindow.h"
-#include "surface/QtColor.h"
+#include "render/QtColor.h"
+#include "ui/HintImage.h"
+#include "ui/HintWindow.h"
+#include "ui/ProgramWindow.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "WidgetProgram.h"
-#include "app/ProgramWindow.h"
-#include "app/QtShellServices.h"
+#include "ui/ProgramWindow.h"
+#include "ui/QtShellServices.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,4 +1,5 @@
 #include "TestProgram.h"
+#include "app/Application.h"
 #include "data/NumberRules.h"
 
 #include <gtest/gtest.h>

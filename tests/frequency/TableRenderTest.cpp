@@ -1,9 +1,10 @@
 // Renders real tables into images. The images go to $TABULARK_SHOTS when it is set, for a
 // developer to look at; the checks here are on pixels the layout fixes.
-#include "GuiApplication.h"
 #include "FrequencyFixture.h"
-#include "surface/Fonts.h"
-#include "surface/ImageSurface.h"
+#include "GuiApplication.h"
+#include "app/Application.h"
+#include "render/Fonts.h"
+#include "render/ImageSurface.h"
 
 #include <QDir>
 #include <QGuiApplication>

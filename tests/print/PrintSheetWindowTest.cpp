@@ -1,6 +1,6 @@
 #include "WidgetProgram.h"
-#include "app/ProgramWindow.h"
-#include "print/SheetPrinting.h"
+#include "ui/ProgramWindow.h"
+#include "ui/SheetPrinting.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "../stats/TwoDataSets.h"
 #include "WidgetProgram.h"
-#include "app/ProgramWindow.h"
-#include "app/QtShellServices.h"
-#include "print/SheetPrinting.h"
+#include "ui/ProgramWindow.h"
+#include "ui/QtShellServices.h"
+#include "ui/SheetPrinting.h"
 
 #include <QFile>
 #include <QFileDialog>

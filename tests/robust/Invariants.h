@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Program.h"
+#include "core/Program.h"
 #include "surface/RecordingSurface.h"
 
 #include <QString>

@@ -2,10 +2,11 @@
 // the program's invariants checked after every step and the data files compared at the end.
 #include "Invariants.h"
 #include "TestProgram.h"
+#include "app/Application.h"
 
 #include "data/NumberRules.h"
 #include "print/PrintSheet.h"
-#include "stats/StatsWindows.h"
+#include "stats/StatsHandlers.h"
 
 #include <QDir>
 #include <QFileInfo>

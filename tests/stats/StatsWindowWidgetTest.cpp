@@ -1,6 +1,6 @@
 #include "TwoDataSets.h"
 #include "WidgetProgram.h"
-#include "app/ProgramWindow.h"
+#include "ui/ProgramWindow.h"
 
 #include <QLabel>
 #include <QPushButton>

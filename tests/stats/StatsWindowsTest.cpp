@@ -1,5 +1,5 @@
 #include "TestProgram.h"
-#include "stats/StatsWindows.h"
+#include "stats/StatsHandlers.h"
 
 #include <gtest/gtest.h>
 

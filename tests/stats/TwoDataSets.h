@@ -2,7 +2,7 @@
 
 // Two small data sets as a load leaves them, for tests that make a real table.
 
-#include "app/Program.h"
+#include "core/Program.h"
 #include "data/NumberRules.h"
 
 #include <QString>

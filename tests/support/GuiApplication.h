@@ -1,6 +1,6 @@
 #pragma once
 
-#include "surface/Fonts.h"
+#include "render/Fonts.h"
 
 #include <QGuiApplication>
 

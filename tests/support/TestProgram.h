@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Controls.h"
-#include "app/Program.h"
-#include "app/ShellServices.h"
+#include "core/Controls.h"
+#include "core/Program.h"
+#include "core/ShellServices.h"
 #include "surface/RecordingSurface.h"
 
 #include <QByteArray>

@@ -3,10 +3,11 @@
 // For tests that drive the real windows offscreen.
 
 #include "TestProgram.h"
-#include "app/MainWindow.h"
-#include "app/Program.h"
-#include "surface/Fonts.h"
-#include "surface/ImageSurface.h"
+#include "app/Application.h"
+#include "core/Program.h"
+#include "render/Fonts.h"
+#include "render/ImageSurface.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QStyleFactory>

@@ -1,9 +1,9 @@
 // The picture-box operations on both surfaces: where the current point goes, and what the
 // image surface paints for a line, a box, a dot, a text, a copy and a kept picture.
 #include "GuiApplication.h"
-#include "surface/Fonts.h"
-#include "surface/ImageSurface.h"
-#include "surface/QtColor.h"
+#include "render/Fonts.h"
+#include "render/ImageSurface.h"
+#include "render/QtColor.h"
 #include "surface/RecordingSurface.h"
 
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
-#include "print/PrintSheetWindow.h"
+#include "ui/PrintSheetWindow.h"
 
-#include "app/Program.h"
-#include "app/ProgramWindow.h"
-#include "app/WindowLayout.h"
+#include "core/Program.h"
 #include "print/PrintSheet.h"
-#include "print/SheetPage.h"
+#include "ui/ProgramWindow.h"
+#include "ui/SheetPage.h"
+#include "ui/WindowLayout.h"
 
 #include <QPushButton>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Number.h"
+#include "core/Number.h"
 
 #include <QString>
 

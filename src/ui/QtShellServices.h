@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ShellServices.h"
+#include "core/ShellServices.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,9 +1,9 @@
-#include "print/SheetPage.h"
+#include "ui/SheetPage.h"
 
-#include "app/Controls.h"
-#include "app/WindowLayout.h"
-#include "surface/ImageSurface.h"
-#include "surface/PictureBox.h"
+#include "core/Controls.h"
+#include "render/ImageSurface.h"
+#include "ui/PictureBox.h"
+#include "ui/WindowLayout.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "app/ProgramWindow.h"
+#include "ui/ProgramWindow.h"
 
-#include "app/Program.h"
+#include "core/Program.h"
 
 #include <QCloseEvent>
 

@@ -1,8 +1,8 @@
-#include "surface/ImageSurface.h"
+#include "render/ImageSurface.h"
 
-#include "surface/Fonts.h"
+#include "render/Fonts.h"
 
-#include "surface/QtColor.h"
+#include "render/QtColor.h"
 
 #include <QColor>
 #include <QPainter>

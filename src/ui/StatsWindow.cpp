@@ -1,9 +1,9 @@
-#include "stats/StatsWindow.h"
+#include "ui/StatsWindow.h"
 
-#include "app/Program.h"
-#include "app/ProgramWindow.h"
-#include "app/WindowLayout.h"
-#include "stats/StatsWindows.h"
+#include "core/Program.h"
+#include "stats/StatsHandlers.h"
+#include "ui/ProgramWindow.h"
+#include "ui/WindowLayout.h"
 
 #include <QLabel>
 #include <QPushButton>

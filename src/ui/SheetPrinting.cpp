@@ -1,7 +1,7 @@
-#include "print/SheetPrinting.h"
+#include "ui/SheetPrinting.h"
 
-#include "app/QtShellServices.h"
-#include "print/SheetPage.h"
+#include "ui/QtShellServices.h"
+#include "ui/SheetPage.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "app/WindowLayout.h"
+#include "ui/WindowLayout.h"
 
-#include "surface/Fonts.h"
-#include "surface/QtColor.h"
+#include "render/Fonts.h"
+#include "render/QtColor.h"
 
 #include <QLabel>
 #include <QPalette>

@@ -1,6 +1,7 @@
-#include "app/Program.h"
+#include "app/Application.h"
 
-#include "app/ShellServices.h"
+#include "core/Program.h"
+#include "core/ShellServices.h"
 #include "data/DataFileEditing.h"
 #include "data/DataLoading.h"
 #include "data/Selection.h"
@@ -9,7 +10,7 @@
 #include "graph/GraphControls.h"
 #include "graph/GraphDrawing.h"
 #include "print/PrintSheet.h"
-#include "stats/StatsWindows.h"
+#include "stats/StatsHandlers.h"
 #include "surface/Surface.h"
 
 namespace tabulark {
@@ -67,23 +68,11 @@ void setUpForm1(Program& p) {
   f.command2.onClick = [&p] { p.shell.endProgram(); };
 }
 
-void notifyWindows(Program& p) {
-  if (p.windowsChanged) p.windowsChanged();
-}
-
 }  // namespace
 
-Program::Program(ShellServices& shellServices, Surfaces pictures)
-    : shell(shellServices),
-      picture1(pictures.picture1),
-      picture2(pictures.picture2),
-      sheetPicture1(pictures.sheetPicture1),
-      sheetPicture2(pictures.sheetPicture2) {
-  setUpSurfaces(*this);
-  setUpForm1(*this);
-}
-
 void startUp(Program& p) {
+  setUpSurfaces(p);
+  setUpForm1(p);
   p.form1.check1[0].enabled = false;
   p.form1.check1[1].enabled = false;
   p.form1.command8.enabled = false;
@@ -92,26 +81,6 @@ void startUp(Program& p) {
   p.state.classCount = 0;
   drawFrequencyTable(p);
   drawGraph(p);
-}
-
-void showWindow(Program& p, WindowModel& window, const std::function<void()>& load) {
-  if (!window.loaded) {
-    window.loaded = true;
-    if (load) load();
-  }
-  ++window.raiseCount;
-  notifyWindows(p);
-}
-
-void unloadWindow(Program& p, WindowModel& window) {
-  if (!window.loaded) return;
-  window.loaded = false;
-  notifyWindows(p);
-}
-
-void bringForm1ToFront(Program& p) {
-  ++p.form1.raiseCount;
-  notifyWindows(p);
 }
 
 void showHintWindow(Program& p) { showWindow(p, p.form5); }

@@ -1,8 +1,9 @@
-#include "app/HintWindow.h"
+#include "ui/HintWindow.h"
 
-#include "app/Program.h"
-#include "app/ProgramWindow.h"
-#include "app/WindowLayout.h"
+#include "app/Application.h"
+#include "core/Program.h"
+#include "ui/ProgramWindow.h"
+#include "ui/WindowLayout.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,8 +1,9 @@
-#include "app/MainWindow.h"
-#include "app/Program.h"
-#include "app/QtShellServices.h"
-#include "surface/Fonts.h"
-#include "surface/ImageSurface.h"
+#include "app/Application.h"
+#include "core/Program.h"
+#include "render/Fonts.h"
+#include "render/ImageSurface.h"
+#include "ui/MainWindow.h"
+#include "ui/QtShellServices.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppState.h"
-#include "app/Controls.h"
+#include "core/AppState.h"
+#include "core/Controls.h"
 
 #include <functional>
 
@@ -52,17 +52,10 @@ constexpr int kSheetTableWidth = 337, kSheetTableHeight = 625;
 // Form1's client area in pixels.
 constexpr int kForm1Width = 1000, kForm1Height = 700;
 
-// Form1 Load: the start-up states and the empty table and graph frames.
-void startUp(Program& program);
-
 // Showing and unloading the windows other than Form1. `show` loads a window that is not
 // loaded (running its Load handler, if any) and brings it to the front.
 void showWindow(Program& program, WindowModel& window, const std::function<void()>& load = {});
 void unloadWindow(Program& program, WindowModel& window);
 void bringForm1ToFront(Program& program);
-
-// Form5, the hint window.
-void showHintWindow(Program& program);
-void closeHintWindow(Program& program);
 
 }  // namespace tabulark

@@ -1,11 +1,12 @@
-#include "app/HintImage.h"
+#include "ui/HintImage.h"
 
-#include "app/HintWindow.h"
-#include "app/MainWindow.h"
-#include "app/Program.h"
-#include "app/ShellServices.h"
-#include "surface/Fonts.h"
-#include "surface/ImageSurface.h"
+#include "app/Application.h"
+#include "core/Program.h"
+#include "core/ShellServices.h"
+#include "render/Fonts.h"
+#include "render/ImageSurface.h"
+#include "ui/HintWindow.h"
+#include "ui/MainWindow.h"
 
 #include <QDir>
 #include <QFile>

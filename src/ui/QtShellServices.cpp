@@ -1,4 +1,4 @@
-#include "app/QtShellServices.h"
+#include "ui/QtShellServices.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
-#include "surface/PictureBox.h"
+#include "ui/PictureBox.h"
 
-#include "surface/ImageSurface.h"
+#include "render/ImageSurface.h"
 
 #include <QPainter>
 

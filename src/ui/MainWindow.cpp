@@ -1,13 +1,13 @@
-#include "app/MainWindow.h"
+#include "ui/MainWindow.h"
 
-#include "app/HintWindow.h"
-#include "app/Program.h"
-#include "app/ProgramWindow.h"
-#include "app/WindowLayout.h"
-#include "print/PrintSheetWindow.h"
-#include "stats/StatsWindow.h"
-#include "surface/ImageSurface.h"
-#include "surface/PictureBox.h"
+#include "core/Program.h"
+#include "render/ImageSurface.h"
+#include "ui/HintWindow.h"
+#include "ui/PictureBox.h"
+#include "ui/PrintSheetWindow.h"
+#include "ui/ProgramWindow.h"
+#include "ui/StatsWindow.h"
+#include "ui/WindowLayout.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
-#include "stats/StatsWindows.h"
+#include "stats/StatsHandlers.h"
 
-#include "app/Program.h"
+#include "core/Program.h"
 #include "data/NumberRules.h"
 #include "frequency/TableFormats.h"
 

@@ -1,4 +1,4 @@
-#include "surface/Fonts.h"
+#include "render/Fonts.h"
 
 #include <QStringList>
 
