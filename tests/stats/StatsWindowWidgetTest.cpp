@@ -140,7 +140,7 @@ TEST(StatsWindowTable, ATableEnablesTheButtonsAndTheNextTableClosesTheWindows) {
   WidgetProgram w;
   testing::fillTwoDataSets(w.program);
   w.window->refresh();
-  auto click = [&w](QWidget* parent, const char* name) {
+  auto click = [](QWidget* parent, const char* name) {
     auto* button = parent->findChild<QPushButton*>(QString::fromLatin1(name));
     ASSERT_NE(button, nullptr) << name;
     ASSERT_TRUE(button->isEnabled()) << name;
