@@ -5,7 +5,7 @@
 #   bench/startup_compare.sh [BUILD_DIR] [RUNS]     (defaults: build, 40)
 #   DISPLAY_NUMBER=45 bench/startup_compare.sh      (the Xvfb display to use; default 45)
 #
-# Each round starts both programs once, in alternating order, through bench/first_paint
+# Each round starts each program once, in alternating order, through bench/first_paint
 # (an X client that waits until the window is mapped and fully painted, by the DAMAGE
 # extension) wrapped in /usr/bin/time -v (the peak resident set size). The first round
 # only warms the caches and is not counted. Prints the medians and the ratios.
@@ -70,14 +70,17 @@ measure() {
 }
 
 bare_start() { measure bare "Bare window" "$program_dir" "$bare"; }
+label_start() { measure label "Bare window" "$program_dir" "$bare" --label; }
 program_start() { measure program "Tabulark  by Ostrevin" "$program_dir" "$program_dir/tabulark"; }
 
 bare_start
+label_start
 program_start
 : >"$tmp/bare"
+: >"$tmp/label"
 : >"$tmp/program"
 for i in $(seq "$runs"); do
-  if [ $((i % 2)) -eq 0 ]; then bare_start; program_start; else program_start; bare_start; fi
+  if [ $((i % 2)) -eq 0 ]; then bare_start; label_start; program_start; else program_start; label_start; bare_start; fi
 done
 
 median() {  # column of file
@@ -85,12 +88,17 @@ median() {  # column of file
 }
 bare_ms="$(median "$tmp/bare" 1)"
 bare_kb="$(median "$tmp/bare" 2)"
+label_ms="$(median "$tmp/label" 1)"
+label_kb="$(median "$tmp/label" 2)"
 prog_ms="$(median "$tmp/program" 1)"
 prog_kb="$(median "$tmp/program" 2)"
-awk -v n="$runs" -v bm="$bare_ms" -v bk="$bare_kb" -v pm="$prog_ms" -v pk="$prog_kb" 'BEGIN {
+awk -v n="$runs" -v bm="$bare_ms" -v bk="$bare_kb" -v lm="$label_ms" -v lk="$label_kb" -v pm="$prog_ms" -v pk="$prog_kb" 'BEGIN {
   printf "%d starts each, medians\n", n
   printf "%-14s %12s %16s\n", "", "first paint", "peak resident"
   printf "%-14s %9.2f ms %13d kB\n", "bare window", bm, bk
   printf "%-14s %9.2f ms %13d kB\n", "tabulark", pm, pk
   printf "%-14s %12.2f %16.2f\n", "ratio", pm / bm, pk / bk
+  printf "\nfor reference, the bare window with one line of Japanese text (--label):\n"
+  printf "%-14s %9.2f ms %13d kB\n", "with a label", lm, lk
+  printf "%-14s %12.2f %16.2f\n", "its ratio", lm / bm, lk / bk
 }'
