@@ -178,15 +178,23 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);  // the hint picture renders a main window
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   tabulark::registerFontSubstitutes();
-  // The hint picture's very first build, in a process that has drawn nothing yet (fonts,
-  // style and glyph caches cold), as the program meets it; the benchmarks below run warm.
+  // The hint picture's very first build, in a process that has drawn nothing yet, in its
+  // two parts: the shot of the main window pays for the font database and the main
+  // window's fonts (which the program has loaded at start-up, before the hint window can
+  // be opened); the picture around it then pays only for its own fonts. The benchmarks
+  // below run warm.
   {
     QElapsedTimer timer;
     timer.start();
-    const QImage image = tabulark::composeHintImage(tabulark::hintMainWindowShot());
+    const tabulark::HintShot shot = tabulark::hintMainWindowShot();
+    const double shotMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    timer.restart();
+    const QImage image = tabulark::composeHintImage(shot);
+    const double composeMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     benchmark::DoNotOptimize(image.constBits());
-    std::printf("hint image, cold first build in this process: %.2f ms\n",
-                static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    std::printf("hint image, first build in this process: %.2f ms (main window shot %.2f ms, "
+                "picture around it %.2f ms)\n",
+                shotMs + composeMs, shotMs, composeMs);
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
