@@ -3,7 +3,7 @@
 //   199 values each in 40 classes, as a polygon (histogram:0) and as a histogram (:1);
 // - graphOnly / tableOnly: its two halves;
 // - loadDataFile: Command1 over a data file of a header and 199 values;
-// - hintShot / hintCompose / hintImageFirstBuild: the hint picture's first build (the
+// - hintShot / hintCompose / hintImage: the hint picture built again and again (the
 //   private program's main window rendered, then the picture put together around it).
 // Run: build/bench/tabulark_bench_graph  (see bench/README.md)
 
@@ -144,14 +144,15 @@ void loadDataFile(benchmark::State& state) {
 }
 BENCHMARK(loadDataFile)->Unit(benchmark::kMicrosecond);
 
-// The hint picture as the hint window first builds it, and its two parts.
-void hintImageFirstBuild(benchmark::State& state) {
+// The hint picture as the hint window builds it, and its two parts (warm: see main for the
+// first build).
+void hintImage(benchmark::State& state) {
   for (auto _ : state) {
     const QImage image = composeHintImage(hintMainWindowShot());
     benchmark::DoNotOptimize(image.constBits());
   }
 }
-BENCHMARK(hintImageFirstBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(hintImage)->Unit(benchmark::kMillisecond);
 
 void hintShot(benchmark::State& state) {
   for (auto _ : state) {
