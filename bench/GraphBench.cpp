@@ -1,5 +1,11 @@
-// The whole graph button path (table, then graph) into the image surfaces the window shows:
-// two data sets of 199 values each in 40 classes, as a polygon and as a histogram.
+// The costs behind what the user waits for, on the image surfaces the window shows:
+// - graphButton: Command5 as a whole (the table afresh, then the graph), two data sets of
+//   199 values each in 40 classes, as a polygon (histogram:0) and as a histogram (:1);
+// - graphOnly / tableOnly: its two halves;
+// - loadDataFile: Command1 over a data file of a header and 199 values;
+// - hintShot / hintCompose / hintImage: the hint picture built again and again (the
+//   private program's main window rendered, then the picture put together around it).
+// Run: build/bench/tabulark_bench_graph  (see bench/README.md)
 
 #include "app/Application.h"
 #include "core/Program.h"
@@ -9,21 +15,33 @@
 #include "graph/GraphControls.h"
 #include "graph/GraphDrawing.h"
 #include "render/Fonts.h"
+#include "data/DataLoading.h"
+#include "frequency/TableDrawing.h"
 #include "render/ImageSurface.h"
+#include "ui/HintImage.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QStyleFactory>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 
 namespace tabulark {
 namespace {
 
 class QuietShell : public ShellServices {
  public:
+  QString folder;
   void showMessage(const QString&, const QString&) override {}
   QString askText(const QString&, const QString&) override { return {}; }
-  QString programFolder() const override { return {}; }
-  bool fileExists(const QString&) const override { return false; }
+  QString programFolder() const override { return folder; }
+  bool fileExists(const QString& path) const override { return QFileInfo(path).isFile(); }
   bool createEmptyFile(const QString&) override { return false; }
   void openWithAssociatedApplication(const QString&) override {}
   void printSheet(const PrintSheetModel&) override {}
@@ -90,13 +108,95 @@ void graphOnly(benchmark::State& state) {
 }
 BENCHMARK(graphOnly)->ArgName("histogram")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The table alone, redrawn for the classes the button has just worked out.
+void tableOnly(benchmark::State& state) {
+  BenchProgram b(state.range(0) == 1);
+  b.program.form1.command5.click();
+  for (auto _ : state) {
+    drawFrequencyTable(b.program);
+    benchmark::DoNotOptimize(b.picture1.image().constBits());
+  }
+}
+BENCHMARK(tableOnly)->ArgName("histogram")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Command1 over "1.txt": a header line and 199 values, one a line, CR LF, as a pupil types them.
+void loadDataFile(benchmark::State& state) {
+  QTemporaryDir dir;
+  QByteArray bytes = QByteArrayLiteral("身長(cm) 2006年(人)\r\n");
+  for (int i = 1; i <= 199; ++i) bytes += QByteArray::number(130 + (i * 37) % 50) + "\r\n";
+  QFile file(QDir(dir.path()).filePath(QStringLiteral("1.txt")));
+  if (!dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+    state.SkipWithError("cannot write the data file");
+    return;
+  }
+  file.close();
+  BenchProgram b(false);
+  b.shell.folder = QDir(dir.path()).absolutePath();
+  loadDataSet(b.program, 1);
+  if (b.program.state.dataSet(1).lineCount != 200) {
+    state.SkipWithError("the data file did not load");
+    return;
+  }
+  for (auto _ : state) {
+    loadDataSet(b.program, 1);
+    benchmark::DoNotOptimize(b.program.state.dataSet(1).lineCount);
+  }
+}
+BENCHMARK(loadDataFile)->Unit(benchmark::kMicrosecond);
+
+// The hint picture as the hint window builds it, and its two parts (warm: see main for the
+// first build).
+void hintImage(benchmark::State& state) {
+  for (auto _ : state) {
+    const QImage image = composeHintImage(hintMainWindowShot());
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(hintImage)->Unit(benchmark::kMillisecond);
+
+void hintShot(benchmark::State& state) {
+  for (auto _ : state) {
+    const HintShot shot = hintMainWindowShot();
+    benchmark::DoNotOptimize(shot.image.constBits());
+  }
+}
+BENCHMARK(hintShot)->Unit(benchmark::kMillisecond);
+
+void hintCompose(benchmark::State& state) {
+  const HintShot shot = hintMainWindowShot();
+  for (auto _ : state) {
+    const QImage image = composeHintImage(shot);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(hintCompose)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace tabulark
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  QApplication app(argc, argv);  // the hint picture renders a main window
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   tabulark::registerFontSubstitutes();
+  // The hint picture's very first build, in a process that has drawn nothing yet, in its
+  // two parts: the shot of the main window pays for the font database and the main
+  // window's fonts (which the program has loaded at start-up, before the hint window can
+  // be opened); the picture around it then pays only for its own fonts. The benchmarks
+  // below run warm.
+  {
+    QElapsedTimer timer;
+    timer.start();
+    const tabulark::HintShot shot = tabulark::hintMainWindowShot();
+    const double shotMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    timer.restart();
+    const QImage image = tabulark::composeHintImage(shot);
+    const double composeMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    benchmark::DoNotOptimize(image.constBits());
+    std::printf("hint image, first build in this process: %.2f ms (main window shot %.2f ms, "
+                "picture around it %.2f ms)\n",
+                shotMs + composeMs, shotMs, composeMs);
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

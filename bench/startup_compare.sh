@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Start-up to the first painted window and peak resident memory of the program beside a
+# bare Qt Widgets window of the same size, both started in turn under one Xvfb.
+#
+#   bench/startup_compare.sh [BUILD_DIR] [RUNS]     (defaults: build, 40)
+#   DISPLAY_NUMBER=45 bench/startup_compare.sh      (the Xvfb display to use; default 45)
+#
+# Each round starts each program once, in alternating order, through bench/first_paint
+# (an X client that waits until the window is mapped and fully painted, by the DAMAGE
+# extension) wrapped in /usr/bin/time -v (the peak resident set size). The first round
+# only warms the caches and is not counted. Prints the medians and the ratios.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build}"
+runs="${2:-40}"
+display=":${DISPLAY_NUMBER:-45}"
+
+# What the measurement needs besides the build's own packages.
+packages=(xvfb xauth time libxdamage-dev)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=()
+  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if [ ! -f "$build/CMakeCache.txt" ]; then scripts/build.sh "$build"; fi
+cmake -S . -B "$build" >/dev/null  # finds Xdamage when it was just installed
+cmake --build "$build" --parallel 4 --target tabulark tabulark_bare_window first_paint >/dev/null
+
+tmp="$(mktemp -d)"
+Xvfb "$display" -screen 0 1280x1024x24 -br -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+xvfb_pid=$!
+trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$tmp"' EXIT
+for _ in $(seq 50); do
+  [ -e "/tmp/.X11-unix/X${display#:}" ] && break
+  sleep 0.1
+done
+if ! kill -0 "$xvfb_pid" 2>/dev/null; then
+  echo "Xvfb could not start on $display (in use? set DISPLAY_NUMBER):" >&2
+  cat "$tmp/xvfb.log" >&2
+  exit 1
+fi
+
+export DISPLAY="$display" XDG_RUNTIME_DIR="$tmp/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+first_paint="$(realpath "$build/bench/first_paint")"
+bare="$(realpath "$build/bench/tabulark_bare_window")"
+program_dir="$(realpath "$build")"  # the program starts beside its sample data 1.txt and 2.txt
+
+# One start: appends "milliseconds kilobytes" to $tmp/<name>.
+measure() {
+  local name="$1" title="$2" dir="$3"
+  shift 3
+  local ms
+  ms="$(cd "$dir" && "$first_paint" --title "$title" -- /usr/bin/time -v -o "$tmp/time.txt" "$@" 2>/dev/null |
+        awk '/^first_paint_ms/ {print $2}')"
+  local kb
+  kb="$(awk -F': ' '/Maximum resident set size/ {print $2}' "$tmp/time.txt")"
+  if [ -z "$ms" ] || [ -z "$kb" ]; then
+    echo "no painted window from $name" >&2
+    exit 1
+  fi
+  echo "$ms $kb" >>"$tmp/$name"
+}
+
+bare_start() { measure bare "Bare window" "$program_dir" "$bare"; }
+label_start() { measure label "Bare window" "$program_dir" "$bare" --label; }
+program_start() { measure program "Tabulark  by Ostrevin" "$program_dir" "$program_dir/tabulark"; }
+
+bare_start
+label_start
+program_start
+: >"$tmp/bare"
+: >"$tmp/label"
+: >"$tmp/program"
+for i in $(seq "$runs"); do
+  if [ $((i % 2)) -eq 0 ]; then bare_start; label_start; program_start; else program_start; label_start; bare_start; fi
+done
+
+median() {  # column of file
+  sort -g -k"$2" "$1" | awk -v c="$2" '{v[NR] = $c} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
+}
+bare_ms="$(median "$tmp/bare" 1)"
+bare_kb="$(median "$tmp/bare" 2)"
+label_ms="$(median "$tmp/label" 1)"
+label_kb="$(median "$tmp/label" 2)"
+prog_ms="$(median "$tmp/program" 1)"
+prog_kb="$(median "$tmp/program" 2)"
+awk -v n="$runs" -v bm="$bare_ms" -v bk="$bare_kb" -v lm="$label_ms" -v lk="$label_kb" -v pm="$prog_ms" -v pk="$prog_kb" 'BEGIN {
+  printf "%d starts each, medians\n", n
+  printf "%-14s %12s %16s\n", "", "first paint", "peak resident"
+  printf "%-14s %9.2f ms %13d kB\n", "bare window", bm, bk
+  printf "%-14s %9.2f ms %13d kB\n", "tabulark", pm, pk
+  printf "%-14s %12.2f %16.2f\n", "ratio", pm / bm, pk / bk
+  printf "\nfor reference, the bare window with one line of Japanese text (--label):\n"
+  printf "%-14s %9.2f ms %13d kB\n", "with a label", lm, lk
+  printf "%-14s %12.2f %16.2f\n", "its ratio", lm / bm, lk / bk
+}'
