@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "data/NumberRules.h"
+#include "frequency/TableFormats.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,10 +99,12 @@ void findRelativeFrequencies(DataSet& d, double classCount) {
   if (relSum != 1) {
     // The modal class takes up the whole rounding difference, unless that would leave it
     // below 0 (forty classes of one value each round to 0.03 and add up to 1.2): a negative
-    // relative frequency means nothing to a pupil, so the rounded values then stand.
+    // relative frequency means nothing to a pupil, so the rounded values then stand. The
+    // test is made on the value as the table shows it: a correction that lands on 0 leaves
+    // a rounding residue (-2.6e-16, or -7.2e-8 in single precision) and shows as 0.00.
     const double difference = d.inPrecision(relSum - 1);
     double& modal = d.relFrequency[static_cast<std::size_t>(d.modeClass)];
-    if (modal - difference >= 0) {
+    if (!showsBelowZero(modal - difference, kRelativeDecimals)) {
       modal -= difference;
       relSum = 1;
     }

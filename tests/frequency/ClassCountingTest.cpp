@@ -334,6 +334,63 @@ TEST(ModeAndRelative, CorrectionNeverLeavesTheModalClassBelowZero) {
   EXPECT_EQ(t.dataSet(1).mode.value, -9999);
 }
 
+// The relative frequency as the table shows it, in hundredths.
+int shownHundredths(double relative) {
+  return static_cast<int>(std::lround(100 * leadingNumber(formatFixed(relative, 2))));
+}
+
+TEST(ModeAndRelative, CorrectionThatLandsOnZeroIsMade) {
+  // 21 classes of one value each: 1/21 rounds to 0.05, the sum is 1.05, and the modal class
+  // (the first) goes from 0.05 to 0.00, although the unrounded difference leaves a residue
+  // below 0 (-2.6e-16 in double, -7.2e-8 in single precision).
+  std::vector<double> values;
+  for (int i = 0; i <= 20; ++i) values.push_back(i + 0.5);
+  for (int k = 1; k <= 2; ++k) {
+    SCOPED_TRACE(k);
+    TestProgram t;
+    fillDataSet(t, k, kHeader, values);
+    t.form1().check2.value = 1;
+    makeTable(t, QStringLiteral("0"), QStringLiteral("1"));
+    ASSERT_EQ(t.state().classCount, 21);
+    const float valueX = k == 1 ? 205 : 270;
+    std::vector<QString> shown;
+    for (const DrawCall& c : t.picture1.prints())
+      if (c.x1 == valueX && c.y1 < 580) shown.push_back(c.text);
+    ASSERT_EQ(shown.size(), 21U);
+    EXPECT_EQ(shown[0].toStdString(), "0.00");
+    int sum = 0;
+    for (const QString& text : shown) sum += static_cast<int>(std::lround(100 * leadingNumber(text)));
+    EXPECT_EQ(sum, 100);
+    EXPECT_EQ(t.dataSet(k).relSum.value, 1);
+  }
+}
+
+TEST(ModeAndRelative, EvenlyFilledTablesAddUpToOneWheneverTheModalClassStaysAtZeroOrAbove) {
+  // c classes of m values each: every class rounds to r hundredths (halves upwards), the
+  // sum misses 100 by c·r - 100, and the first class takes that up unless it would show
+  // below 0.00.
+  for (int k = 1; k <= 2; ++k) {
+    for (int c = 1; c <= 40; ++c) {
+      const int r = (200 + c) / (2 * c);
+      const int excess = c * r - 100;
+      const bool corrected = r - excess >= 0;
+      for (int m = 1; c * m <= 199; ++m) {
+        SCOPED_TRACE(QStringLiteral("data set %1, %2 classes of %3").arg(k).arg(c).arg(m).toStdString());
+        TestProgram t;
+        fillDataSet(t, k, kHeader, valuesForCounts(0, 1, std::vector<int>(static_cast<std::size_t>(c), m)));
+        makeTable(t, QStringLiteral("0"), QStringLiteral("1"));
+        ASSERT_EQ(t.state().classCount, c);
+        const DataSet& d = t.dataSet(k);
+        EXPECT_EQ(shownHundredths(d.relFrequency[0]), corrected ? r - excess : r);
+        int sum = 0;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(c); ++i) sum += shownHundredths(d.relFrequency[i]);
+        EXPECT_EQ(sum, corrected ? 100 : c * r);
+        if (::testing::Test::HasFailure()) return;
+      }
+    }
+  }
+}
+
 TEST(ModeAndRelative, TwentyThreeOutOfFortyIsNotRoundedUp) {
   TestProgram t;
   fillDataSet(t, 1, kHeader, valuesForCounts(0, 10, {23, 17}));
