@@ -15,12 +15,22 @@ namespace {
 // The number of classes as a loop bound; 0 for a class count of 0 or below.
 int classesOf(double classCount) { return classCount >= 1 ? static_cast<int>(classCount) : 0; }
 
+// The bound one width past the last class, on the graph's last vertical line (line
+// classCount + 2): the largest bound that the table or the graph shows.
+double graphLastBound(double classStart, double classWidth, double classCount) {
+  return (classCount + 1) * classWidth + classStart;
+}
+
 }  // namespace
 
 std::optional<double> classCountFor(double classStart, double classWidth, double maxValue) {
   if (classWidth == 0) return std::nullopt;
+  // The first value and the width are kept in the state, also for a table without classes.
   if (!std::isfinite(classStart) || !std::isfinite(classWidth)) return std::nullopt;
   const double quotient = (maxValue - classStart) / classWidth;
+  // A first value so far above the maximum that the quotient overflows (10 and 1e-308 with a
+  // maximum of 5): no class, as with any count below 0.
+  if (quotient == -std::numeric_limits<double>::infinity()) return std::numeric_limits<double>::lowest();
   if (!std::isfinite(quotient)) return std::nullopt;
   double classCount = 1 + std::floor(quotient);
   // The quotient can come out just below a whole number although the maximum lies on the
@@ -30,14 +40,19 @@ std::optional<double> classCountFor(double classStart, double classWidth, double
   while (classWidth > 0 && classCount >= 1 && classCount <= kMaxClassCount &&
          classCount * classWidth + classStart <= maxValue)
     ++classCount;
-  // The class marks and the bounds shown in the table lie between the first value and
-  // this bound, so they are finite when it is.
-  if (!std::isfinite(std::max(classCount, 1.0) * classWidth + classStart)) return std::nullopt;
+  // Below 0 no class bound or mark is worked out: the table shows its total row only.
+  if (classCount < 0) return classCount;
+  // Every bound of the table and the graph and every class mark lies between the first value
+  // and the bound one width past the last class, which the graph labels on its last line:
+  // they are finite when it is.
+  if (!std::isfinite(graphLastBound(classStart, classWidth, classCount))) return std::nullopt;
   return classCount;
 }
 
 bool classBoundsFitSingle(double classStart, double classWidth, double classCount) {
-  // The class marks lie between the first value and the last bound.
+  if (classCount < 0) return true;  // no class mark, no mode but -9999
+  // The class marks lie between the first value and the upper bound of the last class
+  // (of class 0 when there is no class row).
   const double lastBound = std::max(classCount, 1.0) * classWidth + classStart;
   constexpr double kLargestSingle = std::numeric_limits<float>::max();
   return std::fabs(classStart) <= kLargestSingle && std::fabs(lastBound) <= kLargestSingle;
