@@ -24,6 +24,7 @@ class QuietShell : public ShellServices {
   QString askText(const QString&, const QString&) override { return {}; }
   QString programFolder() const override { return {}; }
   bool fileExists(const QString&) const override { return false; }
+  bool isRegularFile(const QString&) const override { return false; }
   bool createEmptyFile(const QString&) override { return false; }
   void openWithAssociatedApplication(const QString&) override {}
   void printSheet(const PrintSheetModel&) override {}
