@@ -42,6 +42,7 @@ class QuietShell : public ShellServices {
   QString askText(const QString&, const QString&) override { return {}; }
   QString programFolder() const override { return folder; }
   bool fileExists(const QString& path) const override { return QFileInfo(path).isFile(); }
+  bool isRegularFile(const QString& path) const override { return QFileInfo(path).isFile(); }
   bool createEmptyFile(const QString&) override { return false; }
   void openWithAssociatedApplication(const QString&) override {}
   void printSheet(const PrintSheetModel&) override {}

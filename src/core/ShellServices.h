@@ -18,7 +18,11 @@ class ShellServices {
   virtual QString askText(const QString& prompt, const QString& title) = 0;
   // The folder that holds the program, without a closing separator.
   virtual QString programFolder() const = 0;
+  // Whether anything stands at the path: a file, a folder, a pipe, a device.
   virtual bool fileExists(const QString& path) const = 0;
+  // Whether the path names a regular file (or a link to one), which can be read and handed
+  // to an editor; false for a folder, a pipe or a device.
+  virtual bool isRegularFile(const QString& path) const = 0;
   // Creates a new empty file. Never opens, changes or truncates an existing one: gives
   // false when the file is there already or cannot be made.
   virtual bool createEmptyFile(const QString& path) = 0;

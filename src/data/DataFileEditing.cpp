@@ -9,8 +9,11 @@ namespace tabulark {
 void openDataFile(Program& program, int k) {
   ShellServices& shell = program.shell;
   const QString path = dataFilePath(program, k);
-  // Created only when missing, and never over a file that appeared in between.
-  if (!shell.fileExists(path) && !shell.createEmptyFile(path) && !shell.fileExists(path)) {
+  // Created only when nothing stands at the name, never over a file that appeared in
+  // between. Only a regular file goes to the editor: a folder, a pipe or a device of that
+  // name is left alone, as a file that cannot be created.
+  if (!shell.fileExists(path)) shell.createEmptyFile(path);
+  if (!shell.isRegularFile(path)) {
     shell.showMessage(QStringLiteral("資料【 %1.txt 】を作成できません。\rフォルダに書き込めるか\r確かめましょう。").arg(k),
                       QStringLiteral("お知らせ"));
     return;

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "data/NumberRules.h"
+#include "frequency/TableFormats.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,12 +15,22 @@ namespace {
 // The number of classes as a loop bound; 0 for a class count of 0 or below.
 int classesOf(double classCount) { return classCount >= 1 ? static_cast<int>(classCount) : 0; }
 
+// The bound one width past the last class, on the graph's last vertical line (line
+// classCount + 2): the largest bound that the table or the graph shows.
+double graphLastBound(double classStart, double classWidth, double classCount) {
+  return (classCount + 1) * classWidth + classStart;
+}
+
 }  // namespace
 
 std::optional<double> classCountFor(double classStart, double classWidth, double maxValue) {
   if (classWidth == 0) return std::nullopt;
+  // The first value and the width are kept in the state, also for a table without classes.
   if (!std::isfinite(classStart) || !std::isfinite(classWidth)) return std::nullopt;
   const double quotient = (maxValue - classStart) / classWidth;
+  // A first value so far above the maximum that the quotient overflows (10 and 1e-308 with a
+  // maximum of 5): no class, as with any count below 0.
+  if (quotient == -std::numeric_limits<double>::infinity()) return std::numeric_limits<double>::lowest();
   if (!std::isfinite(quotient)) return std::nullopt;
   double classCount = 1 + std::floor(quotient);
   // The quotient can come out just below a whole number although the maximum lies on the
@@ -29,14 +40,19 @@ std::optional<double> classCountFor(double classStart, double classWidth, double
   while (classWidth > 0 && classCount >= 1 && classCount <= kMaxClassCount &&
          classCount * classWidth + classStart <= maxValue)
     ++classCount;
-  // The class marks and the bounds shown in the table lie between the first value and
-  // this bound, so they are finite when it is.
-  if (!std::isfinite(std::max(classCount, 1.0) * classWidth + classStart)) return std::nullopt;
+  // Below 0 no class bound or mark is worked out: the table shows its total row only.
+  if (classCount < 0) return classCount;
+  // Every bound of the table and the graph and every class mark lies between the first value
+  // and the bound one width past the last class, which the graph labels on its last line:
+  // they are finite when it is.
+  if (!std::isfinite(graphLastBound(classStart, classWidth, classCount))) return std::nullopt;
   return classCount;
 }
 
 bool classBoundsFitSingle(double classStart, double classWidth, double classCount) {
-  // The class marks lie between the first value and the last bound.
+  if (classCount < 0) return true;  // no class mark, no mode but -9999
+  // The class marks lie between the first value and the upper bound of the last class
+  // (of class 0 when there is no class row).
   const double lastBound = std::max(classCount, 1.0) * classWidth + classStart;
   constexpr double kLargestSingle = std::numeric_limits<float>::max();
   return std::fabs(classStart) <= kLargestSingle && std::fabs(lastBound) <= kLargestSingle;
@@ -98,10 +114,12 @@ void findRelativeFrequencies(DataSet& d, double classCount) {
   if (relSum != 1) {
     // The modal class takes up the whole rounding difference, unless that would leave it
     // below 0 (forty classes of one value each round to 0.03 and add up to 1.2): a negative
-    // relative frequency means nothing to a pupil, so the rounded values then stand.
+    // relative frequency means nothing to a pupil, so the rounded values then stand. The
+    // test is made on the value as the table shows it: a correction that lands on 0 leaves
+    // a rounding residue (-2.6e-16, or -7.2e-8 in single precision) and shows as 0.00.
     const double difference = d.inPrecision(relSum - 1);
     double& modal = d.relFrequency[static_cast<std::size_t>(d.modeClass)];
-    if (modal - difference >= 0) {
+    if (!showsBelowZero(modal - difference, kRelativeDecimals)) {
       modal -= difference;
       relSum = 1;
     }

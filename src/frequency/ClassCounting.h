@@ -11,12 +11,15 @@ constexpr double kMaxClassCount = 40;
 
 // 1 + Int((maxValue - classStart) / classWidth), raised where rounding would leave the
 // maximum on or past the upper bound of the last class; or nothing when the classes cannot be
-// made: a width of 0, or a first value, width, quotient or last class bound that is not a
-// finite number (an infinity must never become a class count).
+// made: a width of 0, a first value or width that is not a finite number, or, for a count of
+// 0 or more, a quotient or a bound up to the graph's last line (one width past the last
+// class) that is not (an infinity must never become a class count or a bound). A quotient
+// that overflows below gives the lowest double: no class, like any count below 0.
 std::optional<double> classCountFor(double classStart, double classWidth, double maxValue);
 
 // Whether the first value and the last class bound, and so every class mark between them,
-// lie within the single-precision range in which data set 2 keeps its mode.
+// lie within the single-precision range in which data set 2 keeps its mode; true for a count
+// below 0, which has no class mark.
 bool classBoundsFitSingle(double classStart, double classWidth, double classCount);
 
 // Counts every value of the data set into the half-open classes

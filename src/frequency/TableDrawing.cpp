@@ -112,7 +112,7 @@ void drawFrequencyTable(Program& p) {
     printAt(s, 30, y, classText(classes.classStart, classes.classWidth, i));
     const auto slot = static_cast<std::size_t>(i);
     for (const Column& c : columns)
-      printAt(s, c.valueX, y, relative ? formatFixed(c.data.relFrequency[slot], 2)
+      printAt(s, c.valueX, y, relative ? formatFixed(c.data.relFrequency[slot], kRelativeDecimals)
                                        : formatPadded(c.data.frequency[slot], 3));
     if (i != 0) s.line(10, static_cast<float>(75 + i * h), 310, 0, colors::gridLine);
   }

@@ -26,6 +26,10 @@ QString plainText(const DecimalDigits& d) {
   return QString::fromLatin1(d.negative ? "-" : "") + QString::fromStdString(text);
 }
 
+// The digits formatFixed shows: rounded from the 15 significant digits the number is shown
+// with, so that 1.005 gives 1.01 as on paper.
+DecimalDigits shownDigits(double x, int decimals) { return roundToDecimals(toDecimalDigits(x, 15), decimals); }
+
 }  // namespace
 
 QString formatPadded(double x, int width) {
@@ -35,11 +39,14 @@ QString formatPadded(double x, int width) {
 
 QString formatFixed(double x, int decimals) {
   if (!std::isfinite(x)) return {};
-  // Rounded from the 15 significant digits the number is shown with, so that 1.005
-  // gives 1.01 as on paper.
-  const DecimalDigits d = roundToDecimals(toDecimalDigits(x, 15), decimals);
-  const char* sign = d.negative && !d.digits.empty() ? "-" : "";
-  return QString::fromLatin1(sign) + QString::fromStdString(fixedText(d, decimals));
+  const char* sign = showsBelowZero(x, decimals) ? "-" : "";
+  return QString::fromLatin1(sign) + QString::fromStdString(fixedText(shownDigits(x, decimals), decimals));
+}
+
+bool showsBelowZero(double x, int decimals) {
+  if (!std::isfinite(x)) return x < 0;
+  const DecimalDigits d = shownDigits(x, decimals);
+  return d.negative && !d.digits.empty();
 }
 
 }  // namespace tabulark

@@ -11,5 +11,10 @@ QString formatPadded(double x, int width);
 // "0.0" (decimals 1), "0.00" (decimals 2) and "0" (decimals 0): fixed point, at least one
 // digit before the point, halves rounded away from zero.
 QString formatFixed(double x, int decimals);
+// Whether formatFixed(x, decimals) shows a value below 0: -0.004 shows as 0.00 and is not.
+bool showsBelowZero(double x, int decimals);
+
+// The decimals with which relative frequencies are shown ("0.00").
+constexpr int kRelativeDecimals = 2;
 
 }  // namespace tabulark

@@ -35,6 +35,8 @@ QString QtShellServices::programFolder() const { return QCoreApplication::applic
 
 bool QtShellServices::fileExists(const QString& path) const { return QFileInfo::exists(path); }
 
+bool QtShellServices::isRegularFile(const QString& path) const { return QFileInfo(path).isFile(); }
+
 bool QtShellServices::createEmptyFile(const QString& path) {
   QFile file(path);
   // NewOnly: fails rather than open a file that is there already.

@@ -3,9 +3,12 @@
 #include "data/DataLoading.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace tabulark {
 namespace {
@@ -60,6 +63,45 @@ TEST(OpenDataFile, FailureToCreateIsToldAndNothingIsOpened) {
   EXPECT_TRUE(t.shell.messages[0].prompt.startsWith(QStringLiteral("資料【 1.txt 】を作成できません。\r")));
   EXPECT_TRUE(t.shell.opened.isEmpty());
   EXPECT_FALSE(QFileInfo::exists(t.path(QStringLiteral("1.txt"))));
+}
+
+// A folder or a pipe named "1.txt" or "2.txt": nothing can be created there and nothing
+// is handed to the editor; the thing at the name stays as it was.
+TEST(OpenDataFile, SomethingThatIsNotARegularFileIsToldAndNotOpened) {
+  for (const bool pipe : {false, true}) {
+    for (const int k : {1, 2}) {
+      SCOPED_TRACE(QStringLiteral("%1 at %2.txt").arg(pipe ? "a pipe" : "a folder").arg(k).toStdString());
+      TestProgram t;
+      const QString name = QStringLiteral("%1.txt").arg(k);
+      const QString path = t.path(name);
+      if (pipe) {
+        ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+      } else {
+        ASSERT_TRUE(QDir(t.folder.path()).mkdir(name));
+        t.writeFile(name + QStringLiteral("/inside.txt"), "kept");
+      }
+      const QStringList before = QDir(t.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+
+      openDataFile(t.program, k);
+
+      ASSERT_EQ(t.shell.messages.size(), 1U);
+      EXPECT_EQ(t.shell.messages[0].prompt,
+                QStringLiteral("資料【 %1.txt 】を作成できません。\rフォルダに書き込めるか\r確かめましょう。").arg(k));
+      EXPECT_EQ(t.shell.messages[0].title, QStringLiteral("お知らせ"));
+      EXPECT_TRUE(t.shell.opened.isEmpty());
+      EXPECT_TRUE(t.shell.created.isEmpty());
+      EXPECT_EQ(QDir(t.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before);
+      const QFileInfo info(path);
+      if (pipe) {
+        struct stat st {};
+        ASSERT_EQ(lstat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_TRUE(S_ISFIFO(st.st_mode));
+      } else {
+        EXPECT_TRUE(info.isDir());
+        EXPECT_EQ(t.readFile(name + QStringLiteral("/inside.txt")), QByteArray("kept"));
+      }
+    }
+  }
 }
 
 TEST(OpenDataFile, ChangesNoProgramState) {

@@ -98,6 +98,80 @@ TEST(ClassCount, FromFirstValueWidthAndMaximum) {
   }
 }
 
+// A first value far above the maximum gives no class: the table shows its headings and its
+// total row and nothing is refused, however far above it lies; no class bound or mark is
+// worked out, so none can overflow.
+TEST(ClassCount, NoClassBelowZeroIsNeverRefused) {
+  const struct {
+    const char* name;
+    int k;  // the data set ticked; 3 for both
+    const char* start;
+    const char* width;
+  } cases[] = {
+      {"quotient overflows below", 1, "10", "1e-308"},
+      {"quotient overflows below, data set 2", 2, "10", "1e-308"},
+      {"first value beyond the single range, data set 2", 2, "1e39", "1"},
+      {"first value beyond the single range, both", 3, "1e39", "1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestProgram t;
+    for (int k = 1; k <= 2; ++k)
+      if (c.k == k || c.k == 3) fillDataSet(t, k, kHeader, {1, 5});
+    makeTable(t, QString::fromLatin1(c.start), QString::fromLatin1(c.width));
+    EXPECT_TRUE(t.shell.messages.empty());
+    EXPECT_LT(t.state().classCount, 0);
+    for (int k = 1; k <= 2; ++k) {
+      if (c.k != k && c.k != 3) continue;
+      EXPECT_EQ(t.dataSet(k).total, 0);
+      EXPECT_EQ(t.dataSet(k).mode.value, -9999);
+      EXPECT_TRUE(k == 1 ? t.form1().command8.enabled : t.form1().command9.enabled);
+    }
+    // Headings and the total of each column, but no class row.
+    std::vector<QString> totals;
+    for (const DrawCall& p : t.picture1.prints()) {
+      EXPECT_FALSE(p.y1 > 63 && p.y1 < 580) << p.text.toStdString();
+      if (p.y1 == 582) totals.push_back(p.text);
+    }
+    EXPECT_EQ(totals.size(), c.k == 3 ? 2U : 1U);
+    for (const QString& total : totals) EXPECT_EQ(total.toStdString(), "  0");
+
+    // The graph button: the bare frame, still no message.
+    t.form1().command5.click();
+    EXPECT_TRUE(t.shell.messages.empty());
+    EXPECT_EQ(t.picture2.callsSinceCls().size(), 4U);
+  }
+}
+
+// The graph labels one bound more than the table, one width past the last class: a width
+// whose labels would overflow there is refused like one whose table bounds overflow.
+TEST(ClassCount, GraphsLastBoundMustBeFinite) {
+  {
+    // Two classes from -1.2e308 by 0.8e308 end at 0.4e308; the graph's last line stands at
+    // -1.2e308 + 3 × 0.8e308, beyond the doubles.
+    TestProgram t;
+    fillDataSet(t, 1, kHeader, {1, 5});
+    makeTable(t, QStringLiteral("-1.2e308"), QStringLiteral("0.8e308"));
+    expectRefused(t, kWiden, QStringLiteral("お願い"));
+  }
+  {
+    // Three classes from -0.6e308 by 0.3e308: the last line's bound is 0.6e308, and every
+    // class line of the graph carries its number.
+    TestProgram t;
+    fillDataSet(t, 1, kHeader, {1, 5});
+    makeTable(t, QStringLiteral("-0.6e308"), QStringLiteral("0.3e308"));
+    ASSERT_EQ(t.state().classCount, 3);
+    t.form1().command5.click();
+    EXPECT_TRUE(t.shell.messages.empty());
+    std::vector<std::string> labels;
+    for (const DrawCall& p : t.picture2.prints())
+      if (p.y1 == 585) labels.push_back(p.text.toStdString());
+    ASSERT_EQ(labels.size(), 5U);  // xStep 87: every line from 1 to classCount + 2
+    EXPECT_EQ(labels.back(), "60000000000000000000" + std::string(288, '0'));
+    for (const std::string& label : labels) EXPECT_FALSE(label.empty());
+  }
+}
+
 TEST(ClassCount, DirectFormKeepsInfinitiesOut) {
   EXPECT_EQ(classCountFor(80, 13, 236), 13.0);
   EXPECT_EQ(classCountFor(0, 0.5, -0.25), 0.0);  // Int(-0.5) is -1
@@ -332,6 +406,63 @@ TEST(ModeAndRelative, CorrectionNeverLeavesTheModalClassBelowZero) {
   ASSERT_EQ(t.state().classCount, 40);
   for (std::size_t i = 0; i < 40; ++i) EXPECT_EQ(t.dataSet(1).relFrequency[i], 0.03) << i;
   EXPECT_EQ(t.dataSet(1).mode.value, -9999);
+}
+
+// The relative frequency as the table shows it, in hundredths.
+int shownHundredths(double relative) {
+  return static_cast<int>(std::lround(100 * leadingNumber(formatFixed(relative, 2))));
+}
+
+TEST(ModeAndRelative, CorrectionThatLandsOnZeroIsMade) {
+  // 21 classes of one value each: 1/21 rounds to 0.05, the sum is 1.05, and the modal class
+  // (the first) goes from 0.05 to 0.00, although the unrounded difference leaves a residue
+  // below 0 (-2.6e-16 in double, -7.2e-8 in single precision).
+  std::vector<double> values;
+  for (int i = 0; i <= 20; ++i) values.push_back(i + 0.5);
+  for (int k = 1; k <= 2; ++k) {
+    SCOPED_TRACE(k);
+    TestProgram t;
+    fillDataSet(t, k, kHeader, values);
+    t.form1().check2.value = 1;
+    makeTable(t, QStringLiteral("0"), QStringLiteral("1"));
+    ASSERT_EQ(t.state().classCount, 21);
+    const float valueX = k == 1 ? 205 : 270;
+    std::vector<QString> shown;
+    for (const DrawCall& c : t.picture1.prints())
+      if (c.x1 == valueX && c.y1 < 580) shown.push_back(c.text);
+    ASSERT_EQ(shown.size(), 21U);
+    EXPECT_EQ(shown[0].toStdString(), "0.00");
+    int sum = 0;
+    for (const QString& text : shown) sum += static_cast<int>(std::lround(100 * leadingNumber(text)));
+    EXPECT_EQ(sum, 100);
+    EXPECT_EQ(t.dataSet(k).relSum.value, 1);
+  }
+}
+
+TEST(ModeAndRelative, EvenlyFilledTablesAddUpToOneWheneverTheModalClassStaysAtZeroOrAbove) {
+  // c classes of m values each: every class rounds to r hundredths (halves upwards), the
+  // sum misses 100 by c·r - 100, and the first class takes that up unless it would show
+  // below 0.00.
+  for (int k = 1; k <= 2; ++k) {
+    for (int c = 1; c <= 40; ++c) {
+      const int r = (200 + c) / (2 * c);
+      const int excess = c * r - 100;
+      const bool corrected = r - excess >= 0;
+      for (int m = 1; c * m <= 199; ++m) {
+        SCOPED_TRACE(QStringLiteral("data set %1, %2 classes of %3").arg(k).arg(c).arg(m).toStdString());
+        TestProgram t;
+        fillDataSet(t, k, kHeader, valuesForCounts(0, 1, std::vector<int>(static_cast<std::size_t>(c), m)));
+        makeTable(t, QStringLiteral("0"), QStringLiteral("1"));
+        ASSERT_EQ(t.state().classCount, c);
+        const DataSet& d = t.dataSet(k);
+        EXPECT_EQ(shownHundredths(d.relFrequency[0]), corrected ? r - excess : r);
+        int sum = 0;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(c); ++i) sum += shownHundredths(d.relFrequency[i]);
+        EXPECT_EQ(sum, corrected ? 100 : c * r);
+        if (::testing::Test::HasFailure()) return;
+      }
+    }
+  }
 }
 
 TEST(ModeAndRelative, TwentyThreeOutOfFortyIsNotRoundedUp) {

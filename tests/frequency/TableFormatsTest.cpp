@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace tabulark {
@@ -73,6 +74,31 @@ TEST(TableFormats, FixedPointHalvesAwayFromZero) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(formatFixed(c.x, c.decimals), QString::fromUtf8(c.text));
+  }
+}
+
+TEST(TableFormats, BelowZeroAsShown) {
+  const struct {
+    double x;
+    int decimals;
+    bool below;
+  } cases[] = {
+      {0, 2, false},
+      {-2.6e-16, 2, false},          // a correction that lands on 0 in double precision
+      {-7.2e-8, 2, false},           // the same in single precision
+      {-0.004, 2, false},            // shows as 0.00
+      {-0.005, 2, true},             // shows as -0.01
+      {-0.17, 2, true},
+      {-0.04, 1, false},
+      {0.3, 2, false},
+      {-std::numeric_limits<double>::infinity(), 2, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    EXPECT_EQ(showsBelowZero(c.x, c.decimals), c.below);
+    if (std::isfinite(c.x)) {
+      EXPECT_EQ(formatFixed(c.x, c.decimals).startsWith(QLatin1Char('-')), c.below);
+    }
   }
 }
 

@@ -21,6 +21,8 @@ QString ScriptedShell::askText(const QString& prompt, const QString& title) {
 
 bool ScriptedShell::fileExists(const QString& path) const { return QFileInfo::exists(path); }
 
+bool ScriptedShell::isRegularFile(const QString& path) const { return QFileInfo(path).isFile(); }
+
 bool ScriptedShell::createEmptyFile(const QString& path) {
   if (failCreation) return false;
   QFile file(path);

@@ -30,6 +30,7 @@ class ScriptedShell : public ShellServices {
   QString askText(const QString& prompt, const QString& title) override;
   QString programFolder() const override { return folder_; }
   bool fileExists(const QString& path) const override;
+  bool isRegularFile(const QString& path) const override;
   bool createEmptyFile(const QString& path) override;
   void openWithAssociatedApplication(const QString& path) override;
   void printSheet(const PrintSheetModel& sheet) override;
