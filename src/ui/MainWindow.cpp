@@ -11,6 +11,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -195,6 +196,11 @@ void MainWindow::forward(QAbstractButton* button, std::function<void()> action) 
     action();
     refresh();
   });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  closeForm1ByTitleBar(program_);
 }
 
 void MainWindow::refresh() {
