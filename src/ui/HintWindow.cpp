@@ -20,7 +20,7 @@ class HintWindow : public ProgramWindow {
     setColors(this, colors::white);
     setFixedSize(677, 523);
 
-    auto* title = new QLabel(QStringLiteral("資料作成のヒント"), this);
+    auto* title = newPlainLabel(QStringLiteral("資料作成のヒント"), this);
     title->setObjectName(QStringLiteral("Label1"));
     setGothicFont(title, 20.25, true);
     setColors(title, colors::white, colors::black);

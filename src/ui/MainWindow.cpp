@@ -29,7 +29,7 @@ constexpr Color kBlue = 0x00FF0000;
 // A label that sizes itself to its text.
 QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int left, int top, double points,
                  bool bold, Color back, Color fore) {
-  auto* label = new QLabel(text, parent);
+  auto* label = newPlainLabel(text, parent);
   label->setObjectName(QString::fromLatin1(name));
   setGothicFont(label, points, bold);
   setColors(label, back, fore);

@@ -67,7 +67,7 @@ class StatsWindow : public ProgramWindow {
 
  private:
   QLabel* addLabel(const QString& name, const QString& text, int left, int top, Color back, bool bold) {
-    auto* label = new QLabel(text, this);
+    auto* label = newPlainLabel(text, this);
     label->setObjectName(name);
     setGothicFont(label, 12, bold);
     setColors(label, back);

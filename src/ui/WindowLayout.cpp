@@ -36,6 +36,13 @@ void setGothicFont(QWidget* widget, double points, bool bold) {
   widget->setFont(font);
 }
 
+QLabel* newPlainLabel(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setText(text);
+  return label;
+}
+
 void fitText(QLabel* label) {
   label->adjustSize();
   if (label->text().isEmpty()) label->resize(0, label->height());
