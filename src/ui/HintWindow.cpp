@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "core/Program.h"
+#include "ui/GraphicalButton.h"
 #include "ui/ProgramWindow.h"
 #include "ui/WindowLayout.h"
 
@@ -27,11 +28,11 @@ class HintWindow : public ProgramWindow {
     title->move(0, 0);
     title->adjustSize();
 
-    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+    auto* close = new GraphicalButton(0x0080C0FF, this);
+    close->setText(QStringLiteral("閉じる"));
     close->setObjectName(QStringLiteral("Command1"));
     close->setAccessibleName(close->text());
     setGothicFont(close, 12);
-    setButtonFace(close, 0x0080C0FF);
     close->setGeometry(twipsRect(8520, 120, 1575, 375));
     connect(close, &QPushButton::clicked, this, [this] { closeHintWindow(program_); });
 

@@ -2,6 +2,7 @@
 
 #include "core/Program.h"
 #include "render/ImageSurface.h"
+#include "ui/GraphicalButton.h"
 #include "ui/HintWindow.h"
 #include "ui/PictureBox.h"
 #include "ui/PrintSheetWindow.h"
@@ -182,10 +183,9 @@ MainWindow::~MainWindow() {
 
 QPushButton* MainWindow::addButton(const char* name, int left, int top, int width, int height, double points,
                                    unsigned face) {
-  auto* button = new QPushButton(this);
+  auto* button = new GraphicalButton(face, this);
   button->setObjectName(QString::fromLatin1(name));
   setGothicFont(button, points);
-  setButtonFace(button, face);
   button->setGeometry(twipsRect(left, top, width, height));
   button->setAutoDefault(false);
   return button;
