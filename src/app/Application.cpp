@@ -85,6 +85,9 @@ void startUp(Program& p) {
 
 void showHintWindow(Program& p) { showWindow(p, p.form5); }
 
-void closeHintWindow(Program& p) { unloadWindow(p, p.form5); }
+void closeHintWindow(Program& p) {
+  unloadWindow(p, p.form5);
+  endIfNoWindowLeft(p);
+}
 
 }  // namespace tabulark

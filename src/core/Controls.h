@@ -85,6 +85,7 @@ struct Form1Controls {
   TextBoxModel text1;                   // first class value
   TextBoxModel text2;                   // class width
   int raiseCount = 0;                   // grows each time the program brings Form1 to the front
+  bool closed = false;                  // closed by its title-bar box: gone, never shown again
 };
 
 }  // namespace tabulark

@@ -1,5 +1,7 @@
 #include "core/Program.h"
 
+#include "core/ShellServices.h"
+
 namespace tabulark {
 
 namespace {
@@ -33,8 +35,27 @@ void unloadWindow(Program& p, WindowModel& window) {
 }
 
 void bringForm1ToFront(Program& p) {
+  if (p.form1.closed) return;
   ++p.form1.raiseCount;
   notifyWindows(p);
+}
+
+void closeByTitleBar(Program& p, WindowModel& window) {
+  unloadWindow(p, window);
+  endIfNoWindowLeft(p);
+}
+
+void closeForm1ByTitleBar(Program& p) {
+  p.form1.closed = true;
+  endIfNoWindowLeft(p);
+}
+
+bool anyWindowOpen(const Program& p) {
+  return !p.form1.closed || p.form2.loaded || p.form3.loaded || p.form4.loaded || p.form5.loaded;
+}
+
+void endIfNoWindowLeft(Program& p) {
+  if (!anyWindowOpen(p)) p.shell.endProgram();
 }
 
 }  // namespace tabulark

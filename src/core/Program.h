@@ -56,6 +56,19 @@ constexpr int kForm1Width = 1000, kForm1Height = 700;
 // loaded (running its Load handler, if any) and brings it to the front.
 void showWindow(Program& program, WindowModel& window, const std::function<void()>& load = {});
 void unloadWindow(Program& program, WindowModel& window);
+// Brings Form1 to the front, unless it has been closed: a closed Form1 stays gone.
 void bringForm1ToFront(Program& program);
+
+// Closing by the title-bar box runs none of the program's handlers. A window other than
+// Form1 is unloaded; Form1 is gone for good, and the other windows stay usable.
+void closeByTitleBar(Program& program, WindowModel& window);
+void closeForm1ByTitleBar(Program& program);
+
+// Whether Form1 or any other window of the program is still open.
+bool anyWindowOpen(const Program& program);
+// The program ends once its last window has gone, whichever way each one went. Every
+// operation that closes a window calls this as its last step (not in between: closing one
+// representative-value window may open the other afresh).
+void endIfNoWindowLeft(Program& program);
 
 }  // namespace tabulark

@@ -68,6 +68,9 @@ void printSheet(Program& program) {
   program.shell.printSheet(sheet);
 }
 
-void closePrintSheet(Program& program) { unloadWindow(program, program.form4); }
+void closePrintSheet(Program& program) {
+  unloadWindow(program, program.form4);
+  endIfNoWindowLeft(program);
+}
 
 }  // namespace tabulark

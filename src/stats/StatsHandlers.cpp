@@ -60,6 +60,7 @@ void closeStatsWindow(Program& program, int k) {
     unloadWindow(program, program.statsWindow(k));
     bringForm1ToFront(program);
   }
+  endIfNoWindowLeft(program);
 }
 
 void closeStatsWindowsForTable(Program& program) {

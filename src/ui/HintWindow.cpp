@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "core/Program.h"
+#include "ui/GraphicalButton.h"
 #include "ui/ProgramWindow.h"
 #include "ui/WindowLayout.h"
 
@@ -20,18 +21,18 @@ class HintWindow : public ProgramWindow {
     setColors(this, colors::white);
     setFixedSize(677, 523);
 
-    auto* title = new QLabel(QStringLiteral("資料作成のヒント"), this);
+    auto* title = newPlainLabel(QStringLiteral("資料作成のヒント"), this);
     title->setObjectName(QStringLiteral("Label1"));
     setGothicFont(title, 20.25, true);
     setColors(title, colors::white, colors::black);
     title->move(0, 0);
     title->adjustSize();
 
-    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+    auto* close = new GraphicalButton(0x0080C0FF, this);
+    close->setText(QStringLiteral("閉じる"));
     close->setObjectName(QStringLiteral("Command1"));
     close->setAccessibleName(close->text());
     setGothicFont(close, 12);
-    setButtonFace(close, 0x0080C0FF);
     close->setGeometry(twipsRect(8520, 120, 1575, 375));
     connect(close, &QPushButton::clicked, this, [this] { closeHintWindow(program_); });
 

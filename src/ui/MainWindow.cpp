@@ -2,6 +2,7 @@
 
 #include "core/Program.h"
 #include "render/ImageSurface.h"
+#include "ui/GraphicalButton.h"
 #include "ui/HintWindow.h"
 #include "ui/PictureBox.h"
 #include "ui/PrintSheetWindow.h"
@@ -11,6 +12,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,7 +30,7 @@ constexpr Color kBlue = 0x00FF0000;
 // A label that sizes itself to its text.
 QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int left, int top, double points,
                  bool bold, Color back, Color fore) {
-  auto* label = new QLabel(text, parent);
+  auto* label = newPlainLabel(text, parent);
   label->setObjectName(QString::fromLatin1(name));
   setGothicFont(label, points, bold);
   setColors(label, back, fore);
@@ -181,10 +183,9 @@ MainWindow::~MainWindow() {
 
 QPushButton* MainWindow::addButton(const char* name, int left, int top, int width, int height, double points,
                                    unsigned face) {
-  auto* button = new QPushButton(this);
+  auto* button = new GraphicalButton(face, this);
   button->setObjectName(QString::fromLatin1(name));
   setGothicFont(button, points);
-  setButtonFace(button, face);
   button->setGeometry(twipsRect(left, top, width, height));
   button->setAutoDefault(false);
   return button;
@@ -195,6 +196,11 @@ void MainWindow::forward(QAbstractButton* button, std::function<void()> action) 
     action();
     refresh();
   });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  closeForm1ByTitleBar(program_);
 }
 
 void MainWindow::refresh() {

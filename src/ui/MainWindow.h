@@ -37,6 +37,10 @@ class MainWindow : public QWidget {
   // The open window of a model, or null.
   ProgramWindow* windowOf(const WindowModel& model) const;
 
+ protected:
+  // Closed by its title-bar box, Form1 goes for good; the other windows stay.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   struct WindowSlot {
     WindowModel* model;

@@ -11,7 +11,7 @@ ProgramWindow::ProgramWindow(Program& program, WindowModel& model)
 
 void ProgramWindow::closeEvent(QCloseEvent* event) {
   event->accept();
-  unloadWindow(program_, model_);
+  closeByTitleBar(program_, model_);
 }
 
 }  // namespace tabulark

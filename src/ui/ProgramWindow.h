@@ -8,7 +8,8 @@ struct Program;
 struct WindowModel;
 
 // A window other than Form1. It shows its model; closing it by its title-bar box unloads
-// it without running any of the program's handlers.
+// it without running any of the program's handlers (and ends the program if it was the
+// last window).
 class ProgramWindow : public QWidget {
   Q_OBJECT
  public:

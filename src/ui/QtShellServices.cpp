@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -19,16 +20,23 @@ QString withLineBreaks(QString prompt) {
 QtShellServices::QtShellServices(const ImageSurface& sheetPicture1, const ImageSurface& sheetPicture2)
     : sheetPicture1_(sheetPicture1), sheetPicture2_(sheetPicture2) {}
 
+// A prompt may carry a file's or the user's text (a path, for one): it is shown as it
+// stands, never read as markup.
 void QtShellServices::showMessage(const QString& prompt, const QString& title) {
-  QMessageBox box(QMessageBox::NoIcon, title, withLineBreaks(prompt), QMessageBox::Ok, parent_);
+  QMessageBox box(QMessageBox::NoIcon, title, QString(), QMessageBox::Ok, parent_);
+  box.setTextFormat(Qt::PlainText);
+  box.setText(withLineBreaks(prompt));
   box.exec();
 }
 
 QString QtShellServices::askText(const QString& prompt, const QString& title) {
-  bool ok = false;
-  const QString text =
-      QInputDialog::getText(parent_, title, withLineBreaks(prompt), QLineEdit::Normal, QString(), &ok);
-  return ok ? text : QString();
+  QInputDialog dialog(parent_);
+  dialog.setWindowTitle(title);
+  dialog.setLabelText(QString());  // creates the prompt's label, the dialog's only one so far
+  if (auto* label = dialog.findChild<QLabel*>()) label->setTextFormat(Qt::PlainText);
+  dialog.setLabelText(withLineBreaks(prompt));
+  dialog.setTextEchoMode(QLineEdit::Normal);
+  return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 QString QtShellServices::programFolder() const { return QCoreApplication::applicationDirPath(); }

@@ -48,7 +48,7 @@ SheetPage::SheetPage(const PrintSheetModel& sheet, const ImageSurface& sheetPict
 
   auto label = [this](const QString& name, const QString& text, int left, int top, double points, bool bold,
                       Color back) {
-    auto* l = new QLabel(text, this);
+    auto* l = newPlainLabel(text, this);
     l->setObjectName(name);
     l->setAccessibleName(text);
     setGothicFont(l, points, bold);

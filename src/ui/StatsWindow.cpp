@@ -2,6 +2,7 @@
 
 #include "core/Program.h"
 #include "stats/StatsHandlers.h"
+#include "ui/GraphicalButton.h"
 #include "ui/ProgramWindow.h"
 #include "ui/WindowLayout.h"
 
@@ -48,11 +49,11 @@ class StatsWindow : public ProgramWindow {
     addLabel("Label1", k == 1 ? QStringLiteral("資料〔 1.txt 〕") : QStringLiteral("資料〔 2.txt 〕"), 120,
              2100, back, false);
 
-    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+    auto* close = new GraphicalButton(back, this);
+    close->setText(QStringLiteral("閉じる"));
     close->setObjectName(QStringLiteral("Command1"));
     close->setAccessibleName(close->text());
     setGothicFont(close, 9);
-    setButtonFace(close, back);
     close->setAutoDefault(false);
     close->setGeometry(twipsRect(1560, 2040, 855, 375));
     connect(close, &QPushButton::clicked, this, [this] { closeStatsWindow(program_, k_); });
@@ -67,7 +68,7 @@ class StatsWindow : public ProgramWindow {
 
  private:
   QLabel* addLabel(const QString& name, const QString& text, int left, int top, Color back, bool bold) {
-    auto* label = new QLabel(text, this);
+    auto* label = newPlainLabel(text, this);
     label->setObjectName(name);
     setGothicFont(label, 12, bold);
     setColors(label, back);

@@ -22,18 +22,17 @@ void setColors(QWidget* widget, Color back, Color text) {
   widget->setAutoFillBackground(true);
 }
 
-void setButtonFace(QWidget* button, Color face) {
-  QPalette pal = button->palette();
-  pal.setColor(QPalette::Button, toQColor(face));
-  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-    pal.setColor(group, QPalette::ButtonText, toQColor(colors::black));
-  button->setPalette(pal);
-}
-
 void setGothicFont(QWidget* widget, double points, bool bold) {
   QFont font = gothicFont(points, bold);
   font.setStyleStrategy(QFont::PreferDefault);
   widget->setFont(font);
+}
+
+QLabel* newPlainLabel(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setText(text);
+  return label;
 }
 
 void fitText(QLabel* label) {

@@ -18,10 +18,11 @@ inline QRect twipsRect(int left, int top, int width, int height) {
 
 // The back and text colours of a control.
 void setColors(QWidget* widget, Color back, Color text = colors::black);
-// A graphical button's face colour.
-void setButtonFace(QWidget* button, Color face);
 // The Gothic face at `points`, bold or not.
 void setGothicFont(QWidget* widget, double points, bool bold = false);
+// A label that shows its text exactly as it stands: texts from the data files or typed by
+// the user are never read as markup (no styles, no images, no links).
+QLabel* newPlainLabel(const QString& text, QWidget* parent);
 // An auto-size label: fits its text; with no text it takes no width, so no patch of its
 // background shows.
 void fitText(QLabel* label);

@@ -3,7 +3,9 @@
 #include "ui/QtShellServices.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -126,6 +128,34 @@ TEST(MainWindow, Command2WithOtherWindowsOpenClosesEverything) {
   QApplication::processEvents();
   for (QWidget* top : QApplication::topLevelWidgets()) EXPECT_FALSE(top->isVisible()) << top->objectName().toStdString();
   EXPECT_EQ(closeHandlers, 0);  // no window's close handler ran
+}
+
+// What the first label of the modal dialog that `open` shows says, and in which format.
+std::pair<QString, Qt::TextFormat> promptOfDialog(const std::function<void()>& open) {
+  std::pair<QString, Qt::TextFormat> seen{QStringLiteral("<no dialog>"), Qt::AutoText};
+  QTimer::singleShot(0, [&seen] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+      if (label->text().contains(QStringLiteral("Ken"))) seen = {label->text(), label->textFormat()};
+    dialog->reject();
+  });
+  open();
+  return seen;
+}
+
+TEST(MainWindow, MessageAndInputBoxesShowTheirPromptsLiterally) {
+  testing::widgetApplication();
+  ImageSurface sheet1(kSheetTableWidth, kSheetTableHeight), sheet2(kGraphWidth, kGraphHeight);
+  QtShellServices shell(sheet1, sheet2);
+  const QString prompt = QStringLiteral("<u>Ken</u>\r<img src=/nowhere/at/all.png>");
+  const QString shown = QStringLiteral("<u>Ken</u>\n<img src=/nowhere/at/all.png>");
+  const auto message = promptOfDialog([&] { shell.showMessage(prompt, QStringLiteral("お知らせ")); });
+  EXPECT_EQ(message.first, shown);
+  EXPECT_EQ(message.second, Qt::PlainText);
+  const auto question = promptOfDialog([&] { EXPECT_EQ(shell.askText(prompt, QStringLiteral("印刷")), QString()); });
+  EXPECT_EQ(question.first, shown);
+  EXPECT_EQ(question.second, Qt::PlainText);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "WidgetProgram.h"
 #include "ui/ProgramWindow.h"
+#include "ui/SheetPage.h"
 #include "ui/SheetPrinting.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
@@ -129,6 +131,45 @@ TEST_F(PrintSheetWindowTest, CloseButtonDiscardsTheSheet) {
   ASSERT_NE(sheet(), nullptr);
   EXPECT_EQ(labelText("Label3_1"), QStringLiteral("160"));
   EXPECT_EQ(labelText("Label1"), QStringLiteral("名前：B"));
+}
+
+int pixelsOf(const QImage& image, QColor colour) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y) == colour) ++n;
+  return n;
+}
+
+// The name, the variable and the series labels come from the user and the data files: the
+// sheet on screen and the printed page show them as they stand, never as markup.
+TEST_F(PrintSheetWindowTest, TypedAndFileTextsAreShownLiterally) {
+  const QString redImage = QDir(w.folder.path()).filePath(QStringLiteral("red.png"));
+  QImage red(40, 20, QImage::Format_RGB32);
+  red.fill(QColor(255, 0, 0));
+  ASSERT_TRUE(red.save(redImage));
+  const QString image = QStringLiteral("<img src=%1>").arg(redImage);
+  AppState& s = w.program.state;
+  s.variableName = image + QStringLiteral("身長");
+  s.dataSet(1).seriesLabel = QStringLiteral("<i>1組</i>");
+  s.dataSet(2).seriesLabel = image;
+  printAs(QStringLiteral("<u>Ken</u>") + image);
+  ASSERT_NE(sheet(), nullptr);
+
+  EXPECT_EQ(labelText("Label1"), QStringLiteral("名前：<u>Ken</u>") + image);
+  EXPECT_EQ(labelText("Label7"), image + QStringLiteral("身長(cm)"));
+  EXPECT_EQ(labelText("Label4_0"), QStringLiteral("<i>1組</i>"));
+  EXPECT_EQ(labelText("Label4_1"), image);
+  SheetPage printed(w.program.form4, w.sheetPicture1, w.sheetPicture2);
+  for (QWidget* page : {static_cast<QWidget*>(sheet()), static_cast<QWidget*>(&printed)}) {
+    SCOPED_TRACE(page->objectName().toStdString());
+    for (QLabel* label : page->findChildren<QLabel*>()) {
+      SCOPED_TRACE(label->objectName().toStdString());
+      EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    }
+    EXPECT_EQ(pixelsOf(page->grab().toImage(), QColor(255, 0, 0)), 0);
+  }
+  EXPECT_EQ(printed.findChild<QLabel*>(QStringLiteral("Label1"))->text(), labelText("Label1"));
 }
 
 struct PathCase {
