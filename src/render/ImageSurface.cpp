@@ -232,6 +232,7 @@ std::vector<ImageSurface::TextRun> ImageSurface::layOut(const QString& text, flo
 }
 
 void ImageSurface::doPrint(float x, float y, const QString& text, float width) {
+  if (std::isnan(width)) width = kAnyWidth;  // a room of NaN would upset the kept texts' order
   usePen(foreColor(), 1);
   // The same few texts come back at every redraw (class bounds, counts, scale labels), so
   // their laid-out glyphs are kept; a static text is placed by its top-left corner.
