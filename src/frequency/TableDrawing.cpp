@@ -30,10 +30,16 @@ void drawTableFrame(Surface& s) {
   s.print(QStringLiteral("未満"));
 }
 
-void printAt(Surface& s, float x, double y, const QString& text) {
+// The vertical lines that the texts stay left of: the one after the class texts and the one
+// between the two data sets' columns.
+constexpr float kClassColumnEnd = 190;
+constexpr float kFirstColumnEnd = 260;
+
+// A text at (x, y) that ends left of the vertical line at `lineX`, or anywhere for kAnyWidth.
+void printAt(Surface& s, float x, double y, const QString& text, float lineX = kAnyWidth) {
   s.setCurrentX(x);
   s.setCurrentY(static_cast<float>(y));
-  s.print(text);
+  s.printWithin(text, lineX - x);
 }
 
 // The first `count` characters; a character outside the BMP counts as one, as everywhere
@@ -45,10 +51,12 @@ QString firstCharacters(const QString& text, int count) {
   return text.left(end);
 }
 
-// The columns of one data set: series label, unit, values and total.
+// The columns of one data set: series label, unit, values and total, and the line its texts
+// stay left of (data set 1's beside data set 2's), if any.
 struct Column {
   const DataSet& data;
   float labelX, unitX, valueX, relativeTotalX;
+  float lineX = kAnyWidth;
 };
 
 }  // namespace
@@ -85,22 +93,22 @@ void drawFrequencyTable(Program& p) {
   const bool relative = p.form1.check2.ticked();
 
   std::vector<Column> columns;
-  if (first) columns.push_back({st.dataSet(1), 195, 220, 205, 222});
+  if (first) columns.push_back({st.dataSet(1), 195, 220, 205, 222, second ? kFirstColumnEnd : kAnyWidth});
   if (second) columns.push_back({st.dataSet(2), 265, 290, 270, 285});
 
   parseHeaders(p);
   s.setFontSize(12);
-  printAt(s, 15, 20, st.variableName);
-  printAt(s, 105, 40, st.variableUnit);
+  printAt(s, 15, 20, st.variableName, kClassColumnEnd);
+  printAt(s, 105, 40, st.variableUnit, kClassColumnEnd);
   for (const Column& c : columns) {
     s.setFontSize(12);
-    printAt(s, c.labelX, 20, firstCharacters(c.data.seriesLabel, 7));
+    printAt(s, c.labelX, 20, firstCharacters(c.data.seriesLabel, 7), c.lineX);
     s.setFontSize(18);
   }
   if (columns.size() == 2) s.line(260, 10, 0, 600, colors::gridLine);
   if (!relative) {
     s.setFontSize(12);
-    for (const Column& c : columns) printAt(s, c.unitX, 40, c.data.seriesUnit);
+    for (const Column& c : columns) printAt(s, c.unitX, 40, c.data.seriesUnit, c.lineX);
     s.setFontSize(18);
   }
 
@@ -109,19 +117,21 @@ void drawFrequencyTable(Program& p) {
   const int rows = st.classCount >= 1 ? static_cast<int>(st.classCount) : 0;
   for (int i = 0; i < rows; ++i) {
     const double y = tableRowY(h, i);
-    printAt(s, 30, y, classText(classes.classStart, classes.classWidth, i));
+    printAt(s, 30, y, classText(classes.classStart, classes.classWidth, i), kClassColumnEnd);
     const auto slot = static_cast<std::size_t>(i);
     for (const Column& c : columns)
-      printAt(s, c.valueX, y, relative ? formatFixed(c.data.relFrequency[slot], kRelativeDecimals)
-                                       : formatPadded(c.data.frequency[slot], 3));
+      printAt(s, c.valueX, y,
+              relative ? formatFixed(c.data.relFrequency[slot], kRelativeDecimals)
+                       : formatPadded(c.data.frequency[slot], 3),
+              c.lineX);
     if (i != 0) s.line(10, static_cast<float>(75 + i * h), 310, 0, colors::gridLine);
   }
 
   for (const Column& c : columns) {
     if (relative)
-      printAt(s, c.relativeTotalX, 582, QStringLiteral("1"));
+      printAt(s, c.relativeTotalX, 582, QStringLiteral("1"), c.lineX);
     else
-      printAt(s, c.valueX, 582, formatPadded(c.data.total, 3));
+      printAt(s, c.valueX, 582, formatPadded(c.data.total, 3), c.lineX);
   }
 }
 

@@ -22,6 +22,13 @@ void placeText(Surface& s, double x, double y, const QString& text) {
   s.print(text);
 }
 
+// A label of the frequency or relative scale, which ends left of the vertical axis.
+void placeScaleLabel(Surface& s, double x, double y, const QString& text) {
+  s.setCurrentX(px(x));
+  s.setCurrentY(px(y));
+  s.printWithin(text, px(kAxisLeftColumn - x));
+}
+
 // A horizontal grid line across the whole axis, at `y`.
 void gridRow(Surface& s, double y) { s.line(px(kOriginX), px(y), px(kAxisLength), 0, colors::gridLine); }
 
@@ -90,7 +97,7 @@ void drawFrequencyScale(Program& p, int lineTotal) {
   const int lines = static_cast<int>(std::floor(lineTotal / 2.0));
   for (int i = 1; i <= lines; ++i) {
     gridRow(s, kAxisY - i * yStep);
-    if (frequencyLineLabelled(i, yStep)) placeText(s, 20, 568 - i * yStep, formatPadded(i, 2));
+    if (frequencyLineLabelled(i, yStep)) placeScaleLabel(s, 20, 568 - i * yStep, formatPadded(i, 2));
   }
   gridRow(s, kAxisY);  // over whatever the marks left on the axis
 }
@@ -102,7 +109,7 @@ void drawRelativeScale(Program& p) {
   s.setForeColor(colors::black);
   for (int i = 1; i <= kRelativeLines; ++i) {
     if (i % 5 == 0) {
-      placeText(s, 10, 568 - i * yStep, formatPadded(i / 100.0, 2));
+      placeScaleLabel(s, 10, 568 - i * yStep, formatPadded(i / 100.0, 2));
       s.setDrawWidth(2);
     } else {
       s.setDrawWidth(1);

@@ -5,6 +5,7 @@
 #include "render/QtColor.h"
 
 #include <QColor>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
 
@@ -15,6 +16,38 @@ namespace tabulark {
 
 namespace {
 
+// The narrowest that half-width characters are drawn to keep a text within its room.
+constexpr int kNarrowestStretch = 50;
+
+QFont fontAt(float size, bool bold, int stretch) {
+  QFont font = gothicFont(size, bold);
+  if (stretch != 100) font.setStretch(stretch);
+  return font;
+}
+
+// Digits, signs, spaces and Latin letters: the characters that may be condensed.
+bool isHalfWidth(QChar c) { return c.unicode() < 0x0100; }
+
+// The text cut wherever it changes between half-width characters and others.
+QStringList halfWidthRuns(const QString& text) {
+  QStringList runs;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (i == 0 || isHalfWidth(text[i]) != isHalfWidth(text[i - 1]))
+      runs.append(QString());
+    runs.back().append(text[i]);
+  }
+  return runs;
+}
+
+// The width of the runs with the half-width ones drawn at `stretch`.
+double runsWidth(const QStringList& runs, float size, bool bold, int stretch) {
+  const QFontMetricsF plain(fontAt(size, bold, 100));
+  const QFontMetricsF condensed(fontAt(size, bold, stretch));
+  double width = 0;
+  for (const QString& run : runs)
+    width += (isHalfWidth(run[0]) ? condensed : plain).horizontalAdvance(run);
+  return width;
+}
 
 QPen penFor(Color c, int width) {
   QPen pen(toQColor(c));
@@ -64,12 +97,13 @@ void ImageSurface::usePen(Color c, int width) {
   penWidth_ = width;
 }
 
-void ImageSurface::useFont(float size, bool bold) {
+void ImageSurface::useFont(float size, bool bold, int stretch) {
   QPainter& p = painter();
-  if (fontSize_ == size && fontBold_ == bold) return;
-  p.setFont(gothicFont(size, bold));
+  if (fontSize_ == size && fontBold_ == bold && fontStretch_ == stretch) return;
+  p.setFont(fontAt(size, bold, stretch));
   fontSize_ = size;
   fontBold_ = bold;
+  fontStretch_ = stretch;
 }
 
 int ImageSurface::toPixel(float v) {
@@ -171,21 +205,48 @@ void ImageSurface::doPSet(float x, float y) {
   }
 }
 
-void ImageSurface::doPrint(float x, float y, const QString& text) {
-  useFont(fontSize(), fontBold());
+std::vector<ImageSurface::TextRun> ImageSurface::layOut(const QString& text, float width) {
+  const float size = fontSize();
+  const bool bold = fontBold();
+  auto runAt = [&](float offset, int stretch, const QString& part) {
+    useFont(size, bold, stretch);
+    QStaticText laidOut(part);
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.prepare(QTransform(), painter().font());
+    return TextRun{offset, stretch, std::move(laidOut)};
+  };
+  if (!(QFontMetricsF(fontAt(size, bold, 100)).horizontalAdvance(text) > width)) return {runAt(0, 100, text)};
+
+  // Too wide for its room: the half-width characters narrowed step by step until it fits.
+  const QStringList runs = halfWidthRuns(text);
+  int stretch = 99;
+  while (stretch > kNarrowestStretch && runsWidth(runs, size, bold, stretch) > width) --stretch;
+  std::vector<TextRun> laidOut;
+  double offset = 0;
+  for (const QString& run : runs) {
+    const int runStretch = isHalfWidth(run[0]) ? stretch : 100;
+    laidOut.push_back(runAt(static_cast<float>(offset), runStretch, run));
+    offset += QFontMetricsF(fontAt(size, bold, runStretch)).horizontalAdvance(run);
+  }
+  return laidOut;
+}
+
+void ImageSurface::doPrint(float x, float y, const QString& text, float width) {
+  if (std::isnan(width)) width = kAnyWidth;  // a room of NaN would upset the kept texts' order
   usePen(foreColor(), 1);
   // The same few texts come back at every redraw (class bounds, counts, scale labels), so
   // their laid-out glyphs are kept; a static text is placed by its top-left corner.
-  const TextKey key{text, fontSize(), fontBold()};
+  const TextKey key{text, fontSize(), fontBold(), width};
   auto found = texts_.find(key);
   if (found == texts_.end()) {
     if (texts_.size() >= kMaxKeptTexts) texts_.clear();
-    QStaticText laidOut(text);
-    laidOut.setTextFormat(Qt::PlainText);
-    laidOut.prepare(QTransform(), painter().font());
-    found = texts_.emplace(key, std::move(laidOut)).first;
+    found = texts_.emplace(key, layOut(text, width)).first;
   }
-  painter().drawStaticText(QPoint(toPixel(x), toPixel(y)), found->second);
+  const QPoint at(toPixel(x), toPixel(y));
+  for (const TextRun& run : found->second) {
+    useFont(fontSize(), fontBold(), run.stretch);
+    painter().drawStaticText(QPointF(at.x() + static_cast<double>(run.offset), at.y()), run.text);
+  }
 }
 
 void ImageSurface::paintPicture(const Surface& source, float x1, float y1, float w1, float h1, float x2,

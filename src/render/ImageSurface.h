@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 class QPainter;
 
@@ -40,7 +41,7 @@ class ImageSurface : public Surface {
   void doLine(float x1, float y1, float x2, float y2, Color c) override;
   void doBox(float x1, float y1, float x2, float y2) override;
   void doPSet(float x, float y) override;
-  void doPrint(float x, float y, const QString& text) override;
+  void doPrint(float x, float y, const QString& text, float width) override;
 
  private:
   // One painter stays open on the image between drawing calls (opening one per call costs
@@ -48,7 +49,8 @@ class ImageSurface : public Surface {
   QPainter& painter();
   void endPainting() const;
   void usePen(Color c, int width);
-  void useFont(float size, bool bold);
+  // stretch: the width of the characters in percent (100: as the face draws them).
+  void useFont(float size, bool bold, int stretch);
   const QImage& hatch(Color c);
   void fillPixels(const QRect& area, Color c);
 
@@ -62,16 +64,26 @@ class ImageSurface : public Surface {
   int penWidth_ = -1;
   float fontSize_ = -1;
   bool fontBold_ = false;
+  int fontStretch_ = 100;
   struct TextKey {
     QString text;
     float size;
     bool bold;
+    float width;
     bool operator<(const TextKey& o) const {
-      return std::tie(size, bold, text) < std::tie(o.size, o.bold, o.text);
+      return std::tie(size, bold, width, text) < std::tie(o.size, o.bold, o.width, o.text);
     }
   };
+  // A laid-out text: one run, or, when its half-width characters are condensed to fit its
+  // room, runs of half-width and other characters, each at its offset from the left edge.
+  struct TextRun {
+    float offset;
+    int stretch;
+    QStaticText text;
+  };
+  std::vector<TextRun> layOut(const QString& text, float width);
   static constexpr std::size_t kMaxKeptTexts = 4096;
-  std::map<TextKey, QStaticText> texts_;
+  std::map<TextKey, std::vector<TextRun>> texts_;
 };
 
 }  // namespace tabulark

@@ -60,11 +60,12 @@ void RecordingSurface::doPSet(float x, float y) {
   calls_.push_back(call);
 }
 
-void RecordingSurface::doPrint(float x, float y, const QString& text) {
+void RecordingSurface::doPrint(float x, float y, const QString& text, float width) {
   DrawCall call = withState(DrawCall::Kind::Print);
   call.x1 = x;
   call.y1 = y;
   call.text = text;
+  call.width = width;
   calls_.push_back(call);
 }
 

@@ -21,6 +21,7 @@ struct DrawCall {
   FillStyle fillStyle = FillStyle::Transparent;  // Box
   Color fillColor = 0;                           // Box
   QString text;          // Print
+  float width = kAnyWidth;  // Print: the room given by printWithin
   const Surface* source = nullptr;               // PaintPicture: (x1, y1)-(x2, y2) from
   float sx = 0, sy = 0, sw = 0, sh = 0;          // this part of the source
 };
@@ -47,7 +48,7 @@ class RecordingSurface : public Surface {
   void doLine(float x1, float y1, float x2, float y2, Color c) override;
   void doBox(float x1, float y1, float x2, float y2) override;
   void doPSet(float x, float y) override;
-  void doPrint(float x, float y, const QString& text) override;
+  void doPrint(float x, float y, const QString& text, float width) override;
 
  private:
   DrawCall withState(DrawCall::Kind kind) const;

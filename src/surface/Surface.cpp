@@ -38,6 +38,8 @@ void Surface::pset(float x, float y) {
   currentY_ = y;
 }
 
-void Surface::print(const QString& text) { doPrint(currentX_, currentY_, text); }
+void Surface::print(const QString& text) { doPrint(currentX_, currentY_, text, kAnyWidth); }
+
+void Surface::printWithin(const QString& text, float width) { doPrint(currentX_, currentY_, text, width); }
 
 }  // namespace tabulark

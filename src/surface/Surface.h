@@ -4,9 +4,14 @@
 
 #include <QString>
 
+#include <limits>
+
 namespace tabulark {
 
 enum class FillStyle { Solid = 0, Transparent = 1, DiagonalCross = 7 };
+
+// The room of a text that no line limits.
+inline constexpr float kAnyWidth = std::numeric_limits<float>::infinity();
 
 // A picture box that keeps its drawing: pixel units, origin at the top-left corner, y
 // downwards, single-precision coordinates passed on as they are. This class keeps the
@@ -34,6 +39,11 @@ class Surface {
   void pset(float x, float y);
   // Print: the text's top-left corner at the current point, in FontSize and ForeColor.
   void print(const QString& text);
+  // Print, with the text ending within `width` pixels of the current point, short of a line
+  // that it must stay clear of: a text that would run further has its half-width characters
+  // (digits, signs, Latin letters) drawn condensed as far as it takes; every other character
+  // keeps its width. A text that fits is drawn as print draws it.
+  void printWithin(const QString& text, float width);
 
   // PaintPicture: the part (x2, y2, w2, h2) of the source into (x1, y1, w1, h1).
   virtual void paintPicture(const Surface& source, float x1, float y1, float w1, float h1, float x2,
@@ -65,7 +75,8 @@ class Surface {
   virtual void doLine(float x1, float y1, float x2, float y2, Color c) = 0;
   virtual void doBox(float x1, float y1, float x2, float y2) = 0;
   virtual void doPSet(float x, float y) = 0;
-  virtual void doPrint(float x, float y, const QString& text) = 0;
+  // `width`: the room of printWithin, kAnyWidth for print.
+  virtual void doPrint(float x, float y, const QString& text, float width) = 0;
 
  private:
   int width_;

@@ -201,6 +201,41 @@ TEST(TableDrawing, BothDataSets) {
   EXPECT_EQ(t.state().variableName, QStringLiteral("身長"));
 }
 
+// Each text ends left of the vertical line after it: x 190 for the header texts and the class
+// texts, x 260 for data set 1's column beside data set 2's. A column with no line after it
+// (data set 2's, or data set 1's alone) and the frame's own texts have no limit.
+TEST(TableDrawing, TextsStayLeftOfTheLinesAfterThem) {
+  for (const bool relative : {false, true}) {
+    for (const int shown : {1, 2, 3}) {  // 3: both
+      SCOPED_TRACE(QStringLiteral("data sets %1%2").arg(shown).arg(relative ? ", relative" : "").toStdString());
+      TestProgram t;
+      fillDataSet(t, 1, kHeader1, {0, 5, 25});
+      fillDataSet(t, 2, kHeader2, {1, 2, 25, 26});
+      if (shown == 1) untick(t, 2);
+      if (shown == 2) untick(t, 1);
+      t.form1().check2.value = relative ? 1 : 0;
+      makeTable(t, QStringLiteral("0"), QStringLiteral("10"));
+      ASSERT_EQ(t.state().classCount, 3);
+      const auto prints = t.picture1.prints();
+      int limited = 0;
+      for (const DrawCall& p : prints) {
+        SCOPED_TRACE(p.text.toStdString());
+        const bool frameText = p.y1 == 583 || p.y1 == 63;
+        const bool firstColumn = p.x1 >= 195 && p.x1 < 260;
+        if (frameText || p.x1 >= 265 || (firstColumn && shown != 3)) {
+          EXPECT_EQ(p.width, kAnyWidth);
+          continue;
+        }
+        ++limited;
+        EXPECT_EQ(p.x1 + p.width, firstColumn ? 260 : 190);
+      }
+      // Name, unit and 3 class texts; with both, data set 1's label, unit (not for relative
+      // frequencies), 3 values and total too.
+      EXPECT_EQ(limited, 5 + (shown == 3 ? (relative ? 5 : 6) : 0));
+    }
+  }
+}
+
 TEST(TableDrawing, DataSetTwoAlone) {
   TestProgram t;
   fillDataSet(t, 1, kHeader1, {0, 5});

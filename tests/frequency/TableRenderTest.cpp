@@ -127,5 +127,37 @@ TEST(TableRender, RelativeFrequencies) {
   EXPECT_GT(darkPixels(img, QRect(285, 582, 20, 24)), 5);
 }
 
+// Pure black pixels in a rectangle: texts (the lines are drawn in colour 3).
+int textPixels(const QImage& image, const QRect& area) {
+  int n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) n += image.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
+  return n;
+}
+
+// Class texts with two decimals and three-digit bounds, and a series label of digits, are
+// wider in the substitute face than their columns: they end left of the line after them.
+TEST(TableRender, TextsEndLeftOfTheLinesAfterThem) {
+  RenderProgram r;
+  r.fill(1, QStringLiteral("身長(cm) 2006年12月(人)"), {100.1, 100.3, 100.6, 101.2, 101.9});
+  r.fill(2, QStringLiteral("身長(cm) 2016年12月(人)"), {100.2, 101.5});
+  r.table(QStringLiteral("100"), QStringLiteral("0.25"));
+  ASSERT_EQ(r.program.state.classCount, 8);
+  r.save(QStringLiteral("table-narrowed"));
+  const QImage& img = r.picture1.image();
+  // Right of the line at x 190 and short of data set 1's label (195) and values (205).
+  EXPECT_EQ(textPixels(img, QRect(190, 12, 5, 566)), 0);
+  // Right of the line at x 260 and short of data set 2's label (265) and values (270).
+  EXPECT_EQ(textPixels(img, QRect(260, 12, 5, 598)), 0);
+  // The texts are there, from where they start: class texts from x 30, the label from 195.
+  const int h = 505 / 8;
+  for (int i = 0; i < 8; ++i) {
+    const QRect row(0, static_cast<int>(72 + (h - 18) / 2.0 + i * h), 190, 24);
+    EXPECT_GT(textPixels(img, row), 100) << i;
+    EXPECT_EQ(textPixels(img, row.adjusted(0, 0, 30 - 190, 0)), 0) << i;
+  }
+  EXPECT_GT(textPixels(img, QRect(195, 20, 65, 16)), 50);
+}
+
 }  // namespace
 }  // namespace tabulark

@@ -289,6 +289,7 @@ TEST(GraphScale, FrequencyGridAndLabelsFollowTheStep) {
       EXPECT_EQ(labels[n].text, QString::number(i).rightJustified(2, QLatin1Char(' ')));
       EXPECT_EQ(labels[n].fontSize, 16);
       EXPECT_EQ(labels[n].color, colors::black);
+      EXPECT_EQ(labels[n].x1 + labels[n].width, 49);  // ends left of the vertical axis
     }
   }
 }
@@ -332,6 +333,7 @@ TEST(GraphScale, RelativeScaleHasFiftyEightRowsEveryFifthWide) {
     got << c.text;
     EXPECT_EQ(c.fontSize, 16);
     EXPECT_EQ(c.color, colors::black);
+    EXPECT_EQ(c.x1 + c.width, 49);  // ends left of the vertical axis
     const DrawCall& next = calls[i + 1];
     EXPECT_TRUE(isHorizontalGridLine(next));
     EXPECT_EQ(c.y1, next.y1 - 12);
@@ -376,6 +378,7 @@ TEST(GraphClassAxis, LabelRuleFollowsTheSlotWidth) {
       EXPECT_EQ(labels[n].text, QString::number(80 + (i - 1) * 13).rightJustified(3, QLatin1Char(' ')));
       EXPECT_EQ(labels[n].fontSize, 16);
       EXPECT_EQ(labels[n].color, colors::black);
+      EXPECT_EQ(labels[n].width, kAnyWidth);  // below the axis, clear of every line
     }
   }
 }

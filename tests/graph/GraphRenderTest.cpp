@@ -1,5 +1,7 @@
 #include "WidgetProgram.h"
+#include "frequency/TableFormats.h"
 #include "graph/GraphDrawing.h"
+#include "graph/GraphScales.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -104,6 +106,106 @@ TEST(GraphRender, RelativePolygonOfTwoDataSets) {
   EXPECT_EQ(thin, 1);
   // No series unit above the vertical axis for relative frequencies.
   EXPECT_EQ(countPixels(img, QRect(0, 0, 40, 8), kBlack), 0);
+}
+
+// The columns of a rectangle that hold a pixel of colour c, or {} when none does.
+std::optional<std::pair<int, int>> columnsWith(const QImage& image, QRect area, const QColor& c) {
+  std::optional<std::pair<int, int>> found;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (image.pixelColor(x, y) != c) continue;
+      if (!found) found = {x, x};
+      found->first = std::min(found->first, x);
+      found->second = std::max(found->second, x);
+    }
+  return found;
+}
+
+// The columns of a text's black pixels when it is printed freely at x in FontSize 16.
+std::optional<std::pair<int, int>> printedAlone(const QString& text, float x) {
+  ImageSurface alone(kGraphWidth, 40);
+  alone.setFontSize(16);
+  alone.setCurrentX(x);
+  alone.setCurrentY(0);
+  alone.print(text);
+  return columnsWith(alone.image(), QRect(0, 0, kGraphWidth, 40), kBlack);
+}
+
+// Every label of the frequency and the relative scale: black pixels only left of the
+// vertical axis (x 49 and 50), starting where the same text starts when printed freely.
+TEST(GraphRender, ScaleLabelsEndLeftOfTheVerticalAxis) {
+  const struct {
+    const char* name;
+    int lineCount;
+    bool relative;
+  } cases[] = {
+      {"relative frequencies", 34, true},
+      {"frequencies up to 100", 200, false},
+      {"frequencies up to 57", 114, false},
+      {"frequencies up to 25", 50, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WidgetProgram w;
+    fillHeights(w.program);
+    w.program.form1.check1[1].value = 0;
+    w.program.state.dataSet(1).lineCount = c.lineCount;
+    w.program.form1.check2.value = c.relative ? 1 : 0;
+    drawGraph(w.program);
+    show(w, c.relative ? "scale-relative" : qPrintable(QStringLiteral("scale-%1").arg(c.lineCount)), w.picture2);
+    const QImage& img = w.picture2.image();
+
+    const double yStep = w.program.state.yStep;
+    const int lines = c.relative ? graph::kRelativeLines : c.lineCount / 2;
+    const int x = c.relative ? 10 : 20;
+    int labels = 0;
+    for (int i = 1; i <= lines; ++i) {
+      const bool labelled = c.relative ? i % 5 == 0 : graph::frequencyLineLabelled(i, yStep);
+      if (!labelled) continue;
+      ++labels;
+      const QString text = c.relative ? formatPadded(i / 100.0, 2) : formatPadded(i, 2);
+      SCOPED_TRACE(text.toStdString());
+      const int top = static_cast<int>(568 - i * yStep);
+      const QRect row(0, top, 70, 22);  // the label's row up to x 69, right of the axis too
+      const auto drawn = columnsWith(img, row, kBlack);
+      ASSERT_TRUE(drawn);
+      EXPECT_LT(drawn->second, 49);
+      const auto free = printedAlone(text, static_cast<float>(x));
+      ASSERT_TRUE(free);
+      EXPECT_EQ(drawn->first, free->first);  // the left edge stays
+      if (free->second < 49) {
+        EXPECT_EQ(drawn->second, free->second);  // a label that fits is unchanged
+      }
+    }
+    EXPECT_GT(labels, 10);
+  }
+}
+
+// The class-boundary labels stand below the axis, and three-character labels do not run
+// into each other at the narrowest spacing (every fourth line of 40 classes, 40 px apart).
+TEST(GraphRender, ClassLabelsStayBelowTheAxisAndApart) {
+  WidgetProgram w;
+  fillHeights(w.program);
+  w.program.form1.check1[1].value = 0;
+  AppState& st = w.program.state;
+  st.classCount = 40;
+  st.xStep = 10;
+  st.dataSet(1).classStart = 100;
+  st.dataSet(1).classWidth = 20;  // 100, 180, …, 900: three digits each
+  drawGraph(w.program);
+  show(w, "class-labels-40", w.picture2);
+  const QImage& img = w.picture2.image();
+  EXPECT_FALSE(columnsWith(img, QRect(0, 582, kGraphWidth, 3), kBlack));  // between axis and labels
+  for (int i = 1; i <= 41; i += 4) {
+    SCOPED_TRACE(i);
+    const int left = 38 + i * 10;
+    EXPECT_TRUE(columnsWith(img, QRect(left, 585, 30, 21), kBlack));
+    if (i + 4 > 41) continue;
+    // A column free of text between this label and the next one, 40 px further.
+    bool gap = false;
+    for (int x = left + 30; x <= left + 41 && !gap; ++x) gap = !columnsWith(img, QRect(x, 585, 1, 21), kBlack);
+    EXPECT_TRUE(gap);
+  }
 }
 
 TEST(GraphWindow, OptionAndCheck2ClicksChangeTheButtonAndTheOptions) {

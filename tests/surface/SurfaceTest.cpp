@@ -72,6 +72,70 @@ TEST(Surface, PrintLeavesTheCurrentPointAndLineToStartsFromIt) {
   EXPECT_EQ(line.color, kFore);
 }
 
+TEST(Surface, PrintWithinRecordsItsRoom) {
+  RecordingSurface s(100, 100);
+  s.setCurrentX(10);
+  s.print(QStringLiteral("0.5"));
+  s.printWithin(QStringLiteral("0.55"), 39);
+  ASSERT_EQ(s.prints().size(), 2U);
+  EXPECT_EQ(s.prints()[0].width, kAnyWidth);
+  EXPECT_EQ(s.prints()[1].width, 39);
+  EXPECT_EQ(s.prints()[1].x1, 10);
+  EXPECT_EQ(s.currentX(), 10);
+}
+
+// The columns that hold black pixels: first and last, or {-1, -1}.
+std::pair<int, int> blackColumns(const QImage& image) {
+  std::pair<int, int> found{-1, -1};
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) != qRgb(0, 0, 0)) continue;
+      if (found.first < 0 || x < found.first) found.first = x;
+      found.second = std::max(found.second, x);
+    }
+  return found;
+}
+
+// A text printed at x 10 in FontSize 16, freely or within `width`.
+QImage printed(const QString& text, float width) {
+  testing::guiApplication();
+  ImageSurface s(200, 30);
+  s.setFontSize(16);
+  s.setCurrentX(10);
+  if (width == kAnyWidth)
+    s.print(text);
+  else
+    s.printWithin(text, width);
+  return s.image();
+}
+
+TEST(ImageSurfaceText, TooWideHalfWidthTextIsCondensedFromItsLeftEdge) {
+  // "0.55" at 16 points is 45 px wide in the substitute face; within 39 px it ends at x 48.
+  const QImage free = printed(QStringLiteral("0.55"), kAnyWidth);
+  const QImage within = printed(QStringLiteral("0.55"), 39);
+  ASSERT_GT(blackColumns(free).second, 48);
+  EXPECT_LT(blackColumns(within).second, 49);
+  EXPECT_EQ(blackColumns(within).first, blackColumns(free).first);
+}
+
+TEST(ImageSurfaceText, TextsThatFitAndFullWidthCharactersAreDrawnAsTheyAre) {
+  const struct {
+    const char* text;
+    float width;
+  } cases[] = {{"25", 30}, {"0.1", 32}, {"年年年", 10}, {"（人）", 10}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const QString t = QString::fromUtf8(c.text);
+    EXPECT_EQ(printed(t, c.width), printed(t, kAnyWidth));
+  }
+  // In a mixed text the half-width characters narrow: "2006年12", about 100 px, within 80.
+  const QString mixed = QStringLiteral("2006年12");
+  ASSERT_GT(blackColumns(printed(mixed, kAnyWidth)).second, 100);
+  const auto within = blackColumns(printed(mixed, 80));
+  EXPECT_LT(within.second, 90);
+  EXPECT_EQ(within.first, blackColumns(printed(mixed, kAnyWidth)).first);
+}
+
 struct ImageSurfaceTest : ::testing::Test {
   ImageSurfaceTest() : s(60, 50) {
     testing::guiApplication();
