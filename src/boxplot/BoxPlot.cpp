@@ -1,0 +1,94 @@
+#include "boxplot/BoxPlot.h"
+
+#include "boxplot/BoxPlotDrawing.h"
+#include "boxplot/Quartiles.h"
+#include "core/Program.h"
+#include "core/ShellServices.h"
+#include "data/HeaderParsing.h"
+#include "data/NumberRules.h"
+#include "frequency/TableFormats.h"
+
+namespace tabulark {
+
+namespace {
+
+const QStringList kRowNames = {QStringLiteral("最小値"),     QStringLiteral("第1四分位数"), QStringLiteral("中央値"),
+                               QStringLiteral("第3四分位数"), QStringLiteral("最大値"),     QStringLiteral("四分位範囲"),
+                               QStringLiteral("範囲"),       QStringLiteral("平均値")};
+
+// The series label of a header line, as the table shows it once its header is parsed.
+QString seriesLabelOf(const DataSet& d) { return splitUnit(splitHeaderLine(d.dataLines[0]).second).first; }
+
+// The mean as the representative-value windows show it: with the decimals of the data set's
+// first value; a mean that is not rounded (3 decimals or more) as the number it is.
+QString meanText(const DataSet& d) {
+  if (d.decimals >= 0 && d.decimals <= 2) return formatFixed(d.mean, d.decimals);
+  return numberText(d.mean);
+}
+
+}  // namespace
+
+bool boxPlotShows(const Program& p, int k) {
+  const CheckBoxModel& box = p.form1.check1[static_cast<std::size_t>(k - 1)];
+  return box.enabled && box.ticked() && p.state.dataSet(k).lineCount >= 2;
+}
+
+bool anyBoxPlot(const Program& p) { return boxPlotShows(p, 1) || boxPlotShows(p, 2); }
+
+std::vector<BoxPlotSeries> boxPlotSeries(const Program& p) {
+  std::vector<BoxPlotSeries> series;
+  for (int k = 1; k <= 2; ++k) {
+    if (!boxPlotShows(p, k)) continue;
+    const DataSet& d = p.state.dataSet(k);
+    series.push_back({seriesLabelOf(d), fiveNumbers(loadedValues(d)), d.mean,
+                      k == 1 ? colors::dataSet1 : colors::dataSet2});
+  }
+  return series;
+}
+
+std::vector<TableColumn> boxPlotColumns(const Program& p) {
+  std::vector<TableColumn> columns;
+  if (!anyBoxPlot(p)) return columns;
+  columns.push_back({QString(), kRowNames, 0});
+  for (int k = 1; k <= 2; ++k) {
+    if (!boxPlotShows(p, k)) continue;
+    const DataSet& d = p.state.dataSet(k);
+    const FiveNumbers f = fiveNumbers(loadedValues(d));
+    columns.push_back({seriesLabelOf(d),
+                       {numberText(f.minimum), numberText(f.firstQuartile), numberText(f.median),
+                        numberText(f.thirdQuartile), numberText(f.maximum),
+                        numberText(f.thirdQuartile - f.firstQuartile), numberText(f.maximum - f.minimum), meanText(d)},
+                       k});
+  }
+  return columns;
+}
+
+void drawBoxPlots(Program& p) {
+  p.boxPlot.columns = boxPlotColumns(p);
+  if (p.boxPlotPicture == nullptr) return;
+  // The scale is titled like the graph's: the observed variable of the first data set drawn.
+  QString title;
+  for (int k = 1; k <= 2 && title.isEmpty(); ++k) {
+    if (!boxPlotShows(p, k)) continue;
+    const HeaderSplit variable = splitUnit(splitHeaderLine(p.state.dataSet(k).dataLines[0]).first);
+    title = variable.first + variable.second;
+  }
+  drawBoxPlotPicture(*p.boxPlotPicture, boxPlotSeries(p), title);
+}
+
+void showBoxPlotWindow(Program& p) {
+  if (!anyBoxPlot(p)) return;
+  showWindow(p, p.boxPlot);
+}
+
+void closeBoxPlotWindow(Program& p) { unloadWindow(p, p.boxPlot); }
+
+void copyBoxPlot(Program& p) {
+  if (p.boxPlotPicture != nullptr) p.shell.copyPicture(*p.boxPlotPicture);
+}
+
+void saveBoxPlot(Program& p) {
+  if (p.boxPlotPicture != nullptr) p.shell.savePicture(*p.boxPlotPicture, QStringLiteral("箱ひげ図.png"));
+}
+
+}  // namespace tabulark
