@@ -8,6 +8,9 @@
 #include "data/NumberRules.h"
 #include "frequency/TableFormats.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tabulark {
 
 namespace {
@@ -24,6 +27,27 @@ QString seriesLabelOf(const DataSet& d) { return splitUnit(splitHeaderLine(d.dat
 QString meanText(const DataSet& d) {
   if (d.decimals >= 0 && d.decimals <= 2) return formatFixed(d.mean, d.decimals);
   return numberText(d.mean);
+}
+
+// The most digits after the point among the loaded values (as stored, without trailing zeros).
+int valueDecimals(const DataSet& d) {
+  qsizetype most = 0;
+  const int n = std::min(d.lineCount, kMaxLines) - 1;
+  for (int i = 1; i <= n; ++i) {
+    const QString& text = d.dataLines[static_cast<std::size_t>(i)];
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point >= 0) most = std::max(most, text.size() - point - 1);
+  }
+  return static_cast<int>(most);
+}
+
+// A number worked out from values of `decimals` digits after the point holds no more than
+// that: 156.3 - 148.9 is 7.4, not the 7.40000000000001 of binary arithmetic.
+QString resultText(double x, int decimals) {
+  if (decimals > 12) return numberText(x);
+  const double scale = std::pow(10.0, decimals);
+  const double rounded = std::round(x * scale) / scale;
+  return numberText(std::isfinite(rounded) ? rounded : x);
 }
 
 }  // namespace
@@ -54,10 +78,13 @@ std::vector<TableColumn> boxPlotColumns(const Program& p) {
     if (!boxPlotShows(p, k)) continue;
     const DataSet& d = p.state.dataSet(k);
     const FiveNumbers f = fiveNumbers(loadedValues(d));
+    // A median of two values may take one digit more than the values.
+    const int digits = valueDecimals(d);
     columns.push_back({seriesLabelOf(d),
-                       {numberText(f.minimum), numberText(f.firstQuartile), numberText(f.median),
-                        numberText(f.thirdQuartile), numberText(f.maximum),
-                        numberText(f.thirdQuartile - f.firstQuartile), numberText(f.maximum - f.minimum), meanText(d)},
+                       {numberText(f.minimum), resultText(f.firstQuartile, digits + 1), resultText(f.median, digits + 1),
+                        resultText(f.thirdQuartile, digits + 1), numberText(f.maximum),
+                        resultText(f.thirdQuartile - f.firstQuartile, digits + 1),
+                        resultText(f.maximum - f.minimum, digits), meanText(d)},
                        k});
   }
   return columns;

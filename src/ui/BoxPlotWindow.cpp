@@ -51,6 +51,9 @@ class BoxPlotWindow : public ProgramWindow {
     layout->addLayout(top);
     layout->addLayout(buttons);
     refresh();
+    adjustSize();
+    placeAtTheRight(this, true);
+    view_->setFocus();
   }
 
   void refresh() override {

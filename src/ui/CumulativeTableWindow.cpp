@@ -40,12 +40,14 @@ class CumulativeTableWindow : public ProgramWindow {
     layout->addWidget(view_);
     layout->addLayout(buttons);
     refresh();
+    placeAtTheRight(this, false);
+    view_->setFocus();
   }
 
   void refresh() override {
     view_->showColumns(table_.columns);
     // As large as the table, within the screen.
-    QSize want = view_->fullSize() + QSize(24, 70);
+    QSize want = view_->fullSize() + QSize(24, 56);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
       want = want.boundedTo(screen->availableGeometry().size() - QSize(40, 60));
     resize(want.expandedTo(QSize(360, 200)));

@@ -2,6 +2,7 @@
 
 #include "core/Controls.h"
 #include "render/ImageSurface.h"
+#include "ui/WindowLayout.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -64,6 +65,7 @@ void PictureBox::focusOutEvent(QFocusEvent* event) {
 void PictureBox::openMenu(const QPoint& globalPos) {
   QMenu menu(this);
   menu.setObjectName(objectName() + QStringLiteral("Menu"));
+  setGothicFont(&menu, 10.5);
   std::vector<QAction*> actions;
   for (const MenuItemModel& item : menu_->items) {
     QAction* action = menu.addAction(item.caption);

@@ -107,5 +107,20 @@ TEST(BoxPlotTable, HeadedByTheBareSeriesLabelsAndOnlyForTickedDataSets) {
   EXPECT_TRUE(t.program.boxPlot.columns.empty());
 }
 
+TEST(BoxPlotTable, DifferencesCarryNoDigitsBeyondTheValues) {
+  TestProgram t;
+  // 156.3 - 148.9 and 0.3 - 0.1 are not exact in binary.
+  t.writeDataLines(1, {QStringLiteral("身長(cm) 1組(人)"), "148.9", "148.9", "150", "156.3", "156.3"});
+  t.writeDataLines(2, {QStringLiteral("x(m) y(本)"), "0.1", "0.2", "0.3", "0.4", "0.35", "0.05"});
+  t.form1().command1.click();
+  t.form1().command3.click();
+  const QStringList first = columnOf(t, 1);
+  EXPECT_EQ(first[1], QStringLiteral("148.9"));
+  EXPECT_EQ(first[5], QStringLiteral("7.4"));
+  EXPECT_EQ(first[6], QStringLiteral("7.4"));
+  // Sorted .05 .1 .2 .3 .35 .4: quartiles .1 and .35, median .25.
+  EXPECT_EQ(columnOf(t, 2).mid(0, 7), (QStringList{"0.05", "0.1", "0.25", "0.35", "0.4", "0.25", "0.35"}));
+}
+
 }  // namespace
 }  // namespace tabulark
