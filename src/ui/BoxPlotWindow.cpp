@@ -57,9 +57,10 @@ class BoxPlotWindow : public ProgramWindow {
   }
 
   void refresh() override {
-    view_->showColumns(boxPlot_.columns);
-    view_->setMinimumWidth(std::max(view_->fullSize().width(), 200));
-    view_->setMinimumHeight(std::min(view_->fullSize().height(), picture_->height()));
+    if (view_->showColumns(boxPlot_.columns)) {
+      view_->setMinimumWidth(std::max(view_->fullSize().width(), 200));
+      view_->setMinimumHeight(std::min(view_->fullSize().height(), picture_->height()));
+    }
     picture_->update();
   }
 

@@ -45,7 +45,7 @@ class CumulativeTableWindow : public ProgramWindow {
   }
 
   void refresh() override {
-    view_->showColumns(table_.columns);
+    if (!view_->showColumns(table_.columns) && isVisible()) return;
     // As large as the table, within the screen.
     QSize want = view_->fullSize() + QSize(24, 56);
     if (const QScreen* screen = QGuiApplication::primaryScreen())

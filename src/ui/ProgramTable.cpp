@@ -24,8 +24,8 @@ ProgramTable::ProgramTable(Program& program, const QString& accessibleName, QWid
   horizontalHeader()->setSectionsClickable(false);
 }
 
-void ProgramTable::showColumns(const std::vector<TableColumn>& columns) {
-  if (columns == columns_) return;
+bool ProgramTable::showColumns(const std::vector<TableColumn>& columns) {
+  if (columns == columns_) return false;
   columns_ = columns;
   clear();
   int rows = 0;
@@ -49,6 +49,7 @@ void ProgramTable::showColumns(const std::vector<TableColumn>& columns) {
   resizeColumnsToContents();
   for (int c = 0; c < columnCount(); ++c) setColumnWidth(c, columnWidth(c) + 12);
   resizeRowsToContents();
+  return true;
 }
 
 QSize ProgramTable::fullSize() const {

@@ -18,7 +18,8 @@ class ProgramTable : public QTableWidget {
   ProgramTable(Program& program, const QString& accessibleName, QWidget* parent = nullptr);
 
   // Shows the columns; unchanged columns are left as they are, with their selection.
-  void showColumns(const std::vector<TableColumn>& columns);
+  // True when the table changed.
+  bool showColumns(const std::vector<TableColumn>& columns);
   // The width and height that show every cell without scrolling.
   QSize fullSize() const;
 
