@@ -22,16 +22,21 @@ int Scale::intervals() const {
   return std::isfinite(n) && n >= 1 && n <= 4 * kMaxIntervals ? static_cast<int>(n) : 1;
 }
 
-double Scale::tick(int i) const { return (std::round(low / step) + i) * step; }
+double Scale::tick(int i) const {
+  const double t = (std::round(low / step) + i) * step;
+  return std::isfinite(t) ? t : low + i * (high / 2 - low / 2);
+}
 
 double Scale::x(double value) const {
-  return kScaleLeft + (value - low) / (high - low) * (kScaleRight - kScaleLeft);
+  // In halves, so that a scale across the whole double range does not overflow.
+  return kScaleLeft + (value / 2 - low / 2) / (high / 2 - low / 2) * (kScaleRight - kScaleLeft);
 }
 
 Scale scaleFor(double lowest, double highest) {
   if (!std::isfinite(lowest) || !std::isfinite(highest) || highest < lowest) return {};
   const double span = highest - lowest;
-  if (!std::isfinite(span)) return {lowest, highest, (highest - lowest) / kMaxIntervals};
+  // Beyond the double range the ends themselves make the scale, in two steps.
+  if (!std::isfinite(span)) return {lowest, highest, highest / 2 - lowest / 2};
   // Equal ends: a step of the size of the value's leading digit.
   const double size = span > 0 ? span / kMaxIntervals : std::max(std::fabs(lowest), 1.0) / 10;
   const double power = std::pow(10.0, std::floor(std::log10(size)));

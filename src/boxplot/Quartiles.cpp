@@ -14,7 +14,8 @@ double medianOf(const std::vector<double>& sorted, std::size_t from, std::size_t
   const std::size_t count = to - from;
   const std::size_t middle = from + count / 2;
   if (count % 2 == 1) return sorted[middle];
-  return (sorted[middle - 1] + sorted[middle]) / 2;
+  // Halved first: the same number as (a + b) / 2, without overflow near the double range.
+  return sorted[middle - 1] / 2 + sorted[middle] / 2;
 }
 
 }  // namespace

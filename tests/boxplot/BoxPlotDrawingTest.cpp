@@ -144,6 +144,21 @@ TEST(BoxPlotDrawing, ReloadingRedraws) {
   EXPECT_FLOAT_EQ(box[0].x2, 570);
 }
 
+TEST(BoxPlotDrawing, ValuesAtTheEndsOfTheDoubleRangeStayOnThePicture) {
+  for (const double big : {1e300, 1.7e308}) {
+    RecordingSurface s(kBoxPlotWidth, kBoxPlotHeight);
+    drawBoxPlotPicture(s, {{QStringLiteral("A"), fiveNumbers({-big, 0, big}), 0, colors::dataSet1}}, QStringLiteral("x"));
+    const std::vector<DrawCall> calls = s.callsSinceCls();
+    ASSERT_FALSE(calls.empty());
+    for (const DrawCall& d : calls) {
+      if (d.kind != Kind::Line && d.kind != Kind::Box) continue;
+      EXPECT_TRUE(d.x1 >= 0 && d.x1 <= kBoxPlotWidth && d.x2 >= 0 && d.x2 <= kBoxPlotWidth) << big;
+    }
+    EXPECT_FLOAT_EQ(boxes(s).at(0).x1, 130);
+    EXPECT_FLOAT_EQ(boxes(s).at(0).x2, 570);
+  }
+}
+
 TEST(BoxPlotDrawing, CrowdedTickNumbersSkipSome) {
   const boxplot::Scale s = boxplot::scaleFor(1234567.5, 1234568.9);
   EXPECT_GT(boxplot::labelEvery(s), 1);
