@@ -1,9 +1,9 @@
 # Fails when an include in src/ points to a folder of a higher layer.
 # Run: cmake -DSRC=<source dir> -P scripts/check_layers.cmake
 # Layers, bottom first; folders joined by | form one layer.
-set(layers surface core "data|frequency|graph|stats|print" "app|render" ui)
+set(layers surface core "data|frequency|graph|stats|print|cumulative|boxplot" "app|render" ui)
 # The subsystems may call one another (a table refusal clears the graph, a graph makes its table).
-set(sideways "data;frequency;graph;stats;print")
+set(sideways "data;frequency;graph;stats;print;cumulative;boxplot")
 
 set(index 0)
 foreach(layer ${layers})

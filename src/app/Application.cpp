@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/FollowingWindows.h"
 #include "core/Program.h"
 #include "core/ShellServices.h"
 #include "data/DataFileEditing.h"
@@ -81,6 +82,7 @@ void startUp(Program& p) {
   p.state.classCount = 0;
   drawFrequencyTable(p);
   drawGraph(p);
+  setUpFollowingWindows(p);
 }
 
 void showHintWindow(Program& p) { showWindow(p, p.form5); }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace tabulark {
 
@@ -76,6 +78,49 @@ struct PrintSheetModel : WindowModel {
   std::array<QString, 8> values;    // Label3(0) to Label3(7)
 };
 
+// One item of a context menu.
+struct MenuItemModel {
+  QString caption;
+  bool enabled = true;
+  std::function<void()> onClick;
+
+  void click() const {
+    if (enabled && onClick) onClick();
+  }
+};
+
+// The context menu of a picture and the tooltip that names what it offers.
+struct PictureMenuModel {
+  QString toolTip;
+  std::vector<MenuItemModel> items;
+};
+
+// A column of a table window: its heading (lines joined by "\n") and its cells, top down.
+// `dataSet` is the data set the column belongs to, 0 for the class columns and row names.
+struct TableColumn {
+  QString heading;
+  QStringList cells;
+  int dataSet = 0;
+  bool operator==(const TableColumn&) const = default;
+};
+
+// The cumulative frequency table window.
+struct CumulativeTableModel : WindowModel {
+  std::vector<TableColumn> columns;      // what the window shows; empty without a table
+  std::vector<TableColumn> tableColumns; // every column of the last table, as it was made
+  ButtonModel copy;                      // "表をコピー"
+  ButtonModel close;                     // "閉じる"
+};
+
+// The box-plot window: the five numbers and more of each data set, and the drawing.
+struct BoxPlotModel : WindowModel {
+  std::vector<TableColumn> columns;  // the row names, then one column per data set drawn
+  ButtonModel copy;                  // the drawing to the clipboard
+  ButtonModel save;                  // the drawing as a PNG file
+  ButtonModel close;                 // "閉じる"
+  PictureMenuModel menu;             // the drawing's context menu: copy and save
+};
+
 struct Form1Controls {
   ButtonModel command1, command2, command3, command4, command5, command6, command7, command8,
       command9, command10, command11;
@@ -86,6 +131,8 @@ struct Form1Controls {
   TextBoxModel text2;                   // class width
   int raiseCount = 0;                   // grows each time the program brings Form1 to the front
   bool closed = false;                  // closed by its title-bar box: gone, never shown again
+  PictureMenuModel picture1Menu;        // the table's context menu
+  PictureMenuModel picture2Menu;        // the graph's context menu
 };
 
 }  // namespace tabulark

@@ -31,12 +31,15 @@ struct Program {
   StatsWindowModel form3;  // data set 2
   PrintSheetModel form4;
   WindowModel form5;       // hints
+  CumulativeTableModel cumulativeTable;
+  BoxPlotModel boxPlot;
 
   ShellServices& shell;
   Surface& picture1;
   Surface& picture2;
   Surface& sheetPicture1;
   Surface& sheetPicture2;
+  Surface* boxPlotPicture = nullptr;  // the box-plot window's drawing, where there is one
 
   // Called whenever a window other than Form1 is loaded, unloaded or brought to the
   // front, so that the windows on screen follow at once.
@@ -51,6 +54,8 @@ constexpr int kGraphWidth = 505, kGraphHeight = 625;
 constexpr int kSheetTableWidth = 337, kSheetTableHeight = 625;
 // Form1's client area in pixels.
 constexpr int kForm1Width = 1000, kForm1Height = 700;
+// The box-plot drawing.
+constexpr int kBoxPlotWidth = 600, kBoxPlotHeight = 250;
 
 // Showing and unloading the windows other than Form1. `show` loads a window that is not
 // loaded (running its Load handler, if any) and brings it to the front.

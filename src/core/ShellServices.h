@@ -5,6 +5,7 @@
 namespace tabulark {
 
 struct PrintSheetModel;
+class Surface;
 
 // The small platform operations that the handlers call. Modal where stated; each returns
 // on the user-interface thread.
@@ -32,6 +33,15 @@ class ShellServices {
   virtual void printSheet(const PrintSheetModel& sheet) = 0;
   // Ends the program at once: every window closes, no close handler runs.
   virtual void endProgram() = 0;
+
+  // Puts a picture on the clipboard as an image, exactly as it is drawn.
+  virtual void copyPicture(const Surface& /*picture*/) {}
+  // Asks for a file name in the program folder, proposing `proposedName`, and saves the
+  // picture there as a PNG file whose name ends in ".png". Cancel does nothing; a file that
+  // cannot be written gets a message.
+  virtual void savePicture(const Surface& /*picture*/, const QString& /*proposedName*/) {}
+  // Puts a table on the clipboard as tab-separated text and as an HTML table.
+  virtual void copyTable(const QString& /*tabText*/, const QString& /*html*/) {}
 };
 
 }  // namespace tabulark

@@ -2,6 +2,8 @@
 
 #include "core/Program.h"
 #include "render/ImageSurface.h"
+#include "ui/BoxPlotWindow.h"
+#include "ui/CumulativeTableWindow.h"
 #include "ui/GraphicalButton.h"
 #include "ui/HintWindow.h"
 #include "ui/PictureBox.h"
@@ -171,9 +173,18 @@ MainWindow::MainWindow(Program& program, const ImageSurface& picture1, const Ima
                       {},
                       0});
   windows_.push_back({&program_.form5, [this] { return createHintWindow(program_); }, {}, 0});
+  addFollowingWindows();
   program_.windowsChanged = [this] { syncWindows(); };
 
   refresh();
+}
+
+void MainWindow::addFollowingWindows() {
+  picture1_->setMenu(&program_.form1.picture1Menu, [this] { refresh(); });
+  picture2_->setMenu(&program_.form1.picture2Menu, [this] { refresh(); });
+  windows_.push_back({&program_.cumulativeTable, [this] { return createCumulativeTableWindow(program_); }, {}, 0});
+  if (const auto* boxPlot = dynamic_cast<const ImageSurface*>(program_.boxPlotPicture))
+    windows_.push_back({&program_.boxPlot, [this, boxPlot] { return createBoxPlotWindow(program_, *boxPlot); }, {}, 0});
 }
 
 MainWindow::~MainWindow() {

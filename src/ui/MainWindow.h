@@ -52,6 +52,8 @@ class MainWindow : public QWidget {
   QPushButton* addButton(const char* name, int left, int top, int width, int height, double points,
                          unsigned face);
   void forward(QAbstractButton* button, std::function<void()> action);
+  // The pictures' context menus and the windows they open: the cumulative table, the box plots.
+  void addFollowingWindows();
 
   Program& program_;
   std::vector<WindowSlot> windows_;

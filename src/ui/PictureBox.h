@@ -2,9 +2,12 @@
 
 #include <QWidget>
 
+#include <functional>
+
 namespace tabulark {
 
 class ImageSurface;
+struct PictureMenuModel;
 
 // A picture box that shows the persistent image of its surface.
 class PictureBox : public QWidget {
@@ -12,11 +15,24 @@ class PictureBox : public QWidget {
  public:
   PictureBox(const ImageSurface& surface, const QString& accessibleName, QWidget* parent = nullptr);
 
+  // Gives the picture a context menu (right click, the menu key, or Shift+F10 while it has
+  // the keyboard focus) built from the model each time it opens, and the model's tooltip.
+  // `afterClick` runs once a chosen item's handler has run.
+  void setMenu(const PictureMenuModel* menu, std::function<void()> afterClick);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  void openMenu(const QPoint& globalPos);
+
   const ImageSurface& surface_;
+  const PictureMenuModel* menu_ = nullptr;
+  std::function<void()> afterClick_;
 };
 
 }  // namespace tabulark

@@ -27,6 +27,9 @@ class QtShellServices : public ShellServices {
   void openWithAssociatedApplication(const QString& path) override;
   void printSheet(const PrintSheetModel& sheet) override;
   void endProgram() override;
+  void copyPicture(const Surface& picture) override;
+  void savePicture(const Surface& picture, const QString& proposedName) override;
+  void copyTable(const QString& tabText, const QString& html) override;
 
  private:
   const ImageSurface& sheetPicture1_;

@@ -29,6 +29,8 @@ int main(int argc, char* argv[]) {
   ImageSurface sheetPicture2(kGraphWidth, kGraphHeight);
   QtShellServices shell(sheetPicture1, sheetPicture2);
   Program program(shell, {picture1, picture2, sheetPicture1, sheetPicture2});
+  ImageSurface boxPlotPicture(kBoxPlotWidth, kBoxPlotHeight);
+  program.boxPlotPicture = &boxPlotPicture;
   startUp(program);
 
   MainWindow window(program, picture1, picture2, sheetPicture1, sheetPicture2);

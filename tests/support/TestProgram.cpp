@@ -41,7 +41,9 @@ TestProgram::TestProgram()
       picture2(kGraphWidth, kGraphHeight),
       sheetPicture1(kSheetTableWidth, kSheetTableHeight),
       sheetPicture2(kGraphWidth, kGraphHeight),
+      boxPlotPicture(kBoxPlotWidth, kBoxPlotHeight),
       program(shell, {picture1, picture2, sheetPicture1, sheetPicture2}) {
+  program.boxPlotPicture = &boxPlotPicture;
   startUp(program);
 }
 

@@ -35,6 +35,20 @@ class ScriptedShell : public ShellServices {
   void openWithAssociatedApplication(const QString& path) override;
   void printSheet(const PrintSheetModel& sheet) override;
   void endProgram() override { ++endProgramCalls; }
+  void copyPicture(const Surface& picture) override { copiedPictures.push_back(&picture); }
+  void savePicture(const Surface& picture, const QString& proposedName) override {
+    savedPictures.push_back({&picture, proposedName});
+  }
+  void copyTable(const QString& tabText, const QString& html) override { copiedTables.push_back({tabText, html}); }
+
+  struct SavedPicture {
+    const Surface* picture;
+    QString proposedName;
+  };
+  struct CopiedTable {
+    QString tabText;
+    QString html;
+  };
 
   std::vector<Message> messages;
   std::vector<Message> questions;    // askText prompts and titles
@@ -44,6 +58,9 @@ class ScriptedShell : public ShellServices {
   std::vector<PrintSheetModel> printed;
   int endProgramCalls = 0;
   bool failCreation = false;         // createEmptyFile fails as in a write-protected folder
+  std::vector<const Surface*> copiedPictures;
+  std::vector<SavedPicture> savedPictures;
+  std::vector<CopiedTable> copiedTables;
 
  private:
   QString folder_;
@@ -67,6 +84,7 @@ struct TestProgram {
   RecordingSurface picture2;
   RecordingSurface sheetPicture1;
   RecordingSurface sheetPicture2;
+  RecordingSurface boxPlotPicture;
   Program program;
 
   AppState& state() { return program.state; }

@@ -40,6 +40,7 @@ struct WidgetProgram {
         sheetPicture1(kSheetTableWidth, kSheetTableHeight),
         sheetPicture2(kGraphWidth, kGraphHeight),
         program(shell, {picture1, picture2, sheetPicture1, sheetPicture2}) {
+    program.boxPlotPicture = &boxPlotPicture;
     startUp(program);
     window = std::make_unique<MainWindow>(program, picture1, picture2, sheetPicture1, sheetPicture2);
     window->show();
@@ -62,6 +63,7 @@ struct WidgetProgram {
   ImageSurface sheetPicture1;
   ImageSurface sheetPicture2;
   Program program;
+  ImageSurface boxPlotPicture{kBoxPlotWidth, kBoxPlotHeight};
   std::unique_ptr<MainWindow> window;
 };
 

@@ -1,0 +1,121 @@
+#include "boxplot/BoxPlot.h"
+
+#include "boxplot/BoxPlotDrawing.h"
+#include "boxplot/Quartiles.h"
+#include "core/Program.h"
+#include "core/ShellServices.h"
+#include "data/HeaderParsing.h"
+#include "data/NumberRules.h"
+#include "frequency/TableFormats.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tabulark {
+
+namespace {
+
+const QStringList kRowNames = {QStringLiteral("最小値"),     QStringLiteral("第1四分位数"), QStringLiteral("中央値"),
+                               QStringLiteral("第3四分位数"), QStringLiteral("最大値"),     QStringLiteral("四分位範囲"),
+                               QStringLiteral("範囲"),       QStringLiteral("平均値")};
+
+// The series label of a header line, as the table shows it once its header is parsed.
+QString seriesLabelOf(const DataSet& d) { return splitUnit(splitHeaderLine(d.dataLines[0]).second).first; }
+
+// The mean as the representative-value windows show it: with the decimals of the data set's
+// first value; a mean that is not rounded (3 decimals or more) as the number it is.
+QString meanText(const DataSet& d) {
+  if (d.decimals >= 0 && d.decimals <= 2) return formatFixed(d.mean, d.decimals);
+  return numberText(d.mean);
+}
+
+// The most digits after the point among the loaded values (as stored, without trailing zeros).
+int valueDecimals(const DataSet& d) {
+  qsizetype most = 0;
+  const int n = std::min(d.lineCount, kMaxLines) - 1;
+  for (int i = 1; i <= n; ++i) {
+    const QString& text = d.dataLines[static_cast<std::size_t>(i)];
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point >= 0) most = std::max(most, text.size() - point - 1);
+  }
+  return static_cast<int>(most);
+}
+
+// A number worked out from values of `decimals` digits after the point holds no more than
+// that: 156.3 - 148.9 is 7.4, not the 7.40000000000001 of binary arithmetic.
+QString resultText(double x, int decimals) {
+  if (decimals > 12) return numberText(x);
+  const double scale = std::pow(10.0, decimals);
+  const double rounded = std::round(x * scale) / scale;
+  return numberText(std::isfinite(rounded) ? rounded : x);
+}
+
+}  // namespace
+
+bool boxPlotShows(const Program& p, int k) {
+  const CheckBoxModel& box = p.form1.check1[static_cast<std::size_t>(k - 1)];
+  return box.enabled && box.ticked() && p.state.dataSet(k).lineCount >= 2;
+}
+
+bool anyBoxPlot(const Program& p) { return boxPlotShows(p, 1) || boxPlotShows(p, 2); }
+
+std::vector<BoxPlotSeries> boxPlotSeries(const Program& p) {
+  std::vector<BoxPlotSeries> series;
+  for (int k = 1; k <= 2; ++k) {
+    if (!boxPlotShows(p, k)) continue;
+    const DataSet& d = p.state.dataSet(k);
+    series.push_back({seriesLabelOf(d), fiveNumbers(loadedValues(d)), d.mean,
+                      k == 1 ? colors::dataSet1 : colors::dataSet2});
+  }
+  return series;
+}
+
+std::vector<TableColumn> boxPlotColumns(const Program& p) {
+  std::vector<TableColumn> columns;
+  if (!anyBoxPlot(p)) return columns;
+  columns.push_back({QString(), kRowNames, 0});
+  for (int k = 1; k <= 2; ++k) {
+    if (!boxPlotShows(p, k)) continue;
+    const DataSet& d = p.state.dataSet(k);
+    const FiveNumbers f = fiveNumbers(loadedValues(d));
+    // A median of two values may take one digit more than the values.
+    const int digits = valueDecimals(d);
+    columns.push_back({seriesLabelOf(d),
+                       {numberText(f.minimum), resultText(f.firstQuartile, digits + 1), resultText(f.median, digits + 1),
+                        resultText(f.thirdQuartile, digits + 1), numberText(f.maximum),
+                        resultText(f.thirdQuartile - f.firstQuartile, digits + 1),
+                        resultText(f.maximum - f.minimum, digits), meanText(d)},
+                       k});
+  }
+  return columns;
+}
+
+void drawBoxPlots(Program& p) {
+  p.boxPlot.columns = boxPlotColumns(p);
+  if (p.boxPlotPicture == nullptr) return;
+  // The scale is titled like the graph's: the observed variable of the first data set drawn.
+  QString title;
+  for (int k = 1; k <= 2 && title.isEmpty(); ++k) {
+    if (!boxPlotShows(p, k)) continue;
+    const HeaderSplit variable = splitUnit(splitHeaderLine(p.state.dataSet(k).dataLines[0]).first);
+    title = variable.first + variable.second;
+  }
+  drawBoxPlotPicture(*p.boxPlotPicture, boxPlotSeries(p), title);
+}
+
+void showBoxPlotWindow(Program& p) {
+  if (!anyBoxPlot(p)) return;
+  showWindow(p, p.boxPlot);
+}
+
+void closeBoxPlotWindow(Program& p) { unloadWindow(p, p.boxPlot); }
+
+void copyBoxPlot(Program& p) {
+  if (p.boxPlotPicture != nullptr) p.shell.copyPicture(*p.boxPlotPicture);
+}
+
+void saveBoxPlot(Program& p) {
+  if (p.boxPlotPicture != nullptr) p.shell.savePicture(*p.boxPlotPicture, QStringLiteral("箱ひげ図.png"));
+}
+
+}  // namespace tabulark

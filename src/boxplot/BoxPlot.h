@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/Controls.h"
+
+#include <vector>
+
+namespace tabulark {
+
+struct Program;
+struct BoxPlotSeries;
+
+// Whether data set k is loaded and ticked in Check1: it gets a box plot.
+bool boxPlotShows(const Program& program, int k);
+bool anyBoxPlot(const Program& program);
+
+// The plots of the data sets loaded and ticked, data set 1 first, from their loaded values.
+std::vector<BoxPlotSeries> boxPlotSeries(const Program& program);
+// The window's table: the row names (最小値 … 平均値), then one column per plotted data set.
+std::vector<TableColumn> boxPlotColumns(const Program& program);
+
+// After every load, change of Check1 and table: the window's table and drawing show the
+// data sets as they now stand.
+void drawBoxPlots(Program& program);
+
+// "箱ひげ図を表示" in the graph's context menu, and the window's own buttons.
+void showBoxPlotWindow(Program& program);
+void closeBoxPlotWindow(Program& program);
+void copyBoxPlot(Program& program);
+void saveBoxPlot(Program& program);
+
+}  // namespace tabulark

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/Controls.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace tabulark {
+
+struct DataSet;
+struct Program;
+
+// The running sums of the first `classCount` class frequencies.
+std::vector<int> cumulativeCounts(const DataSet& dataSet, int classCount);
+// A cumulative frequency over the total, rounded half away from zero to two decimals
+// ("0.58" for 23 of 40); "0.00" when the total is 0.
+QString cumulativeShareText(int cumulative, int total);
+
+// The columns of the table Form1 has just drawn: 階級, 階級値, then for each data set shown
+// 度数, 相対度数, 累積度数 and 累積相対度数; one row per class and the total row "合計".
+// Empty when the table has no classes or no data set is shown.
+std::vector<TableColumn> cumulativeTableColumns(const Program& program);
+
+// After every table (Command4, Command5): the window takes the new table, or is emptied by
+// a refusal or a table without classes.
+void takeCumulativeTable(Program& program);
+// After every change of Check1: the window shows the data sets of the last table that are
+// still ticked.
+void showCumulativeSets(Program& program);
+
+// "累積度数分布表を表示" in the table's context menu, and the window's own buttons.
+void showCumulativeTableWindow(Program& program);
+void closeCumulativeTableWindow(Program& program);
+void copyCumulativeTable(Program& program);
+
+}  // namespace tabulark

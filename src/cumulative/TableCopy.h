@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/Controls.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace tabulark {
+
+struct Program;
+
+// A block of a table window's cells: rows and columns from the first to the last, inclusive.
+struct CellRange {
+  int firstRow = 0, lastRow = -1;
+  int firstColumn = 0, lastColumn = -1;
+};
+
+// The whole table: headings then cells. A heading's lines are joined by a space.
+CellRange wholeTable(const std::vector<TableColumn>& columns);
+
+// The cells of the range as tab-separated lines (CR LF between rows), one value a cell, so
+// that a spreadsheet pastes them cell by cell; with `headings` the headings come first.
+QString tabText(const std::vector<TableColumn>& columns, const CellRange& range, bool headings);
+// The same cells as an HTML table, every text escaped.
+QString htmlTable(const std::vector<TableColumn>& columns, const CellRange& range, bool headings);
+
+// Puts the cells on the clipboard as both.
+void copyCells(Program& program, const std::vector<TableColumn>& columns, const CellRange& range, bool headings);
+
+}  // namespace tabulark

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/Controls.h"
+
+#include <QTableWidget>
+
+#include <vector>
+
+namespace tabulark {
+
+struct Program;
+
+// A table window's table: read-only, selectable, plain-text cells in the Gothic face.
+// Ctrl+C puts the selected cells on the clipboard, one value a cell.
+class ProgramTable : public QTableWidget {
+  Q_OBJECT
+ public:
+  ProgramTable(Program& program, const QString& accessibleName, QWidget* parent = nullptr);
+
+  // Shows the columns; unchanged columns are left as they are, with their selection.
+  // True when the table changed.
+  bool showColumns(const std::vector<TableColumn>& columns);
+  // The width and height that show every cell without scrolling.
+  QSize fullSize() const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void copySelection();
+
+  Program& program_;
+  std::vector<TableColumn> columns_;
+};
+
+}  // namespace tabulark

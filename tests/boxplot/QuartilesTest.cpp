@@ -1,0 +1,126 @@
+#include "TestProgram.h"
+#include "boxplot/BoxPlot.h"
+#include "boxplot/Quartiles.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+namespace tabulark {
+namespace {
+
+using testing::TestProgram;
+
+struct QuartileCase {
+  const char* name;
+  std::vector<double> values;
+  FiveNumbers expected;  // minimum, first quartile, median, third quartile, maximum
+};
+
+std::ostream& operator<<(std::ostream& os, const QuartileCase& c) { return os << c.name; }
+
+class QuartileRule : public ::testing::TestWithParam<QuartileCase> {};
+
+TEST_P(QuartileRule, FiveNumbers) {
+  const QuartileCase& c = GetParam();
+  const FiveNumbers f = fiveNumbers(c.values);
+  EXPECT_DOUBLE_EQ(f.minimum, c.expected.minimum);
+  EXPECT_DOUBLE_EQ(f.firstQuartile, c.expected.firstQuartile);
+  EXPECT_DOUBLE_EQ(f.median, c.expected.median);
+  EXPECT_DOUBLE_EQ(f.thirdQuartile, c.expected.thirdQuartile);
+  EXPECT_DOUBLE_EQ(f.maximum, c.expected.maximum);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Textbook, QuartileRule,
+    ::testing::Values(
+        QuartileCase{"OneValue", {7}, {7, 7, 7, 7, 7}},
+        QuartileCase{"TwoValues", {9, 4}, {4, 4, 6.5, 9, 9}},
+        QuartileCase{"Three", {3, 1, 2}, {1, 1, 2, 3, 3}},
+        QuartileCase{"Four", {4, 3, 2, 1}, {1, 1.5, 2.5, 3.5, 4}},
+        // Odd counts: the middle value belongs to neither half.
+        QuartileCase{"Five", {1, 2, 3, 4, 5}, {1, 1.5, 3, 4.5, 5}},
+        QuartileCase{"Six", {6, 1, 5, 2, 4, 3}, {1, 2, 3.5, 5, 6}},
+        QuartileCase{"Seven", {1, 2, 3, 4, 5, 6, 7}, {1, 2, 4, 6, 7}},
+        QuartileCase{"Eight", {8, 7, 6, 5, 4, 3, 2, 1}, {1, 2.5, 4.5, 6.5, 8}},
+        QuartileCase{"TenLikeABook", {13, 3, 18, 5, 9, 6, 12, 7, 15, 10}, {3, 6, 9.5, 13, 18}},
+        QuartileCase{"Ties", {5, 3, 3, 8, 3, 9, 1}, {1, 3, 3, 8, 9}},
+        QuartileCase{"AllEqual", {4, 4, 4, 4}, {4, 4, 4, 4, 4}},
+        QuartileCase{"Negatives", {-4, -2, 0, 3, -1}, {-4, -3, -1, 1.5, 3}},
+        QuartileCase{"Decimals", {0.4, 0.1, 0.3, 0.2}, {0.1, 0.15, 0.25, 0.35, 0.4}},
+        QuartileCase{"HalfHundredths", {12.25, 12.5, 12.75, 13, 13.25, 13.5}, {12.25, 12.5, 12.875, 13.25, 13.5}}),
+    [](const ::testing::TestParamInfo<QuartileCase>& param) { return std::string(param.param.name); });
+
+TEST(QuartileRule, NoValuesGiveZeros) { EXPECT_EQ(fiveNumbers({}), FiveNumbers{}); }
+
+// The window's table, by row: 最小値, 第1四分位数, 中央値, 第3四分位数, 最大値, 四分位範囲, 範囲, 平均値.
+QStringList columnOf(TestProgram& t, int k) {
+  for (const TableColumn& c : boxPlotColumns(t.program))
+    if (c.dataSet == k) return c.cells;
+  return {};
+}
+
+TEST(BoxPlotTable, DataSet2ShowsTheSameNumbersAsDataSet1ButItsOwnMean) {
+  // Five digits before the point and two after: data set 2 sums in single precision.
+  const QStringList lines = {QStringLiteral("売上(円) 店舗(日)"), QStringLiteral("12345.67"), QStringLiteral("23456.78"),
+                             QStringLiteral("34567.89"), QStringLiteral("45678.91"), QStringLiteral("56789.12"),
+                             QStringLiteral("67891.23"), QStringLiteral("78912.34")};
+  TestProgram t;
+  t.writeDataLines(1, lines);
+  t.writeDataLines(2, lines);
+  t.form1().command1.click();
+  t.form1().command3.click();
+  const QStringList first = columnOf(t, 1);
+  const QStringList second = columnOf(t, 2);
+  ASSERT_EQ(first.size(), 8);
+  EXPECT_EQ(first.mid(0, 7), second.mid(0, 7));
+  EXPECT_EQ(first.mid(0, 7),
+            (QStringList{"12345.67", "23456.78", "45678.91", "67891.23", "78912.34", "44434.45", "66566.67"}));
+  // The median is the one the load worked out; the mean as Form2 and Form3 show it.
+  EXPECT_EQ(first[2], QStringLiteral("45678.91"));
+  EXPECT_DOUBLE_EQ(t.dataSet(1).median, 45678.91);
+  EXPECT_EQ(first[7], QStringLiteral("45663.13"));
+  EXPECT_EQ(second[7], QString::number(t.dataSet(2).mean.value, 'f', 2));
+}
+
+TEST(BoxPlotTable, HeadedByTheBareSeriesLabelsAndOnlyForTickedDataSets) {
+  TestProgram t;
+  t.writeDataLines(1, {QStringLiteral("身長(cm) 1組(人)"), QStringLiteral("150"), QStringLiteral("160")});
+  t.writeDataLines(2, {QStringLiteral("身長(cm) 2組(人)"), QStringLiteral("-1.5")});
+  t.form1().command1.click();
+  t.form1().command3.click();
+  std::vector<TableColumn> columns = boxPlotColumns(t.program);
+  ASSERT_EQ(columns.size(), 3U);
+  EXPECT_EQ(columns[0].cells[0], QStringLiteral("最小値"));
+  EXPECT_EQ(columns[0].cells[7], QStringLiteral("平均値"));
+  EXPECT_EQ(columns[1].heading, QStringLiteral("1組"));
+  EXPECT_EQ(columns[2].heading, QStringLiteral("2組"));
+  EXPECT_EQ(columns[2].cells, (QStringList{"-1.5", "-1.5", "-1.5", "-1.5", "-1.5", "0", "0", "-1.5"}));
+
+  t.form1().check1[0].setValue(0);
+  columns = boxPlotColumns(t.program);
+  ASSERT_EQ(columns.size(), 2U);
+  EXPECT_EQ(columns[1].dataSet, 2);
+  t.form1().check1[1].setValue(0);
+  EXPECT_TRUE(boxPlotColumns(t.program).empty());
+  EXPECT_TRUE(t.program.boxPlot.columns.empty());
+}
+
+TEST(BoxPlotTable, DifferencesCarryNoDigitsBeyondTheValues) {
+  TestProgram t;
+  // 156.3 - 148.9 and 0.3 - 0.1 are not exact in binary.
+  t.writeDataLines(1, {QStringLiteral("身長(cm) 1組(人)"), "148.9", "148.9", "150", "156.3", "156.3"});
+  t.writeDataLines(2, {QStringLiteral("x(m) y(本)"), "0.1", "0.2", "0.3", "0.4", "0.35", "0.05"});
+  t.form1().command1.click();
+  t.form1().command3.click();
+  const QStringList first = columnOf(t, 1);
+  EXPECT_EQ(first[1], QStringLiteral("148.9"));
+  EXPECT_EQ(first[5], QStringLiteral("7.4"));
+  EXPECT_EQ(first[6], QStringLiteral("7.4"));
+  // Sorted .05 .1 .2 .3 .35 .4: quartiles .1 and .35, median .25.
+  EXPECT_EQ(columnOf(t, 2).mid(0, 7), (QStringList{"0.05", "0.1", "0.25", "0.35", "0.4", "0.25", "0.35"}));
+}
+
+}  // namespace
+}  // namespace tabulark

@@ -1,0 +1,118 @@
+#include "../frequency/FrequencyFixture.h"
+#include "cumulative/CumulativeTable.h"
+#include "frequency/TableFormats.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace tabulark {
+namespace {
+
+using testing::TestProgram;
+
+struct ShareCase {
+  const char* name;
+  int cumulative;
+  int total;
+  const char* expected;
+};
+
+std::ostream& operator<<(std::ostream& os, const ShareCase& c) { return os << c.name; }
+
+class CumulativeShare : public ::testing::TestWithParam<ShareCase> {};
+
+TEST_P(CumulativeShare, RoundedHalfAwayFromZeroToTwoDecimals) {
+  const ShareCase& c = GetParam();
+  EXPECT_EQ(cumulativeShareText(c.cumulative, c.total), QString::fromUtf8(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shares, CumulativeShare,
+    ::testing::Values(ShareCase{"TotalOfZero", 0, 0, "0.00"}, ShareCase{"NothingYet", 0, 20, "0.00"},
+                      // 100 × 23 / 40 lies just below 57.5 in binary; on paper it is 57.5 and goes up.
+                      ShareCase{"TwentyThreeOfForty", 23, 40, "0.58"}, ShareCase{"OneEighth", 1, 8, "0.13"},
+                      ShareCase{"OneThird", 1, 3, "0.33"}, ShareCase{"TwoThirds", 2, 3, "0.67"},
+                      ShareCase{"HalfAHundredth", 1, 200, "0.01"}, ShareCase{"BelowHalfAHundredth", 1, 201, "0.00"},
+                      ShareCase{"AlmostAll", 198, 199, "0.99"}, ShareCase{"All", 199, 199, "1.00"}),
+    [](const ::testing::TestParamInfo<ShareCase>& param) { return std::string(param.param.name); });
+
+// The cells of the column with this heading.
+QStringList column(const std::vector<TableColumn>& columns, const QString& heading) {
+  for (const TableColumn& c : columns)
+    if (c.heading == heading) return c.cells;
+  return {QStringLiteral("no column ") + heading};
+}
+
+TEST(CumulativeTable, ColumnsOfOneDataSet) {
+  TestProgram t;
+  // Frequencies 3, 5, 8, 2, 1, 1 in the classes 80 + 13 j.
+  testing::fillDataSet(t, 1, QStringLiteral("身長(cm) 1組(人)"), testing::valuesForCounts(80, 13, {3, 5, 8, 2, 1, 1}));
+  testing::makeTable(t, QStringLiteral("80"), QStringLiteral("13"));
+  const std::vector<TableColumn>& c = t.program.cumulativeTable.columns;
+  ASSERT_EQ(c.size(), 6U);
+  EXPECT_EQ(c[0].heading, QStringLiteral("階級(cm)\n以上 ～ 未満"));
+  EXPECT_EQ(c[0].cells, (QStringList{"80 ～ 93", "93 ～ 106", "106 ～ 119", "119 ～ 132", "132 ～ 145", "145 ～ 158", "合計"}));
+  EXPECT_EQ(column(c, "階級値"), (QStringList{"86.5", "99.5", "112.5", "125.5", "138.5", "151.5", ""}));
+  EXPECT_EQ(column(c, "1組\n度数(人)"), (QStringList{"3", "5", "8", "2", "1", "1", "20"}));
+  EXPECT_EQ(column(c, "1組\n相対度数"), (QStringList{"0.15", "0.25", "0.40", "0.10", "0.05", "0.05", "1.00"}));
+  EXPECT_EQ(column(c, "1組\n累積度数(人)"), (QStringList{"3", "8", "16", "18", "19", "20", ""}));
+  EXPECT_EQ(column(c, "1組\n累積相対度数"), (QStringList{"0.15", "0.40", "0.80", "0.90", "0.95", "1.00", ""}));
+}
+
+TEST(CumulativeTable, RelativeFrequenciesAreFormOnesWithTheCorrection) {
+  TestProgram t;
+  // Eight classes of one value: Form1 shows 0.09 for the first class and 0.13 for the others.
+  testing::fillDataSet(t, 1, QStringLiteral("x(g) A(個)"), testing::valuesForCounts(0, 0.5, {1, 1, 1, 1, 1, 1, 1, 1}));
+  testing::makeTable(t, QStringLiteral("0"), QStringLiteral("0.5"));
+  const std::vector<TableColumn>& c = t.program.cumulativeTable.columns;
+  EXPECT_EQ(column(c, "A\n相対度数"), (QStringList{"0.09", "0.13", "0.13", "0.13", "0.13", "0.13", "0.13", "0.13", "1.00"}));
+  // The cumulative shares come from the counts: 1/8 = 0.125 goes up, 3/8 = 0.375 too.
+  EXPECT_EQ(column(c, "A\n累積相対度数"), (QStringList{"0.13", "0.25", "0.38", "0.50", "0.63", "0.75", "0.88", "1.00", ""}));
+  EXPECT_EQ(c[0].cells[0], QStringLiteral("0.0 ～ 0.5"));
+  EXPECT_EQ(column(c, "階級値").first(), QStringLiteral("0.25"));
+}
+
+TEST(CumulativeTable, FortyClasses) {
+  TestProgram t;
+  std::vector<int> counts(40, 1);
+  counts[22] = 3;
+  testing::fillDataSet(t, 1, QStringLiteral("x(m) A(本)"), testing::valuesForCounts(0, 1, counts));
+  testing::makeTable(t, QStringLiteral("0"), QStringLiteral("1"));
+  ASSERT_EQ(t.state().classCount, 40);
+  const std::vector<TableColumn>& c = t.program.cumulativeTable.columns;
+  const QStringList sums = column(c, "A\n累積度数(本)");
+  const QStringList shares = column(c, "A\n累積相対度数");
+  const QStringList relative = column(c, "A\n相対度数");
+  ASSERT_EQ(sums.size(), 41);
+  EXPECT_EQ(sums[21], QStringLiteral("22"));
+  EXPECT_EQ(sums[22], QStringLiteral("25"));
+  EXPECT_EQ(sums[39], QStringLiteral("42"));
+  EXPECT_EQ(shares[0], QStringLiteral("0.02"));   // 1 / 42 = 0.0238
+  EXPECT_EQ(shares[20], QStringLiteral("0.50"));  // 21 / 42
+  EXPECT_EQ(shares[39], QStringLiteral("1.00"));
+  for (int i = 0; i < 40; ++i)
+    EXPECT_EQ(relative[i], formatFixed(t.dataSet(1).relFrequency[static_cast<std::size_t>(i)], 2)) << i;
+  EXPECT_EQ(c[0].cells[39], QStringLiteral("39 ～ 40"));
+  EXPECT_EQ(c[0].cells[40], QStringLiteral("合計"));
+}
+
+TEST(CumulativeTable, BothDataSetsAndATotalOfZero) {
+  TestProgram t;
+  testing::fillDataSet(t, 1, QStringLiteral("重さ(kg) 1組(人)"), {10, 12, 16, 19});
+  // Every value of data set 2 lies below the first value: its total is 0.
+  testing::fillDataSet(t, 2, QStringLiteral("重さ(kg) 2組(人)"), {1, 2, 3});
+  testing::makeTable(t, QStringLiteral("10"), QStringLiteral("5"));
+  ASSERT_EQ(t.state().classCount, 2);
+  const std::vector<TableColumn>& c = t.program.cumulativeTable.columns;
+  ASSERT_EQ(c.size(), 10U);
+  EXPECT_EQ(c[2].dataSet, 1);
+  EXPECT_EQ(c[6].dataSet, 2);
+  EXPECT_EQ(column(c, "1組\n累積相対度数"), (QStringList{"0.50", "1.00", ""}));
+  EXPECT_EQ(column(c, "2組\n度数(人)"), (QStringList{"0", "0", "0"}));
+  EXPECT_EQ(column(c, "2組\n累積度数(人)"), (QStringList{"0", "0", ""}));
+  EXPECT_EQ(column(c, "2組\n累積相対度数"), (QStringList{"0.00", "0.00", ""}));
+}
+
+}  // namespace
+}  // namespace tabulark

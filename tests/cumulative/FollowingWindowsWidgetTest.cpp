@@ -1,0 +1,173 @@
+#include "WidgetProgram.h"
+#include "boxplot/BoxPlot.h"
+#include "ui/PictureBox.h"
+#include "ui/ProgramWindow.h"
+
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tabulark {
+namespace {
+
+using testing::WidgetProgram;
+
+struct MenuSeen {
+  QStringList captions;
+  std::vector<bool> enabled;
+};
+
+// Opens the picture's context menu with `open`, notes what it offers and chooses the item
+// `choose` (or none, -1) with the keyboard.
+MenuSeen useMenu(const std::function<void()>& open, int choose) {
+  MenuSeen seen;
+  QTimer::singleShot(0, [&seen, choose] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    for (QAction* a : menu->actions()) {
+      seen.captions << a->text();
+      seen.enabled.push_back(a->isEnabled());
+    }
+    if (choose < 0) {
+      menu->close();
+      return;
+    }
+    menu->setActiveAction(menu->actions().at(choose));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(menu, &enter);
+  });
+  open();
+  QApplication::processEvents();
+  return seen;
+}
+
+void rightClick(QWidget* picture) {
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(100, 100), picture->mapToGlobal(QPoint(100, 100)));
+  QApplication::sendEvent(picture, &event);
+}
+
+struct Windows : ::testing::Test {
+  Windows() {
+    write(1, "身長(cm) 1組(人)\r\n151.3\r\n156.3\r\n148.2\r\n160.1\r\n155\r\n");
+    write(2, "身長(cm) 2組(人)\r\n150\r\n158.4\r\n");
+    w.child<QPushButton>("Command1")->click();
+    w.child<QPushButton>("Command3")->click();
+  }
+  void write(int k, const char* text) const {
+    QFile file(QDir(w.folder.path()).filePath(QStringLiteral("%1.txt").arg(k)));
+    if (file.open(QIODevice::WriteOnly)) file.write(text);
+  }
+  void makeTable() {
+    w.program.form1.text1.text = QStringLiteral("145");
+    w.program.form1.text2.text = QStringLiteral("5");
+    w.child<QPushButton>("Command4")->click();
+  }
+  QWidget* picture(const char* name) const { return w.child<QWidget>(name); }
+  WidgetProgram w;
+};
+
+TEST_F(Windows, ThePicturesOfferTheirMenusAndTooltips) {
+  const MenuSeen table = useMenu([this] { rightClick(picture("Picture1")); }, -1);
+  EXPECT_EQ(table.captions, (QStringList{"累積度数分布表を表示", "表をコピー", "表を画像で保存…"}));
+  EXPECT_EQ(table.enabled, (std::vector<bool>{false, true, true}));
+  const MenuSeen graph = useMenu([this] { rightClick(picture("Picture2")); }, -1);
+  EXPECT_EQ(graph.captions, (QStringList{"箱ひげ図を表示", "グラフをコピー", "グラフを画像で保存…"}));
+  EXPECT_EQ(graph.enabled, (std::vector<bool>{true, true, true}));
+  EXPECT_TRUE(picture("Picture1")->toolTip().contains(QStringLiteral("累積度数分布表")));
+  EXPECT_TRUE(picture("Picture2")->toolTip().contains(QStringLiteral("箱ひげ図")));
+
+  makeTable();
+  EXPECT_TRUE(useMenu([this] { rightClick(picture("Picture1")); }, -1).enabled[0]);
+  // Shift+F10 while the picture has the focus.
+  QWidget* graphPicture = picture("Picture2");
+  const MenuSeen byKey = useMenu(
+      [graphPicture] {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_F10, Qt::ShiftModifier);
+        QApplication::sendEvent(graphPicture, &key);
+      },
+      -1);
+  EXPECT_EQ(byKey.captions.size(), 3);
+}
+
+TEST_F(Windows, TheCumulativeTableOpensFromTheMenuAndFollows) {
+  makeTable();
+  useMenu([this] { rightClick(picture("Picture1")); }, 0);
+  ProgramWindow* window = w.window->windowOf(w.program.cumulativeTable);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("累積度数分布表\u3000by Ostrevin"));
+  auto* table = window->findChild<QTableWidget*>(QStringLiteral("Table"));
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->rowCount(), 5);  // from 145 to 165 by 5, and the total
+  EXPECT_EQ(table->columnCount(), 10);
+  EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("145 ～ 150"));
+  EXPECT_EQ(table->item(4, 0)->text(), QStringLiteral("合計"));
+  EXPECT_EQ(table->horizontalHeaderItem(4)->text(), QStringLiteral("1組\n累積度数(人)"));
+  EXPECT_EQ(table->item(2, 4)->text(), QStringLiteral("4"));  // 148.2, 151.3, 155, 156.3
+  EXPECT_FALSE(table->item(0, 2)->flags() & Qt::ItemIsEditable);
+  EXPECT_FALSE(table->accessibleName().isEmpty());
+
+  // Ctrl+C copies the selection as one value a cell.
+  table->setRangeSelected(QTableWidgetSelectionRange(0, 2, 1, 3), true);
+  QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+  QApplication::sendEvent(table, &copy);
+  ASSERT_FALSE(w.shell.copiedTables.empty());
+  EXPECT_EQ(w.shell.copiedTables.back().tabText, QStringLiteral("1\t0.20\r\n1\t0.20\r\n"));
+  window->findChild<QPushButton*>(QStringLiteral("Copy"))->click();
+  EXPECT_TRUE(w.shell.copiedTables.back().tabText.startsWith(QStringLiteral("階級(cm) 以上 ～ 未満\t")));
+
+  // Unticking data set 2 on Form1 takes its columns away at once.
+  w.child<QCheckBox>("Check1_1")->click();
+  EXPECT_EQ(table->columnCount(), 6);
+  // A refused table empties it.
+  w.program.form1.text2.text = QStringLiteral("0");
+  w.child<QPushButton>("Command4")->click();
+  EXPECT_EQ(table->rowCount(), 0);
+
+  window->findChild<QPushButton*>(QStringLiteral("Close"))->click();
+  QApplication::processEvents();
+  EXPECT_EQ(w.window->windowOf(w.program.cumulativeTable), nullptr);
+  EXPECT_FALSE(w.program.cumulativeTable.loaded);
+  testing::saveShot(w.window.get(), QStringLiteral("form1-after-cumulative"));
+}
+
+TEST_F(Windows, TheBoxPlotWindowShowsTheNumbersAndTheDrawing) {
+  useMenu([this] { rightClick(picture("Picture2")); }, 0);
+  ProgramWindow* window = w.window->windowOf(w.program.boxPlot);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("箱ひげ図\u3000by Ostrevin"));
+  auto* table = window->findChild<QTableWidget*>(QStringLiteral("Table"));
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->columnCount(), 3);
+  EXPECT_EQ(table->horizontalHeaderItem(1)->text(), QStringLiteral("1組"));
+  EXPECT_EQ(table->item(1, 1)->text(), QStringLiteral("149.75"));  // between 148.2 and 151.3
+  EXPECT_EQ(table->item(2, 2)->text(), QStringLiteral("154.2"));
+  auto* drawing = window->findChild<PictureBox*>(QStringLiteral("Picture"));
+  ASSERT_NE(drawing, nullptr);
+  EXPECT_EQ(drawing->size(), QSize(kBoxPlotWidth, kBoxPlotHeight));
+  testing::saveShot(window, QStringLiteral("boxplot-window"));
+
+  w.child<QCheckBox>("Check1_0")->click();
+  EXPECT_EQ(table->columnCount(), 2);
+  EXPECT_EQ(table->horizontalHeaderItem(1)->text(), QStringLiteral("2組"));
+
+  window->findChild<QPushButton*>(QStringLiteral("Save"))->click();
+  ASSERT_EQ(w.shell.savedPictures.size(), 1U);
+  EXPECT_EQ(w.shell.savedPictures[0].proposedName, QStringLiteral("箱ひげ図.png"));
+  window->close();
+  QApplication::processEvents();
+  EXPECT_FALSE(w.program.boxPlot.loaded);
+}
+
+}  // namespace
+}  // namespace tabulark

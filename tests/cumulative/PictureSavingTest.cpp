@@ -1,0 +1,81 @@
+#include "WidgetProgram.h"
+#include "ui/PictureSaving.h"
+#include "ui/QtShellServices.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QMimeData>
+
+#include <gtest/gtest.h>
+
+namespace tabulark {
+namespace {
+
+using testing::WidgetProgram;
+
+// Both images as 32-bit RGB, so that pixels compare whatever format each was kept in.
+bool samePixels(const QImage& a, const QImage& b) {
+  return a.size() == b.size() && a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
+struct Drawn : ::testing::Test {
+  Drawn() {
+    QFile file(path(QStringLiteral("1.txt")));
+    if (file.open(QIODevice::WriteOnly))
+      file.write(QStringLiteral("身長(cm) 1組(人)\r\n151.3\r\n156.3\r\n148.2\r\n160.1\r\n155\r\n").toUtf8());
+    file.close();
+    w.program.form1.command1.click();
+    w.program.form1.command5.click();
+  }
+  QString path(const QString& name) const { return QDir(w.folder.path()).filePath(name); }
+  WidgetProgram w;
+};
+
+TEST(PictureSaving, TheNameAlwaysEndsInPng) {
+  EXPECT_EQ(withPngSuffix(QStringLiteral("/d/度数分布表.png")), QStringLiteral("/d/度数分布表.png"));
+  EXPECT_EQ(withPngSuffix(QStringLiteral("/d/グラフ.PNG")), QStringLiteral("/d/グラフ.PNG"));
+  EXPECT_EQ(withPngSuffix(QStringLiteral("/d/1.txt")), QStringLiteral("/d/1.txt.png"));
+  EXPECT_EQ(withPngSuffix(QStringLiteral("/d/2")), QStringLiteral("/d/2.png"));
+  EXPECT_EQ(withPngSuffix(QStringLiteral("/d/a.png.txt")), QStringLiteral("/d/a.png.txt.png"));
+}
+
+TEST_F(Drawn, APngReadBackIsThePicturePixelForPixel) {
+  const QString table = path(QStringLiteral("度数分布表.png"));
+  const QString graph = path(QStringLiteral("グラフ.png"));
+  const QString boxPlot = path(QStringLiteral("箱ひげ図.png"));
+  ASSERT_TRUE(writePng(w.picture1.image(), table));
+  ASSERT_TRUE(writePng(w.picture2.image(), graph));
+  ASSERT_TRUE(writePng(w.boxPlotPicture.image(), boxPlot));
+  EXPECT_EQ(QImageReader(table).format(), QByteArray("png"));
+  const QImage readTable(table);
+  const QImage readGraph(graph);
+  EXPECT_EQ(readTable.size(), QSize(329, 625));
+  EXPECT_EQ(readGraph.size(), QSize(505, 625));
+  EXPECT_TRUE(samePixels(readTable, w.picture1.image()));
+  EXPECT_TRUE(samePixels(readGraph, w.picture2.image()));
+  EXPECT_TRUE(samePixels(QImage(boxPlot), w.boxPlotPicture.image()));
+  // The picture holds the table, not an empty frame.
+  EXPECT_FALSE(samePixels(readTable, QImage(329, 625, QImage::Format_RGB32)));
+}
+
+TEST_F(Drawn, AFileThatCannotBeWrittenIsRefused) {
+  EXPECT_FALSE(writePng(w.picture1.image(), path(QStringLiteral("no such folder/表.png"))));
+}
+
+TEST_F(Drawn, CopiesGoToTheClipboard) {
+  QtShellServices shell(w.sheetPicture1, w.sheetPicture2);
+  shell.copyPicture(w.picture2);
+  EXPECT_TRUE(samePixels(QGuiApplication::clipboard()->image(), w.picture2.image()));
+  shell.copyPicture(w.picture1);
+  EXPECT_TRUE(samePixels(QGuiApplication::clipboard()->image(), w.picture1.image()));
+  shell.copyTable(QStringLiteral("a\tb\r\n"), QStringLiteral("<table><tr><td>a</td><td>b</td></tr></table>"));
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->text(), QStringLiteral("a\tb\r\n"));
+  EXPECT_TRUE(data->html().contains(QStringLiteral("<td>b</td>")));
+}
+
+}  // namespace
+}  // namespace tabulark

@@ -1,0 +1,42 @@
+#include "TestProgram.h"
+#include "cumulative/TableCopy.h"
+
+#include <gtest/gtest.h>
+
+namespace tabulark {
+namespace {
+
+const std::vector<TableColumn> kColumns = {
+    {QStringLiteral("階級(cm)\n以上 ～ 未満"), {QStringLiteral("80 ～ 93"), QStringLiteral("合計")}, 0},
+    {QStringLiteral("1組\n度数"), {QStringLiteral("3"), QStringLiteral("20")}, 1},
+    {QStringLiteral("<b>&"), {QStringLiteral("a<b"), QString()}, 2}};
+
+TEST(TableCopy, WholeTableAsTabSeparatedLines) {
+  EXPECT_EQ(tabText(kColumns, wholeTable(kColumns), true),
+            QStringLiteral("階級(cm) 以上 ～ 未満\t1組 度数\t<b>&\r\n80 ～ 93\t3\ta<b\r\n合計\t20\t\r\n"));
+}
+
+TEST(TableCopy, ASelectionWithoutHeadings) {
+  EXPECT_EQ(tabText(kColumns, {1, 1, 0, 1}, false), QStringLiteral("合計\t20\r\n"));
+  // Beyond the table: only what exists.
+  EXPECT_EQ(tabText(kColumns, {0, 0, 2, 5}, false), QStringLiteral("a<b\r\n"));
+}
+
+TEST(TableCopy, HtmlTableEscapesEveryText) {
+  EXPECT_EQ(htmlTable(kColumns, {0, 0, 1, 2}, true),
+            QStringLiteral("<table><tr><th>1組 度数</th><th>&lt;b&gt;&amp;</th></tr>"
+                           "<tr><td>3</td><td>a&lt;b</td></tr></table>"));
+}
+
+TEST(TableCopy, GoesToTheClipboardAsBoth) {
+  testing::TestProgram t;
+  copyCells(t.program, kColumns, {0, 0, 1, 1}, false);
+  ASSERT_EQ(t.shell.copiedTables.size(), 1U);
+  EXPECT_EQ(t.shell.copiedTables[0].tabText, QStringLiteral("3\r\n"));
+  EXPECT_EQ(t.shell.copiedTables[0].html, QStringLiteral("<table><tr><td>3</td></tr></table>"));
+  copyCells(t.program, {}, {}, true);
+  EXPECT_EQ(t.shell.copiedTables.size(), 1U);
+}
+
+}  // namespace
+}  // namespace tabulark
