@@ -80,10 +80,12 @@ int main(int argc, char* argv[]) {
                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&qtTexts);
 
-  ImageSurface picture1(kTableWidth, kTableHeight);
-  ImageSurface picture2(kGraphWidth, kGraphHeight);
-  ImageSurface sheetPicture1(kSheetTableWidth, kSheetTableHeight);
-  ImageSurface sheetPicture2(kGraphWidth, kGraphHeight);
+  // The pictures have the pixels of the finest screen (two to a pixel at 200 %).
+  const double ratio = app.devicePixelRatio();
+  ImageSurface picture1(kTableWidth, kTableHeight, ratio);
+  ImageSurface picture2(kGraphWidth, kGraphHeight, ratio);
+  ImageSurface sheetPicture1(kSheetTableWidth, kSheetTableHeight, ratio);
+  ImageSurface sheetPicture2(kGraphWidth, kGraphHeight, ratio);
   QtShellServices shell(sheetPicture1, sheetPicture2);
   const DataFolder dataFolder = prepareDataFolder(dataFolderPlaces(command.folder));
   shell.setProgramFolder(dataFolder.folder);
