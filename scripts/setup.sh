@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and running the program need,
-# when any of them is missing. Does nothing when everything is there.
+# when any of them is missing. Does nothing when everything is there. Further packages
+# may be named as arguments (scripts/package.sh adds those that make and check the package).
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,8 @@ packages=(
   xvfb xauth
   poppler-utils
   qt6-translations-l10n
+  desktop-file-utils appstream
+  "$@"
 )
 
 missing=()

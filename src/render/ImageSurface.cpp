@@ -49,9 +49,16 @@ double runsWidth(const QStringList& runs, float size, bool bold, int stretch) {
   return width;
 }
 
-QPen penFor(Color c, int width) {
+// At ratio 1 a pen of width 1 is the cosmetic one pixel. On finer pixels it is one pixel of
+// the drawing wide and goes through the middles of its pixels (see `centre`), where the
+// cosmetic pen lights them; a wider pen is centred on the given points at either ratio.
+QPen penFor(Color c, int width, bool scaled) {
   QPen pen(toQColor(c));
-  if (width <= 1) {
+  if (scaled) {
+    pen.setWidth(std::max(1, width));
+    pen.setCapStyle(width <= 1 ? Qt::SquareCap : Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+  } else if (width <= 1) {
     pen.setWidth(0);  // cosmetic: exactly one pixel, both end points drawn
     pen.setCapStyle(Qt::SquareCap);
   } else {
@@ -62,11 +69,23 @@ QPen penFor(Color c, int width) {
   return pen;
 }
 
+// The middle of a pixel of the drawing, where a line through it passes on finer pixels.
+QPointF centre(QPoint p) { return QPointF(p.x() + 0.5, p.y() + 0.5); }
+
 }  // namespace
 
-ImageSurface::ImageSurface(int width, int height)
-    : Surface(width, height), image_(width, height, QImage::Format_RGB32) {
+ImageSurface::ImageSurface(int width, int height, double pixelRatio)
+    : Surface(width, height),
+      ratio_(pixelRatio > 0 && std::isfinite(pixelRatio) ? pixelRatio : 1.0),
+      image_(QSize(width, height) * ratio_, QImage::Format_RGB32) {
+  image_.setDevicePixelRatio(ratio_);
   image_.fill(toQColor(backColor()));
+}
+
+QRect ImageSurface::toDevice(const QRect& area) const {
+  const auto device = [this](int v) { return static_cast<int>(std::lround(v * ratio_)); };
+  return QRect(QPoint(device(area.left()), device(area.top())),
+               QPoint(device(area.right() + 1) - 1, device(area.bottom() + 1) - 1));
 }
 
 ImageSurface::~ImageSurface() = default;
@@ -92,7 +111,7 @@ void ImageSurface::endPainting() const { painter_.reset(); }
 void ImageSurface::usePen(Color c, int width) {
   QPainter& p = painter();
   if (penWidth_ == width && penColor_ == c) return;
-  p.setPen(penFor(c, width));
+  p.setPen(penFor(c, width, scaled()));
   penColor_ = c;
   penWidth_ = width;
 }
@@ -132,7 +151,10 @@ void ImageSurface::doLine(float x1, float y1, float x2, float y2, Color c) {
     return;
   }
   usePen(c, drawWidth());
-  painter().drawLine(from, to);
+  if (scaled() && drawWidth() <= 1)
+    painter().drawLine(centre(from), centre(to));
+  else
+    painter().drawLine(from, to);
 }
 
 void ImageSurface::doBox(float x1, float y1, float x2, float y2) {
@@ -144,7 +166,7 @@ void ImageSurface::doBox(float x1, float y1, float x2, float y2) {
   if (fillStyle() != FillStyle::Transparent && right - left > 1 && bottom - top > 1) {
     const QRect inside(QPoint(left + 1, top + 1), QPoint(right - 1, bottom - 1));
     if (fillStyle() == FillStyle::DiagonalCross)
-      p.drawImage(inside.topLeft(), hatch(fillColor()), inside);
+      p.drawImage(inside.topLeft(), hatch(fillColor()), toDevice(inside));
     else
       p.fillRect(inside, toQColor(fillColor()));
   }
@@ -164,7 +186,7 @@ void ImageSurface::doBox(float x1, float y1, float x2, float y2) {
 void ImageSurface::fillPixels(const QRect& area, Color c) {
   // Written straight into the image: the open painter draws into the same pixels at once,
   // and the image is never shared while it is open (reading it closes the painter).
-  const QRect r = area.intersected(image_.rect());
+  const QRect r = toDevice(area).intersected(image_.rect());
   if (r.isEmpty()) return;
   const QRgb rgb = toQColor(c).rgb();
   uchar* bits = image_.bits();
@@ -180,8 +202,11 @@ const QImage& ImageSurface::hatch(Color c) {
   // colour; a box takes its part of it, so every box's hatch lines up with the others.
   if (hatch_.isNull() || hatchColor_ != c) {
     hatch_ = QImage(image_.size(), QImage::Format_ARGB32_Premultiplied);
+    hatch_.setDevicePixelRatio(ratio_);
     hatch_.fill(Qt::transparent);
     QPainter h(&hatch_);
+    // The pattern's lines as far apart as at ratio 1, in pixels of the drawing.
+    if (scaled()) h.setRenderHint(QPainter::NonCosmeticBrushPatterns);
     h.fillRect(hatch_.rect(), QBrush(toQColor(c), Qt::DiagCrossPattern));
     hatchColor_ = c;
   }
@@ -254,7 +279,9 @@ void ImageSurface::paintPicture(const Surface& source, float x1, float y1, float
   const auto* from = dynamic_cast<const ImageSurface*>(&source);
   if (from == nullptr) return;
   const QImage& picture = from->image();
-  painter().drawImage(QRectF(x1, y1, w1, h1), picture, QRectF(x2, y2, w2, h2));
+  // The part to copy is given in pixels of the drawing, the source image counts its own.
+  const double r = picture.devicePixelRatio();
+  painter().drawImage(QRectF(x1, y1, w1, h1), picture, QRectF(x2 * r, y2 * r, w2 * r, h2 * r));
 }
 
 void ImageSurface::keepDrawingAsPicture() {

@@ -19,9 +19,13 @@ namespace tabulark {
 // A surface that draws into a persistent image: no anti-aliasing, fonts at 96 dpi,
 // the diagonal cross-hatch of FillStyle 7. Real coordinates are rounded to pixels here
 // and nowhere else.
+//
+// On a scaled screen the image has the screen's pixels (`pixelRatio` of them to a pixel of
+// the drawing): every line, box and text stands where it stands at ratio 1, in pixels of
+// the drawing, and texts and slanting lines are drawn with the finer pixels.
 class ImageSurface : public Surface {
  public:
-  ImageSurface(int width, int height);
+  ImageSurface(int width, int height, double pixelRatio = 1.0);
   ~ImageSurface() override;
   ImageSurface(const ImageSurface&) = delete;
   ImageSurface& operator=(const ImageSurface&) = delete;
@@ -53,6 +57,11 @@ class ImageSurface : public Surface {
   void useFont(float size, bool bold, int stretch);
   const QImage& hatch(Color c);
   void fillPixels(const QRect& area, Color c);
+  bool scaled() const { return ratio_ != 1.0; }
+  // The image's pixels that cover pixels of the drawing.
+  QRect toDevice(const QRect& area) const;
+
+  double ratio_;
 
   QImage image_;
   QImage picture_;  // the persistent background once set

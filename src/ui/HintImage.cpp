@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <map>
 
 namespace tabulark {
 
@@ -271,11 +272,11 @@ void finishHintProgram(Program& program) {
   f.command5.click();  // the table afresh and the polygon
 }
 
-HintShot hintMainWindowShot() {
-  ImageSurface picture1(kTableWidth, kTableHeight);
-  ImageSurface picture2(kGraphWidth, kGraphHeight);
-  ImageSurface sheetPicture1(kSheetTableWidth, kSheetTableHeight);
-  ImageSurface sheetPicture2(kGraphWidth, kGraphHeight);
+HintShot hintMainWindowShot(double ratio) {
+  ImageSurface picture1(kTableWidth, kTableHeight, ratio);
+  ImageSurface picture2(kGraphWidth, kGraphHeight, ratio);
+  ImageSurface sheetPicture1(kSheetTableWidth, kSheetTableHeight, ratio);
+  ImageSurface sheetPicture2(kGraphWidth, kGraphHeight, ratio);
 
   QTemporaryDir folder;
   const QDir dir(folder.path());
@@ -287,7 +288,8 @@ HintShot hintMainWindowShot() {
 
   MainWindow window(program, picture1, picture2, sheetPicture1, sheetPicture2);
   window.setAttribute(Qt::WA_DontShowOnScreen);  // rendered, never shown
-  HintShot shot{QImage(window.size(), QImage::Format_RGB32), window.windowTitle()};
+  HintShot shot{QImage(window.size() * ratio, QImage::Format_RGB32), window.windowTitle()};
+  shot.image.setDevicePixelRatio(ratio);
   shot.image.fill(Qt::white);
   window.render(&shot.image);
   return shot;
@@ -307,8 +309,9 @@ HintLayout hintLayout() {
   return layout;
 }
 
-QImage composeHintImage(const HintShot& shot) {
-  QImage image(kHintImageWidth, kHintImageHeight, QImage::Format_RGB32);
+QImage composeHintImage(const HintShot& shot, double ratio) {
+  QImage image(QSize(kHintImageWidth, kHintImageHeight) * ratio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
   image.fill(Qt::white);
   const HintLayout layout = hintLayout();
   QPainter p(&image);
@@ -318,8 +321,8 @@ QImage composeHintImage(const HintShot& shot) {
 
   drawWindowFrame(p, layout.mainWindow, shot.title);
   if (!shot.image.isNull())
-    p.drawImage(layout.mainClient,
-                shot.image.scaled(layout.mainClient.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    p.drawImage(layout.mainClient, shot.image.scaled(layout.mainClient.size() * ratio, Qt::IgnoreAspectRatio,
+                                                     Qt::SmoothTransformation));
   drawEditor(p, layout.editor[0], 1);
   drawEditor(p, layout.editor[1], 2);
 
@@ -398,9 +401,12 @@ QImage composeHintImage(const HintShot& shot) {
   return image;
 }
 
-QImage hintImage() {
-  static const QImage image = composeHintImage(hintMainWindowShot());
-  return image;
+QImage hintImage(double ratio) {
+  // Made once for each screen ratio in use.
+  static std::map<double, QImage> images;
+  auto found = images.find(ratio);
+  if (found == images.end()) found = images.emplace(ratio, composeHintImage(hintMainWindowShot(ratio), ratio)).first;
+  return found->second;
 }
 
 }  // namespace tabulark

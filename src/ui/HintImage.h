@@ -28,7 +28,8 @@ struct HintShot {
   QImage image;
   QString title;
 };
-HintShot hintMainWindowShot();
+// `ratio`: pixels of the image to a pixel of the window, as on a scaled screen.
+HintShot hintMainWindowShot(double ratio = 1.0);
 
 // Where the parts of the picture stand.
 struct HintLayout {
@@ -39,6 +40,8 @@ struct HintLayout {
 HintLayout hintLayout();
 
 // Puts the picture together around a shot of the main window (any size; it is scaled).
-QImage composeHintImage(const HintShot& shot);
+// At a `ratio` above 1 the picture has that many pixels to each of its own, for a scaled
+// screen; its layout stays the same.
+QImage composeHintImage(const HintShot& shot, double ratio = 1.0);
 
 }  // namespace tabulark

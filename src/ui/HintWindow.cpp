@@ -39,7 +39,7 @@ class HintWindow : public ProgramWindow {
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));
     image->setAccessibleName(QStringLiteral("資料作成のヒント"));
-    image->setPixmap(QPixmap::fromImage(hintImage()));
+    image->setPixmap(QPixmap::fromImage(hintImage(devicePixelRatioF())));
     image->setGeometry(twipsRect(120, 600, 9885, 7215));
   }
 };

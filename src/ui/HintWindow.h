@@ -10,7 +10,7 @@ class ProgramWindow;
 // Form5: how to write a data file.
 ProgramWindow* createHintWindow(Program& program);
 
-// The hint picture, 659 × 481 pixels.
-QImage hintImage();
+// The hint picture, 659 × 481 pixels; with `ratio` image pixels to each on a scaled screen.
+QImage hintImage(double ratio = 1.0);
 
 }  // namespace tabulark

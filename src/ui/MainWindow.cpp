@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
 #include "core/Program.h"
+#include "core/ShellServices.h"
 #include "render/ImageSurface.h"
 #include "ui/BoxPlotWindow.h"
 #include "ui/CumulativeTableWindow.h"
@@ -15,6 +16,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,6 +52,11 @@ QWidget* addArea(QWidget* parent, const char* name, QRect rect, Color fill) {
   return area;
 }
 
+// Where the data files are read and made, for a pupil who wonders.
+QString dataFolderTip(const QString& folder) {
+  return QStringLiteral("資料のフォルダ: ") + QDir::toNativeSeparators(folder);
+}
+
 void setCaption(QAbstractButton* button, const QString& caption) {
   if (button->text() != caption) {
     button->setText(caption);
@@ -68,7 +75,8 @@ MainWindow::MainWindow(Program& program, const ImageSurface& picture1, const Ima
   setFixedSize(kForm1Width, kForm1Height);
 
   addLabel(this, "Label1", QStringLiteral("Kestrovan"), 120, 120, 36, false, kBrightGreen, kBlue);
-  addLabel(this, "Label2", QStringLiteral("資料の読込"), 480, 960, 12, true, kDarkGreen, colors::white);
+  addLabel(this, "Label2", QStringLiteral("資料の読込"), 480, 960, 12, true, kDarkGreen, colors::white)
+      ->setToolTip(dataFolderTip(program_.shell.programFolder()));
   command1_ = addButton("Command1", 240, 1320, 1695, 495, 12, 0x0080C0FF);
   command3_ = addButton("Command3", 240, 1920, 1695, 495, 12, 0x00FFFF00);
   addLabel(this, "Label5", QStringLiteral("資料の選択"), 360, 2640, 12, true, kDarkGreen, colors::white);

@@ -39,7 +39,9 @@ QString QtShellServices::askText(const QString& prompt, const QString& title) {
   return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
-QString QtShellServices::programFolder() const { return QCoreApplication::applicationDirPath(); }
+QString QtShellServices::programFolder() const {
+  return folder_.isEmpty() ? QCoreApplication::applicationDirPath() : folder_;
+}
 
 bool QtShellServices::fileExists(const QString& path) const { return QFileInfo::exists(path); }
 

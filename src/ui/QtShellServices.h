@@ -17,6 +17,8 @@ class QtShellServices : public ShellServices {
 
   // The window that message and input boxes belong to.
   void setDialogParent(QWidget* parent) { parent_ = parent; }
+  // The data folder chosen at start-up; until set, the folder of the program itself.
+  void setProgramFolder(const QString& folder) { folder_ = folder; }
 
   void showMessage(const QString& prompt, const QString& title) override;
   QString askText(const QString& prompt, const QString& title) override;
@@ -35,6 +37,7 @@ class QtShellServices : public ShellServices {
   const ImageSurface& sheetPicture1_;
   const ImageSurface& sheetPicture2_;
   QPointer<QWidget> parent_;
+  QString folder_;
 };
 
 // Hides every window without running a close handler and ends the event loop.

@@ -1,4 +1,6 @@
 #include "app/Application.h"
+#include "app/CommandLine.h"
+#include "app/DataFolder.h"
 #include "core/Program.h"
 #include "render/Fonts.h"
 #include "render/ImageSurface.h"
@@ -6,15 +8,70 @@
 #include "ui/QtShellServices.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTranslator>
 
+#include <cstdio>
+
+namespace {
+
+using namespace tabulark;
+
+QStringList argumentsOf(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+// Needs the application object, which knows where the program file lies.
+DataFolderPlaces dataFolderPlaces(const QString& option) {
+  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (documents.isEmpty()) documents = QDir::homePath();
+  const QString programFolder = QCoreApplication::applicationDirPath();
+  return {option, programFolder, documents,
+          QDir::cleanPath(programFolder + QStringLiteral("/" TABULARK_SAMPLES_FROM_PROGRAM))};
+}
+
+QIcon programIcon() {
+  QIcon icon;
+  for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/icons/%1/tabulark.png").arg(size), QSize(size, size));
+  return icon;
+}
+
+void print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-  using namespace tabulark;
+  // The command line is read before the window system is reached: --help, --version and a
+  // mistake need no display and open no window.
+  const CommandLine command = parseCommandLine(argumentsOf(argc, argv));
+  switch (command.action) {
+    case CommandLine::Action::Refuse:
+      print(stderr, command.error + QLatin1Char('\n'));
+      return kCommandLineError;
+    case CommandLine::Action::ShowVersion:
+      print(stdout, versionText());
+      return 0;
+    case CommandLine::Action::ShowHelp: {
+      const QCoreApplication core(argc, argv);
+      print(stdout, helpText(chooseDataFolder(dataFolderPlaces(command.folder)).folder));
+      return 0;
+    }
+    case CommandLine::Action::Run:
+      break;
+  }
+
   QApplication app(argc, argv);
+  QGuiApplication::setDesktopFileName(QStringLiteral(TABULARK_APP_ID));
+  QApplication::setWindowIcon(programIcon());
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   registerFontSubstitutes();
   // The standard dialogs (the name box, the save dialog) speak Japanese like the rest.
@@ -23,11 +80,15 @@ int main(int argc, char* argv[]) {
                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&qtTexts);
 
-  ImageSurface picture1(kTableWidth, kTableHeight);
-  ImageSurface picture2(kGraphWidth, kGraphHeight);
-  ImageSurface sheetPicture1(kSheetTableWidth, kSheetTableHeight);
-  ImageSurface sheetPicture2(kGraphWidth, kGraphHeight);
+  // The pictures have the pixels of the finest screen (two to a pixel at 200 %).
+  const double ratio = app.devicePixelRatio();
+  ImageSurface picture1(kTableWidth, kTableHeight, ratio);
+  ImageSurface picture2(kGraphWidth, kGraphHeight, ratio);
+  ImageSurface sheetPicture1(kSheetTableWidth, kSheetTableHeight, ratio);
+  ImageSurface sheetPicture2(kGraphWidth, kGraphHeight, ratio);
   QtShellServices shell(sheetPicture1, sheetPicture2);
+  const DataFolder dataFolder = prepareDataFolder(dataFolderPlaces(command.folder));
+  shell.setProgramFolder(dataFolder.folder);
   Program program(shell, {picture1, picture2, sheetPicture1, sheetPicture2});
   ImageSurface boxPlotPicture(kBoxPlotWidth, kBoxPlotHeight);
   program.boxPlotPicture = &boxPlotPicture;
@@ -39,5 +100,6 @@ int main(int argc, char* argv[]) {
   // fixed places on the screen, come over the graph and not over the buttons.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) window.move(screen->availableGeometry().topLeft());
   window.show();
+  if (!dataFolder.problem.isEmpty()) shell.showMessage(dataFolder.problem, QStringLiteral("お知らせ"));
   return QApplication::exec();
 }

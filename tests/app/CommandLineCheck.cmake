@@ -1,0 +1,38 @@
+# Runs the built program with good and bad command lines: a mistake gives one line on
+# standard error and exit status 2, and no window (the program would not end by itself).
+# Run: cmake -DPROGRAM=<tabulark> -DWORK=<scratch folder> -P CommandLineCheck.cmake
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}/class")
+
+function(check expected_status stream pattern)
+  execute_process(COMMAND ${PROGRAM} ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err
+                  TIMEOUT 20)
+  if(NOT "${status}" STREQUAL "${expected_status}")
+    message(FATAL_ERROR "tabulark ${ARGN}: exit status ${status}, wanted ${expected_status}\n${out}${err}")
+  endif()
+  if(stream STREQUAL "stderr")
+    set(text "${err}")
+    set(other "${out}")
+  else()
+    set(text "${out}")
+    set(other "${err}")
+  endif()
+  if(NOT "${text}" MATCHES "${pattern}")
+    message(FATAL_ERROR "tabulark ${ARGN}: ${stream} was\n${text}")
+  endif()
+  if(NOT "${other}" STREQUAL "")
+    message(FATAL_ERROR "tabulark ${ARGN}: the other stream was not empty:\n${other}")
+  endif()
+  if(stream STREQUAL "stderr" AND NOT "${err}" MATCHES "^[^\n]+\n$")
+    message(FATAL_ERROR "tabulark ${ARGN}: not one line on standard error:\n${err}")
+  endif()
+endfunction()
+
+check(2 stderr "^tabulark: 「--colour」というオプションはありません。" --colour)
+check(2 stderr "^tabulark: フォルダ「${WORK}/missing」がありません。" --folder ${WORK}/missing)
+check(2 stderr "^tabulark: --folder のあとにフォルダを指定してください。" --folder)
+check(2 stderr "^tabulark: 「extra」は分かりません。" extra)
+check(0 stdout "^tabulark [0-9]+\\.[0-9]+\n$" --version)
+check(0 stdout "資料のフォルダ: ${WORK}/class\n" --help --folder ${WORK}/class)
+file(REMOVE_RECURSE "${WORK}")

@@ -1,0 +1,209 @@
+#include "app/DataFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <unistd.h>
+
+namespace tabulark {
+namespace {
+
+const QString kSamples = QStringLiteral(TABULARK_SOURCE_DIR "/data");
+
+QByteArray readBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).path());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) << path.toStdString();
+  file.write(bytes);
+}
+
+// A scratch tree: "program" (the program's folder, empty), "home/Documents" (not made yet).
+struct Places {
+  QTemporaryDir root;
+  QString program = root.filePath(QStringLiteral("program"));
+  QString documents = root.filePath(QStringLiteral("home/Documents"));
+  QString dataFolder = documents + QStringLiteral("/Tabulark");
+  Places() { QDir().mkpath(program); }
+  DataFolderPlaces places(const QString& option = {}) const { return {option, program, documents, kSamples}; }
+};
+
+struct Expected {
+  QString folder;                      // the folder chosen
+  QString problemStart;                // start of the message, empty for none
+  QMap<QString, QByteArray> contents;  // every file of the chosen folder afterwards
+};
+
+struct Case {
+  const char* name;
+  std::function<DataFolderPlaces(Places&)> arrange;
+  std::function<Expected(const Places&)> expect;
+};
+
+const QByteArray kOwn1 = "身長(cm) わたしの組(人)\r\n150\r\n";
+const QByteArray kOwn2 = "mine, not a sample\n";
+
+QMap<QString, QByteArray> samples() {
+  return {{QStringLiteral("1.txt"), readBytes(kSamples + QStringLiteral("/1.txt"))},
+          {QStringLiteral("2.txt"), readBytes(kSamples + QStringLiteral("/2.txt"))}};
+}
+
+QMap<QString, QByteArray> filesIn(const QString& folder) {
+  QMap<QString, QByteArray> files;
+  const QDir dir(folder);
+  for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
+    files.insert(name, readBytes(dir.filePath(name)));
+  return files;
+}
+
+const Case kCases[] = {
+    {"FirstStartMakesTheFolderInTheDocumentsWithTheSamples",
+     [](Places& p) { return p.places(); },
+     [](const Places& p) { return Expected{p.dataFolder, {}, samples()}; }},
+    {"TheProgramFolderWithA1TxtIsUsedAsItIs",
+     [](Places& p) {
+       writeBytes(p.program + QStringLiteral("/1.txt"), kOwn1);
+       return p.places();
+     },
+     [](const Places& p) { return Expected{p.program, {}, {{QStringLiteral("1.txt"), kOwn1}}}; }},
+    {"TheProgramFolderWithOnlyA2TxtIsUsedAsItIs",
+     [](Places& p) {
+       writeBytes(p.program + QStringLiteral("/2.txt"), kOwn2);
+       return p.places();
+     },
+     [](const Places& p) { return Expected{p.program, {}, {{QStringLiteral("2.txt"), kOwn2}}}; }},
+    {"AFolderNamed1TxtInTheProgramFolderIsNoDataFile",
+     [](Places& p) {
+       QDir().mkpath(p.program + QStringLiteral("/1.txt"));
+       return p.places();
+     },
+     [](const Places& p) { return Expected{p.dataFolder, {}, samples()}; }},
+    {"TheOptionWinsOverAProgramFolderWithData",
+     [](Places& p) {
+       writeBytes(p.program + QStringLiteral("/1.txt"), kOwn1);
+       QDir().mkpath(p.root.filePath(QStringLiteral("class")));
+       return p.places(p.root.filePath(QStringLiteral("class/")));
+     },
+     [](const Places& p) { return Expected{p.root.filePath(QStringLiteral("class")), {}, {}}; }},
+    {"TheOptionFolderGetsNoSamples",
+     [](Places& p) {
+       writeBytes(p.root.filePath(QStringLiteral("class/2.txt")), kOwn2);
+       return p.places(p.root.filePath(QStringLiteral("class")));
+     },
+     [](const Places& p) {
+       return Expected{p.root.filePath(QStringLiteral("class")), {}, {{QStringLiteral("2.txt"), kOwn2}}};
+     }},
+    {"AUsersOwnFileStaysByteForByteAndOnlyTheMissingSampleComes",
+     [](Places& p) {
+       writeBytes(p.dataFolder + QStringLiteral("/1.txt"), kOwn1);
+       return p.places();
+     },
+     [](const Places& p) {
+       return Expected{p.dataFolder, {}, {{QStringLiteral("1.txt"), kOwn1}, {QStringLiteral("2.txt"), samples()[QStringLiteral("2.txt")]}}};
+     }},
+    {"AnEmptyUserFileIsNotReplacedBySample",
+     [](Places& p) {
+       writeBytes(p.dataFolder + QStringLiteral("/2.txt"), QByteArray());
+       return p.places();
+     },
+     [](const Places& p) {
+       return Expected{p.dataFolder, {}, {{QStringLiteral("1.txt"), samples()[QStringLiteral("1.txt")]}, {QStringLiteral("2.txt"), QByteArray()}}};
+     }},
+    {"ADanglingLinkIsNotWrittenThrough",
+     [](Places& p) {
+       QDir().mkpath(p.dataFolder);
+       QFile::link(p.root.filePath(QStringLiteral("elsewhere.txt")), p.dataFolder + QStringLiteral("/1.txt"));
+       return p.places();
+     },
+     [](const Places& p) {
+       EXPECT_FALSE(QFileInfo::exists(p.root.filePath(QStringLiteral("elsewhere.txt"))));
+       return Expected{p.dataFolder, {}, {{QStringLiteral("2.txt"), samples()[QStringLiteral("2.txt")]}}};
+     }},
+    {"MissingSamplesStillGiveTheFolder",
+     [](Places& p) {
+       DataFolderPlaces places = p.places();
+       places.samplesFolder = p.root.filePath(QStringLiteral("no-samples"));
+       return places;
+     },
+     [](const Places& p) { return Expected{p.dataFolder, {}, {}}; }},
+    {"DocumentsUnderARegularFileCannotBeMade",
+     [](Places& p) {
+       writeBytes(p.root.filePath(QStringLiteral("home")), kOwn2);
+       return p.places();
+     },
+     [](const Places& p) {
+       EXPECT_EQ(readBytes(p.root.filePath(QStringLiteral("home"))), kOwn2);
+       return Expected{p.dataFolder, QStringLiteral("資料のフォルダ「%1」を作ることができません。").arg(p.dataFolder), {}};
+     }},
+    {"AnOptionFolderThatCannotBeWrittenIsSaid",
+     // Not even the administrator can make a file in /proc.
+     [](Places& p) { return p.places(QStringLiteral("/proc")); },
+     [](const Places&) {
+       return Expected{QStringLiteral("/proc"), QStringLiteral("資料のフォルダ「/proc」に書き込むことができません。"), {}};
+     }},
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+class DataFolderCase : public ::testing::TestWithParam<Case> {};
+
+TEST_P(DataFolderCase, ChoosesPreparesAndLeavesFilesAlone) {
+  Places p;
+  ASSERT_TRUE(p.root.isValid());
+  const DataFolderPlaces places = GetParam().arrange(p);
+  const DataFolder result = prepareDataFolder(places);
+  const Expected expected = GetParam().expect(p);
+  EXPECT_EQ(result.folder, expected.folder);
+  EXPECT_EQ(chooseDataFolder(places).folder, expected.folder);
+  if (expected.problemStart.isEmpty())
+    EXPECT_TRUE(result.problem.isEmpty()) << result.problem.toStdString();
+  else
+    EXPECT_TRUE(result.problem.startsWith(expected.problemStart)) << result.problem.toStdString();
+  if (expected.folder != QStringLiteral("/proc")) {
+    // Also: no probe file left behind.
+    EXPECT_EQ(filesIn(result.folder), expected.contents);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DataFolderCase, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& param) { return param.param.name; });
+
+TEST(DataFolder, ChoosingTouchesNothing) {
+  Places p;
+  EXPECT_EQ(chooseDataFolder(p.places()).folder, p.dataFolder);
+  EXPECT_FALSE(QFileInfo::exists(p.documents));
+}
+
+TEST(DataFolder, ASecondStartChangesNothing) {
+  Places p;
+  ASSERT_TRUE(prepareDataFolder(p.places()).problem.isEmpty());
+  writeBytes(p.dataFolder + QStringLiteral("/mine.txt"), kOwn2);
+  QFile(p.dataFolder + QStringLiteral("/1.txt")).resize(3);  // the pupil has edited it
+  const auto before = filesIn(p.dataFolder);
+  ASSERT_TRUE(prepareDataFolder(p.places()).problem.isEmpty());
+  EXPECT_EQ(filesIn(p.dataFolder), before);
+}
+
+TEST(DataFolder, AFolderWithoutWritePermissionIsSaid) {
+  if (geteuid() == 0) GTEST_SKIP() << "the administrator may write anywhere";
+  Places p;
+  QDir().mkpath(p.dataFolder);
+  QFile::setPermissions(p.dataFolder, QFile::ReadOwner | QFile::ExeOwner);
+  const DataFolder result = prepareDataFolder(p.places());
+  QFile::setPermissions(p.dataFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_EQ(result.folder, p.dataFolder);
+  EXPECT_TRUE(result.problem.startsWith(QStringLiteral("資料のフォルダ「%1」に書き込むことができません。").arg(p.dataFolder)));
+  EXPECT_TRUE(filesIn(p.dataFolder).isEmpty());
+}
+
+}  // namespace
+}  // namespace tabulark
