@@ -90,7 +90,7 @@ int main(int argc, char* argv[]) {
   const DataFolder dataFolder = prepareDataFolder(dataFolderPlaces(command.folder));
   shell.setProgramFolder(dataFolder.folder);
   Program program(shell, {picture1, picture2, sheetPicture1, sheetPicture2});
-  ImageSurface boxPlotPicture(kBoxPlotWidth, kBoxPlotHeight);
+  ImageSurface boxPlotPicture(kBoxPlotWidth, kBoxPlotHeight, ratio);
   program.boxPlotPicture = &boxPlotPicture;
   startUp(program);
 
