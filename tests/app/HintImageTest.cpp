@@ -176,3 +176,30 @@ TEST(HintImage, Command11OpensFormFiveWithThePicture) {
 
 }  // namespace
 }  // namespace tabulark
+
+namespace tabulark {
+namespace {
+
+// On a screen at 200 % the picture has four pixels to each of its own, and brought back to
+// its own size it is the picture of 100 %: the same parts in the same places.
+TEST(HintImage, AtRatioTwoHasTheScreensPixelsAndTheSameLayout) {
+  testing::WidgetProgram w;  // the application and its fonts
+  const QImage one = hintImage().convertToFormat(QImage::Format_RGB32);
+  const QImage two = hintImage(2.0);
+  ASSERT_EQ(two.size(), QSize(2 * kHintImageWidth, 2 * kHintImageHeight));
+  EXPECT_EQ(two.devicePixelRatio(), 2.0);
+  const QImage back = two.scaled(one.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                          .convertToFormat(QImage::Format_RGB32);
+  long long difference = 0;
+  for (int y = 0; y < one.height(); ++y)
+    for (int x = 0; x < one.width(); ++x) {
+      const QColor a = one.pixelColor(x, y);
+      const QColor b = back.pixelColor(x, y);
+      difference += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    }
+  // Under six levels of 255 a channel on average: edges of texts differ, nothing moved.
+  EXPECT_LT(difference / (one.width() * one.height() * 3), 6);
+}
+
+}  // namespace
+}  // namespace tabulark

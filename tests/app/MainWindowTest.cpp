@@ -30,6 +30,15 @@ TEST(MainWindow, ClientAreaIsThousandBySevenHundred) {
   EXPECT_EQ(w.window->windowTitle(), QStringLiteral("Tabulark  by Ostrevin"));
 }
 
+// A pupil who wonders where the data files are rests the pointer on "資料の読込".
+TEST(MainWindow, TheDataFolderShowsOnTheLoadingHeading) {
+  WidgetProgram w;
+  const auto* label2 = w.child<QLabel>("Label2");
+  ASSERT_NE(label2, nullptr);
+  EXPECT_EQ(label2->text(), QStringLiteral("資料の読込"));
+  EXPECT_EQ(label2->toolTip(), QStringLiteral("資料のフォルダ: ") + QDir(w.folder.path()).absolutePath());
+}
+
 TEST(MainWindow, ControlsStandAtTheirPixelRectangles) {
   WidgetProgram w;
   const struct {

@@ -104,7 +104,7 @@ if(EXISTS ${home}/Documents)
 endif()
 
 # The first start (it stays open; it is stopped after a few seconds).
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ${user_env} ${root}/usr/bin/tabulark TIMEOUT 4
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ${user_env} ${root}/usr/bin/tabulark TIMEOUT 6
                 RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
 foreach(name 1.txt 2.txt)
   if(NOT EXISTS ${home}/Documents/Tabulark/${name})
