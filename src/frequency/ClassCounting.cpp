@@ -1,10 +1,11 @@
 #include "frequency/ClassCounting.h"
 
 #include "core/AppState.h"
-#include "data/NumberRules.h"
+#include "data/LineNumbers.h"
 #include "frequency/TableFormats.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -62,11 +63,14 @@ void countClasses(DataSet& d, double classCount) {
   const int classes = classesOf(classCount);
   const double start = d.classStart;
   const double width = d.classWidth;
+  // bounds[j] = j × width + start: the lower bound of class j and the upper one of class j - 1.
+  std::array<double, kSlotCount + 1> bounds{};
+  for (int j = 0; j <= classes; ++j) bounds[static_cast<std::size_t>(j)] = j * width + start;
   for (int i = 1; i <= d.lineCount - 1; ++i) {
-    const double v = leadingNumber(d.dataLines[static_cast<std::size_t>(i)]);
+    const double v = lineNumber(d, i);
     for (int j = 0; j < classes; ++j) {
-      const double classLower = j * width + start;
-      const double classUpper = (j + 1) * width + start;
+      const double classLower = bounds[static_cast<std::size_t>(j)];
+      const double classUpper = bounds[static_cast<std::size_t>(j) + 1];
       if (v < classUpper && classLower <= v) {
         ++d.frequency[static_cast<std::size_t>(j)];
         ++d.total;

@@ -253,6 +253,20 @@ TEST(Counting, LineWithoutNumberCountsAsZero) {
   EXPECT_EQ(frequencies(t.dataSet(1), 2), (std::vector<int>{1, 1}));
 }
 
+TEST(Counting, LineChangedSinceTheLastCountIsReadAgain) {
+  TestProgram t;
+  fillDataSet(t, 1, kHeader, {5, 15});
+  makeTable(t, QStringLiteral("0"), QStringLiteral("10"));
+  ASSERT_EQ(frequencies(t.dataSet(1), 2), (std::vector<int>{1, 1}));
+  t.dataSet(1).dataLines[2] = QStringLiteral(" 7");
+  makeTable(t, QStringLiteral("0"), QStringLiteral("10"));
+  EXPECT_EQ(frequencies(t.dataSet(1), 2), (std::vector<int>{2, 0}));
+  t.dataSet(1).dataLines[1] = QStringLiteral("abc");
+  t.dataSet(1).dataLines[2] = QStringLiteral(" 15");
+  makeTable(t, QStringLiteral("0"), QStringLiteral("10"));
+  EXPECT_EQ(frequencies(t.dataSet(1), 2), (std::vector<int>{1, 1}));
+}
+
 TEST(Counting, EveryCounterIsClearedBeforeCounting) {
   TestProgram t;
   fillDataSet(t, 1, kHeader, {1, 5, 9, 15, 25, 35});
