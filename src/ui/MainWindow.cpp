@@ -264,6 +264,13 @@ void MainWindow::syncWindows() {
   syncing_ = false;
 }
 
+void MainWindow::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (painted_) return;
+  painted_ = true;
+  emit firstPainted();
+}
+
 ProgramWindow* MainWindow::windowOf(const WindowModel& model) const {
   for (const WindowSlot& slot : windows_)
     if (slot.model == &model) return slot.widget;

@@ -37,6 +37,13 @@ class MainWindow : public QWidget {
   // The open window of a model, or null.
   ProgramWindow* windowOf(const WindowModel& model) const;
 
+ signals:
+  // The window has painted its first frame.
+  void firstPainted();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   struct WindowSlot {
     WindowModel* model;
@@ -53,6 +60,7 @@ class MainWindow : public QWidget {
   std::vector<WindowSlot> windows_;
   int seenForm1Raise_ = 0;
   bool syncing_ = false;
+  bool painted_ = false;
 
   QPushButton *command1_, *command2_, *command3_, *command4_, *command5_, *command6_, *command7_,
       *command8_, *command9_, *command10_, *command11_;

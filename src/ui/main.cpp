@@ -2,6 +2,7 @@
 #include "core/Program.h"
 #include "render/Fonts.h"
 #include "render/ImageSurface.h"
+#include "ui/HintWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/QtShellServices.h"
 
@@ -10,6 +11,7 @@
 #include <QLocale>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
@@ -37,5 +39,10 @@ int main(int argc, char* argv[]) {
   // fixed places on the screen, come over the graph and not over the buttons.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) window.move(screen->availableGeometry().topLeft());
   window.show();
+  // The hint picture takes tens of milliseconds and some megabytes to make: it is made half
+  // a second after the first frame, while the program waits for the user, so that the hint
+  // button finds it ready.
+  QObject::connect(&window, &MainWindow::firstPainted, &window,
+                   [] { QTimer::singleShot(500, [] { hintImage(); }); }, Qt::SingleShotConnection);
   return QApplication::exec();
 }
