@@ -96,6 +96,7 @@ std::vector<StoredValue> exchangeSorted(std::vector<StoredValue> values) {
 std::optional<LoadedDataSet> workOut(const QStringList& lines, bool single) {
   LoadedDataSet d;
   d.header = lines.front();
+  d.values.reserve(static_cast<std::size_t>(lines.size()));
   for (qsizetype i = 1; i < lines.size(); ++i) {
     const double v = leadingNumber(lines[i]);
     if (!std::isfinite(v)) return std::nullopt;
