@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <iconv.h>
@@ -49,19 +50,24 @@ void Utf8Validator::feed(unsigned char b) {
 }
 
 bool DataLineCollector::feed(const char* bytes, qsizetype size) {
-  for (qsizetype i = 0; i < size && !full(); ++i) {
+  qsizetype i = 0;
+  while (i < size && !full()) {
     const char c = bytes[i];
-    utf8_.feed(static_cast<unsigned char>(c));
-    if (afterCr_) {
-      afterCr_ = false;
-      if (c == '\n') continue;  // the LF of a CR LF
-    }
     if (c == '\r' || c == '\n') {
+      utf8_.feed(static_cast<unsigned char>(c));
+      ++i;
+      const bool lfOfCrLf = afterCr_ && c == '\n';
       afterCr_ = c == '\r';
-      endLine();
-    } else if (current_.size() < kMaxLineBytes) {
-      current_.append(c);
+      if (!lfOfCrLf) endLine();
+      continue;
     }
+    // The run of bytes up to the next line end joins the line at once, as far as it may grow.
+    afterCr_ = false;
+    qsizetype end = i;
+    for (; end < size && bytes[end] != '\r' && bytes[end] != '\n'; ++end)
+      utf8_.feed(static_cast<unsigned char>(bytes[end]));
+    current_.append(bytes + i, std::min(end - i, std::max<qsizetype>(0, kMaxLineBytes - current_.size())));
+    i = end;
   }
   return !full();
 }
@@ -116,7 +122,7 @@ std::optional<QStringList> readDataFileLines(const QString& path, int maxLines) 
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   DataLineCollector collector(maxLines);
-  std::array<char, 64 * 1024> buffer{};
+  std::array<char, 64 * 1024> buffer;  // only the bytes read are looked at
   for (;;) {
     const qint64 n = file.read(buffer.data(), static_cast<qint64>(buffer.size()));
     if (n < 0) return std::nullopt;

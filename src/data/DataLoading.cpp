@@ -3,10 +3,12 @@
 #include "core/Program.h"
 #include "core/ShellServices.h"
 #include "data/DataFileReading.h"
+#include "data/LineNumbers.h"
 #include "data/NumberRules.h"
 
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tabulark {
@@ -21,11 +23,17 @@ void tell(Program& program, const QStringList& lines) {
   program.shell.showMessage(lines.join(QLatin1Char('\r')), kTitle);
 }
 
+// A value as the data set stores it: its canonical text and the number that text reads as.
+struct StoredValue {
+  QString text;
+  double number = 0;
+};
+
 // Everything a load works out before any field of the data set changes.
 struct LoadedDataSet {
   QString header;
-  std::vector<QString> values;  // canonical texts in file order
-  std::vector<QString> sorted;  // the same, in ascending order
+  std::vector<StoredValue> values;  // in file order
+  std::vector<StoredValue> sorted;  // the same, in ascending order
   int decimals = 0;
   double minimum = 0;
   double maximum = 0;
@@ -73,13 +81,14 @@ void proposeClasses(LoadedDataSet& d) {
   }
 }
 
-// Ascending by value, by exchange; equal values keep their places.
-std::vector<QString> exchangeSorted(std::vector<QString> texts) {
-  const std::size_t n = texts.size();
+// Ascending by value, by exchange; equal values keep their places. Each text is read once,
+// before the sort, so the comparisons and swaps are those of comparing the texts' numbers.
+std::vector<StoredValue> exchangeSorted(std::vector<StoredValue> values) {
+  const std::size_t n = values.size();
   for (std::size_t i = 0; i + 1 < n; ++i)
     for (std::size_t j = i + 1; j < n; ++j)
-      if (leadingNumber(texts[j]) < leadingNumber(texts[i])) std::swap(texts[i], texts[j]);
-  return texts;
+      if (values[j].number < values[i].number) std::swap(values[i], values[j]);
+  return values;
 }
 
 // The statistics of the header line and value lines; nothing when a value or a result
@@ -87,18 +96,21 @@ std::vector<QString> exchangeSorted(std::vector<QString> texts) {
 std::optional<LoadedDataSet> workOut(const QStringList& lines, bool single) {
   LoadedDataSet d;
   d.header = lines.front();
+  d.values.reserve(static_cast<std::size_t>(lines.size()));
   for (qsizetype i = 1; i < lines.size(); ++i) {
     const double v = leadingNumber(lines[i]);
     if (!std::isfinite(v)) return std::nullopt;
-    d.values.push_back(canonicalText(v));
+    QString text = canonicalText(v);
+    const double number = leadingNumber(text);
+    d.values.push_back({std::move(text), number});
   }
   const std::size_t n = d.values.size();
-  d.decimals = decimalsOf(d.values.front());
+  d.decimals = decimalsOf(d.values.front().text);
 
-  d.minimum = d.maximum = leadingNumber(d.values.front());
+  d.minimum = d.maximum = d.values.front().number;
   double sum = single ? toSingle(d.minimum) : d.minimum;
   for (std::size_t i = 1; i < n; ++i) {
-    const double v = leadingNumber(d.values[i]);
+    const double v = d.values[i].number;
     if (d.minimum > v) d.minimum = v;
     if (d.maximum < v) d.maximum = v;
     sum = single ? toSingle(sum + v) : sum + v;
@@ -113,9 +125,9 @@ std::optional<LoadedDataSet> workOut(const QStringList& lines, bool single) {
 
   d.sorted = exchangeSorted(d.values);
   if (n % 2 == 0)
-    d.median = (leadingNumber(d.sorted[n / 2 - 1]) + leadingNumber(d.sorted[n / 2])) / 2;
+    d.median = (d.sorted[n / 2 - 1].number + d.sorted[n / 2].number) / 2;
   else
-    d.median = leadingNumber(d.sorted[n / 2]);
+    d.median = d.sorted[n / 2].number;
 
   for (const double x : {d.sum, d.range, d.mean, d.classStart, d.classWidth, d.median})
     if (!std::isfinite(x)) return std::nullopt;
@@ -158,7 +170,7 @@ void loadDataSet(Program& program, int k) {
 
   const std::size_t n = loaded->values.size();
   set.dataLines[0] = loaded->header;
-  for (std::size_t i = 0; i < n; ++i) set.dataLines[i + 1] = loaded->values[i];
+  for (std::size_t i = 0; i < n; ++i) set.dataLines[i + 1] = loaded->values[i].text;
   set.lineCount = static_cast<int>(n) + 1;
   set.seriesLabel = loaded->header;
   set.decimals = loaded->decimals;
@@ -174,7 +186,10 @@ void loadDataSet(Program& program, int k) {
   box.enabled = true;
   box.setValue(1);
 
-  for (std::size_t i = 0; i < n; ++i) set.dataLines[i + 1] = loaded->sorted[i];
+  for (std::size_t i = 0; i < n; ++i) {
+    set.dataLines[i + 1] = loaded->sorted[i].text;
+    keepLineNumber(set, static_cast<int>(i) + 1, loaded->sorted[i].number);
+  }
   set.median = loaded->median;
 }
 

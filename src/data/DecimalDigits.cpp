@@ -17,12 +17,30 @@ bool readsBackFinite(const DecimalDigits& d) {
   return read.ec == std::errc() && std::isfinite(value);
 }
 
+// The digits of a whole number of at most `significantDigits` digits, which are exact:
+// written as an integer they are what rounding to that many digits would give.
+bool wholeNumberDigits(double x, int significantDigits, DecimalDigits& d) {
+  const double magnitude = std::fabs(x);
+  if (!(magnitude < 1e15) || magnitude != std::floor(magnitude)) return false;
+  char buffer[24];
+  const std::to_chars_result written =
+      std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(magnitude));
+  const auto length = static_cast<int>(written.ptr - buffer);
+  if (length > significantDigits) return false;
+  const char* end = written.ptr;
+  while (end[-1] == '0') --end;  // a whole number other than 0 has a first digit above 0
+  d.digits.assign(buffer, static_cast<std::size_t>(end - buffer));
+  d.pointPosition = length;
+  return true;
+}
+
 }  // namespace
 
 DecimalDigits toDecimalDigits(double x, int significantDigits) {
   DecimalDigits d;
   if (x == 0.0 || !std::isfinite(x)) return d;
   d.negative = x < 0;
+  if (wholeNumberDigits(x, significantDigits, d)) return d;
   // to_chars, unlike printf, writes "d.ddddde+XX" whatever the locale's decimal point is.
   char buffer[128];
   const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(x),
@@ -96,13 +114,17 @@ std::string digitsText(const DecimalDigits& d, bool zeroBeforePoint) {
   }
   std::string text;
   if (d.pointPosition <= 0) {
-    if (zeroBeforePoint) text = "0";
-    text += "." + std::string(static_cast<std::size_t>(-d.pointPosition), '0') + d.digits;
+    if (zeroBeforePoint) text.push_back('0');
+    text.push_back('.');
+    text.append(static_cast<std::size_t>(-d.pointPosition), '0');
+    text += d.digits;
     return text;
   }
   for (long i = 0; i < d.pointPosition; ++i) text.push_back(digitAt(d, i));
-  if (static_cast<long>(d.digits.size()) > d.pointPosition)
-    text += "." + d.digits.substr(static_cast<std::size_t>(d.pointPosition));
+  if (static_cast<long>(d.digits.size()) > d.pointPosition) {
+    text.push_back('.');
+    text.append(d.digits, static_cast<std::size_t>(d.pointPosition));
+  }
   return text;
 }
 

@@ -1,12 +1,13 @@
 #include "frequency/ClassCounting.h"
 
 #include "core/AppState.h"
-#include "data/NumberRules.h"
+#include "data/LineNumbers.h"
 #include "frequency/TableFormats.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace tabulark {
 
@@ -62,16 +63,21 @@ void countClasses(DataSet& d, double classCount) {
   const int classes = classesOf(classCount);
   const double start = d.classStart;
   const double width = d.classWidth;
+  // A value v lies in class j when bounds[j] <= v < bounds[j + 1], bounds[j] = j × width + start.
+  // Only a positive finite width from a finite first value gives classes that are not empty
+  // (any other gives bounds that descend, stay equal or are not numbers); its bounds ascend,
+  // since a larger product never rounds below a smaller one, so the classes do not overlap
+  // and the one class a value can lie in is found by halving instead of testing every class.
+  if (classes == 0 || !(width > 0) || !std::isfinite(width) || !std::isfinite(start)) return;
+  std::vector<double> bounds(static_cast<std::size_t>(classes) + 1);
+  for (int j = 0; j <= classes; ++j) bounds[static_cast<std::size_t>(j)] = j * width + start;
   for (int i = 1; i <= d.lineCount - 1; ++i) {
-    const double v = leadingNumber(d.dataLines[static_cast<std::size_t>(i)]);
-    for (int j = 0; j < classes; ++j) {
-      const double classLower = j * width + start;
-      const double classUpper = (j + 1) * width + start;
-      if (v < classUpper && classLower <= v) {
-        ++d.frequency[static_cast<std::size_t>(j)];
-        ++d.total;
-      }
-    }
+    const double v = lineNumber(d, i);
+    // The first bound above v is the upper bound of v's class.
+    const auto above = std::upper_bound(bounds.begin(), bounds.end(), v);
+    if (above == bounds.begin() || above == bounds.end()) continue;  // below the first class or past the last
+    ++d.frequency[static_cast<std::size_t>(above - bounds.begin() - 1)];
+    ++d.total;
   }
 }
 

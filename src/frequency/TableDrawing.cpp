@@ -5,7 +5,12 @@
 #include "frequency/TableFormats.h"
 #include "surface/Surface.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
 #include <vector>
 
 namespace tabulark {
@@ -61,17 +66,66 @@ struct Column {
 
 }  // namespace
 
-QString classBoundText(double bound, double classWidth) {
+namespace {
+
+std::string classBoundLatin1(double bound, double classWidth) {
   const double tenfold = 10 * classWidth;
-  if (tenfold - std::floor(tenfold) > 0) return formatFixed(bound, 2);
-  if (classWidth - std::floor(classWidth) > 0) return formatFixed(bound, 1);
-  return formatPadded(bound, 3);
+  if (tenfold - std::floor(tenfold) > 0) return fixedLatin1(bound, 2);
+  if (classWidth - std::floor(classWidth) > 0) return fixedLatin1(bound, 1);
+  return paddedLatin1(bound, 3);
+}
+
+// The class texts of the table drawn last. The graph button draws the table again at every
+// click, mostly with the same first value and width, so their texts are made once.
+class ClassTexts {
+ public:
+  const QString& text(double classStart, double classWidth, int i) {
+    if (std::bit_cast<std::uint64_t>(classStart) != std::bit_cast<std::uint64_t>(start_) ||
+        std::bit_cast<std::uint64_t>(classWidth) != std::bit_cast<std::uint64_t>(width_)) {
+      start_ = classStart;
+      width_ = classWidth;
+      texts_.clear();
+    }
+    while (static_cast<int>(texts_.size()) <= i)
+      texts_.push_back(classText(start_, width_, static_cast<int>(texts_.size())));
+    return texts_[static_cast<std::size_t>(i)];
+  }
+
+ private:
+  double start_ = std::numeric_limits<double>::quiet_NaN();
+  double width_ = std::numeric_limits<double>::quiet_NaN();
+  std::vector<QString> texts_;
+};
+
+// formatPadded(n, 3) for a count, made once for every count a data set can have.
+QString countText(int n) {
+  static const std::array<QString, kSlotCount> texts = [] {
+    std::array<QString, kSlotCount> made;
+    for (std::size_t i = 0; i < made.size(); ++i) made[i] = formatPadded(static_cast<double>(i), 3);
+    return made;
+  }();
+  return n >= 0 && n < kSlotCount ? texts[static_cast<std::size_t>(n)] : formatPadded(n, 3);
+}
+
+}  // namespace
+
+QString classBoundText(double bound, double classWidth) {
+  const std::string text = classBoundLatin1(bound, classWidth);
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString classText(double classStart, double classWidth, int i) {
   const double lower = classStart + i * classWidth;
   const double upper = classStart + (i + 1) * classWidth;
-  return classBoundText(lower, classWidth) + QStringLiteral(" ～ ") + classBoundText(upper, classWidth);
+  const std::string from = classBoundLatin1(lower, classWidth);
+  const std::string to = classBoundLatin1(upper, classWidth);
+  const QStringView between = u" ～ ";
+  QString text;
+  text.reserve(static_cast<qsizetype>(from.size() + to.size()) + between.size());
+  text.append(QLatin1StringView(from.data(), static_cast<qsizetype>(from.size())));
+  text.append(between);
+  text.append(QLatin1StringView(to.data(), static_cast<qsizetype>(to.size())));
+  return text;
 }
 
 double tableRowY(int rowHeight, int i) {
@@ -80,6 +134,7 @@ double tableRowY(int rowHeight, int i) {
 }
 
 void drawFrequencyTable(Program& p) {
+  static ClassTexts classTexts;
   Surface& s = p.picture1;
   const AppState& st = p.state;
   s.cls();
@@ -117,12 +172,12 @@ void drawFrequencyTable(Program& p) {
   const int rows = st.classCount >= 1 ? static_cast<int>(st.classCount) : 0;
   for (int i = 0; i < rows; ++i) {
     const double y = tableRowY(h, i);
-    printAt(s, 30, y, classText(classes.classStart, classes.classWidth, i), kClassColumnEnd);
+    printAt(s, 30, y, classTexts.text(classes.classStart, classes.classWidth, i), kClassColumnEnd);
     const auto slot = static_cast<std::size_t>(i);
     for (const Column& c : columns)
       printAt(s, c.valueX, y,
               relative ? formatFixed(c.data.relFrequency[slot], kRelativeDecimals)
-                       : formatPadded(c.data.frequency[slot], 3),
+                       : countText(c.data.frequency[slot]),
               c.lineX);
     if (i != 0) s.line(10, static_cast<float>(75 + i * h), 310, 0, colors::gridLine);
   }
@@ -131,7 +186,7 @@ void drawFrequencyTable(Program& p) {
     if (relative)
       printAt(s, c.relativeTotalX, 582, QStringLiteral("1"), c.lineX);
     else
-      printAt(s, c.valueX, 582, formatPadded(c.data.total, 3), c.lineX);
+      printAt(s, c.valueX, 582, countText(c.data.total), c.lineX);
   }
 }
 

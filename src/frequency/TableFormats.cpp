@@ -2,46 +2,63 @@
 
 #include "data/DecimalDigits.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace tabulark {
 
 namespace {
 
-// The digits of d as a plain decimal text, never in exponent form: "80", "80.5", "0.25",
-// "100000000000000000000", "0.00001".
-QString plainText(const DecimalDigits& d) {
-  if (d.digits.empty()) return QStringLiteral("0");
-  std::string text;
+// The digits of d as a plain decimal text with its sign, never in exponent form: "80",
+// "-80.5", "0.25", "100000000000000000000", "0.00001".
+std::string plainText(const DecimalDigits& d) {
+  if (d.digits.empty()) return "0";
+  std::string text = d.negative ? "-" : "";
   const auto count = static_cast<long>(d.digits.size());
   if (d.pointPosition <= 0) {
-    text = "0." + std::string(static_cast<std::size_t>(-d.pointPosition), '0') + d.digits;
+    text += "0.";
+    text.append(static_cast<std::size_t>(-d.pointPosition), '0');
+    text += d.digits;
   } else {
-    text = d.digits.substr(0, static_cast<std::size_t>(std::min<long>(count, d.pointPosition)));
-    if (count < d.pointPosition)
+    text.append(d.digits, 0, static_cast<std::size_t>(std::min<long>(count, d.pointPosition)));
+    if (count < d.pointPosition) {
       text.append(static_cast<std::size_t>(d.pointPosition - count), '0');
-    else if (count > d.pointPosition)
-      text += "." + d.digits.substr(static_cast<std::size_t>(d.pointPosition));
+    } else if (count > d.pointPosition) {
+      text.push_back('.');
+      text.append(d.digits, static_cast<std::size_t>(d.pointPosition));
+    }
   }
-  return QString::fromLatin1(d.negative ? "-" : "") + QString::fromStdString(text);
+  return text;
 }
 
 // The digits formatFixed shows: rounded from the 15 significant digits the number is shown
 // with, so that 1.005 gives 1.01 as on paper.
 DecimalDigits shownDigits(double x, int decimals) { return roundToDecimals(toDecimalDigits(x, 15), decimals); }
 
+QString latin1Text(const std::string& text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 }  // namespace
 
-QString formatPadded(double x, int width) {
-  const QString text = std::isfinite(x) ? plainText(toDecimalDigits(x, 15)) : QString();
-  return text.rightJustified(width, QLatin1Char(' '));
+std::string paddedLatin1(double x, int width) {
+  std::string text = std::isfinite(x) ? plainText(toDecimalDigits(x, 15)) : std::string();
+  if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+  return text;
 }
 
-QString formatFixed(double x, int decimals) {
+std::string fixedLatin1(double x, int decimals) {
   if (!std::isfinite(x)) return {};
-  const char* sign = showsBelowZero(x, decimals) ? "-" : "";
-  return QString::fromLatin1(sign) + QString::fromStdString(fixedText(shownDigits(x, decimals), decimals));
+  const DecimalDigits d = shownDigits(x, decimals);
+  std::string text = d.negative && !d.digits.empty() ? "-" : "";
+  text += fixedText(d, decimals);
+  return text;
 }
+
+QString formatPadded(double x, int width) { return latin1Text(paddedLatin1(x, width)); }
+
+QString formatFixed(double x, int decimals) { return latin1Text(fixedLatin1(x, decimals)); }
 
 bool showsBelowZero(double x, int decimals) {
   if (!std::isfinite(x)) return x < 0;

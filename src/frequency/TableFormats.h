@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <string>
+
 namespace tabulark {
 
 // "@@@" (width 3) and "@@" (width 2): the number's plain text (15 significant digits,
@@ -11,6 +13,9 @@ QString formatPadded(double x, int width);
 // "0.0" (decimals 1), "0.00" (decimals 2) and "0" (decimals 0): fixed point, at least one
 // digit before the point, halves rounded away from zero.
 QString formatFixed(double x, int decimals);
+// The same texts as Latin-1 bytes, to be joined into a longer text.
+std::string paddedLatin1(double x, int width);
+std::string fixedLatin1(double x, int decimals);
 // Whether formatFixed(x, decimals) shows a value below 0: -0.004 shows as 0.00 and is not.
 bool showsBelowZero(double x, int decimals);
 

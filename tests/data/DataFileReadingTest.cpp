@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <random>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,6 +67,50 @@ TEST(DataFileLines, PiecesSplitAnywhereGiveTheSameLines) {
   for (const char c : bytes) collector.feed(&c, 1);
   EXPECT_EQ(collector.finish(), dataFileLines(bytes, 200));
   EXPECT_EQ(dataFileLines(bytes, 200), (QStringList{QStringLiteral("身長(cm)"), "12.5", "13", "14"}));
+}
+
+// The line rules on their own, byte by byte: CR LF, a lone CR and a lone LF end a line,
+// empty lines take no place, a line keeps at most kMaxLineBytes bytes.
+QStringList linesByTheRules(const QByteArray& bytes, int maxLines) {
+  QStringList lines;
+  QByteArray line;
+  auto end = [&] {
+    if (!line.isEmpty() && lines.size() < maxLines) lines.append(QString::fromLatin1(line));
+    line.clear();
+  };
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c == '\r' || c == '\n') {
+      end();
+      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    } else if (line.size() < kMaxLineBytes) {
+      line.append(c);
+    }
+  }
+  end();
+  return lines;
+}
+
+TEST(DataFileLines, RandomLineEndsFollowTheRulesInPiecesOfAnySize) {
+  std::mt19937 random(1222);
+  const char alphabet[] = {'\r', '\n', '\r', '\n', ' ', '1', '2', '.', '-', 'a'};
+  for (int n = 0; n < 300; ++n) {
+    QByteArray bytes;
+    const int length = static_cast<int>(random() % 400);
+    for (int i = 0; i < length; ++i) bytes.append(alphabet[random() % sizeof alphabet]);
+    if (n % 50 == 0) bytes.insert(static_cast<qsizetype>(random() % (bytes.size() + 1)), QByteArray(kMaxLineBytes + 7, 'x'));
+    const int maxLines = 1 + static_cast<int>(random() % 60);
+    SCOPED_TRACE(bytes.left(200).toStdString());
+    const QStringList expected = linesByTheRules(bytes, maxLines);
+    EXPECT_EQ(dataFileLines(bytes, maxLines), expected);
+    DataLineCollector collector(maxLines);
+    for (qsizetype at = 0; at < bytes.size();) {
+      const qsizetype piece = std::min<qsizetype>(1 + static_cast<qsizetype>(random() % 9), bytes.size() - at);
+      if (!collector.feed(bytes.constData() + at, piece)) break;
+      at += piece;
+    }
+    EXPECT_EQ(collector.finish(), expected);
+  }
 }
 
 TEST(DataFileLines, StopsAtTheLimitOfNonEmptyLines) {

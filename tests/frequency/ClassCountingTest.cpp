@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <limits>
+#include <numeric>
+#include <random>
 
 namespace tabulark {
 namespace {
@@ -251,6 +253,68 @@ TEST(Counting, LineWithoutNumberCountsAsZero) {
   makeTable(t, QStringLiteral("0"), QStringLiteral("5"));
   ASSERT_EQ(t.state().classCount, 2);
   EXPECT_EQ(frequencies(t.dataSet(1), 2), (std::vector<int>{1, 1}));
+}
+
+TEST(Counting, LineChangedSinceTheLastCountIsReadAgain) {
+  TestProgram t;
+  fillDataSet(t, 1, kHeader, {5, 15});
+  makeTable(t, QStringLiteral("0"), QStringLiteral("10"));
+  ASSERT_EQ(frequencies(t.dataSet(1), 2), (std::vector<int>{1, 1}));
+  t.dataSet(1).dataLines[2] = QStringLiteral(" 7");
+  makeTable(t, QStringLiteral("0"), QStringLiteral("10"));
+  EXPECT_EQ(frequencies(t.dataSet(1), 2), (std::vector<int>{2, 0}));
+  t.dataSet(1).dataLines[1] = QStringLiteral("abc");
+  t.dataSet(1).dataLines[2] = QStringLiteral(" 15");
+  makeTable(t, QStringLiteral("0"), QStringLiteral("10"));
+  EXPECT_EQ(frequencies(t.dataSet(1), 2), (std::vector<int>{1, 1}));
+}
+
+// The rule the counting follows: every value tested against every class.
+std::vector<int> countedInEveryClass(const DataSet& d, int classes) {
+  std::vector<int> counts(static_cast<std::size_t>(classes));
+  for (int i = 1; i <= d.lineCount - 1; ++i) {
+    const double v = leadingNumber(d.dataLines[static_cast<std::size_t>(i)]);
+    for (int j = 0; j < classes; ++j) {
+      const double classLower = j * d.classWidth + d.classStart;
+      const double classUpper = (j + 1) * d.classWidth + d.classStart;
+      if (v < classUpper && classLower <= v) ++counts[static_cast<std::size_t>(j)];
+    }
+  }
+  return counts;
+}
+
+TEST(Counting, SameCountsAsTestingEveryValueAgainstEveryClass) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  const double starts[] = {0, 80, -20, 0.1, 1e308, -1e308, -inf, inf, std::nan("")};
+  const double widths[] = {5, 13, 0.1, 0.3, 1e-300, 1e307, -5, -0.1, inf, -inf, std::nan("")};
+  std::mt19937_64 random(1222);
+  for (const double start : starts) {
+    for (const double width : widths) {
+      SCOPED_TRACE(::testing::Message() << start << " " << width);
+      TestProgram t;
+      DataSet& d = t.dataSet(1);
+      d.lineCount = 200;
+      for (int i = 1; i < d.lineCount; ++i) {
+        // Values on the bounds, between them and beyond both ends.
+        const auto j = static_cast<int>(random() % 45) - 2;
+        const double onBound = j * width + start;
+        const double v = random() % 3 == 0 ? onBound : onBound + static_cast<double>(random() % 4) * width / 4;
+        d.dataLines[static_cast<std::size_t>(i)] = canonicalText(v);
+      }
+      d.dataLines[1] = QStringLiteral("1e400");
+      d.dataLines[2] = QStringLiteral("-1e400");
+      d.classStart = start;
+      d.classWidth = width;
+      for (const int classes : {1, 7, 40}) {
+        d.frequency.fill(0);
+        d.total = 0;
+        countClasses(d, classes);
+        const std::vector<int> expected = countedInEveryClass(d, classes);
+        EXPECT_EQ(frequencies(d, classes), expected) << classes;
+        EXPECT_EQ(d.total, std::accumulate(expected.begin(), expected.end(), 0));
+      }
+    }
+  }
 }
 
 TEST(Counting, EveryCounterIsClearedBeforeCounting) {

@@ -351,6 +351,30 @@ TEST(TableDrawing, ClassTextFormatFollowsTheWidth) {
   }
 }
 
+TEST(TableDrawing, ClassTextsFollowEveryChangeOfTheClasses) {
+  // The table keeps the class texts it drew last; a table with other classes, more rows or
+  // the former classes again must show the texts of its own classes.
+  const struct {
+    const char* start;
+    const char* width;
+  } tables[] = {{"80", "13"}, {"80", "13"}, {"0", "13"},  {"0", "26"}, {"80", "13"},
+                {"80", "1.75"}, {"70", "13"}, {"-0", "13"}, {"0", "13"}};
+  TestProgram t;
+  fillDataSet(t, 1, kHeader1, valuesForCounts(80, 13, {3, 5, 8, 2, 1, 1}));
+  for (const auto& table : tables) {
+    SCOPED_TRACE(::testing::Message() << table.start << " " << table.width);
+    makeTable(t, QString::fromLatin1(table.start), QString::fromLatin1(table.width));
+    const int classes = static_cast<int>(t.state().classCount);
+    ASSERT_GE(classes, 6);
+    const auto prints = printsOf(afterFrame(t));
+    ASSERT_EQ(prints.size(), 4U + 2 * static_cast<std::size_t>(classes) + 1);
+    const double start = t.dataSet(1).classStart;
+    const double width = t.dataSet(1).classWidth;
+    for (int i = 0; i < classes; ++i)
+      EXPECT_EQ(prints[4 + 2 * static_cast<std::size_t>(i)].text, classText(start, width, i)) << i;
+  }
+}
+
 TEST(TableDrawing, ClassTextUsesTheFullwidthTilde) {
   const QString text = classText(80, 13, 0);
   EXPECT_EQ(text.mid(3, 3), QString(QChar(0x20)) + QChar(0xFF5E) + QChar(0x20));
