@@ -1,14 +1,15 @@
 #pragma once
 
+#include "render/TextLayout.h"
+#include "render/TextMask.h"
 #include "surface/Surface.h"
 
-#include <QFont>
 #include <QImage>
-#include <QStaticText>
 #include <QString>
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -53,27 +54,33 @@ class ImageSurface : public Surface {
   QPainter& painter();
   void endPainting() const;
   void usePen(Color c, int width);
-  // stretch: the width of the characters in percent (100: as the face draws them).
-  void useFont(float size, bool bold, int stretch);
+  // The image, made (in the back colour it started with) when it is first needed: a
+  // surface that is never drawn on takes no memory.
+  QImage& pixels() const;
   const QImage& hatch(Color c);
   void fillPixels(const QRect& area, Color c);
+  void fillHatch(const QRect& area);
   bool scaled() const { return ratio_ != 1.0; }
+  // Image pixels to a pixel of the drawing, when that is a whole number: then a pixel of the
+  // drawing starts at a whole image pixel, and texts and the hatch are put down from their
+  // kept pixels; at other ratios the painter draws them.
+  std::optional<int> wholeRatio() const;
   // The image's pixels that cover pixels of the drawing.
   QRect toDevice(const QRect& area) const;
 
   double ratio_;
+  Color startColor_;
 
-  QImage image_;
+  mutable QImage image_;
   QImage picture_;  // the persistent background once set
   mutable std::unique_ptr<QPainter> painter_;
+  // At a whole ratio one period of the hatch (it repeats from the image's origin), else the
+  // hatch over the whole image.
   QImage hatch_;
   Color hatchColor_ = 0;
   // What the open painter is set to, so that unchanged settings are not set again.
   Color penColor_ = 0;
   int penWidth_ = -1;
-  float fontSize_ = -1;
-  bool fontBold_ = false;
-  int fontStretch_ = 100;
   struct TextKey {
     QString text;
     float size;
@@ -83,16 +90,13 @@ class ImageSurface : public Surface {
       return std::tie(size, bold, width, text) < std::tie(o.size, o.bold, o.width, o.text);
     }
   };
-  // A laid-out text: one run, or, when its half-width characters are condensed to fit its
-  // room, runs of half-width and other characters, each at its offset from the left edge.
-  struct TextRun {
-    float offset;
-    int stretch;
-    QStaticText text;
+  // A laid-out text, and at a whole ratio the pixels it covers.
+  struct KeptText {
+    std::vector<TextPiece> pieces;
+    std::optional<TextMask> mask;
   };
-  std::vector<TextRun> layOut(const QString& text, float width);
   static constexpr std::size_t kMaxKeptTexts = 4096;
-  std::map<TextKey, std::vector<TextRun>> texts_;
+  std::map<TextKey, KeptText> texts_;
 };
 
 }  // namespace tabulark
