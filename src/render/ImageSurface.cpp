@@ -62,6 +62,7 @@ std::optional<int> ImageSurface::wholeRatio() const {
 }
 
 QRect ImageSurface::toDevice(const QRect& area) const {
+  if (!scaled()) return area;
   const auto device = [this](int v) { return static_cast<int>(std::lround(v * ratio_)); };
   return QRect(QPoint(device(area.left()), device(area.top())),
                QPoint(device(area.right() + 1) - 1, device(area.bottom() + 1) - 1));
@@ -164,7 +165,7 @@ void ImageSurface::fillPixels(const QRect& area, Color c) {
   QImage& image = pixels();
   const QRect r = toDevice(area).intersected(image.rect());
   if (r.isEmpty()) return;
-  const QRgb rgb = toQColor(c).rgb();
+  const QRgb rgb = toQRgb(c);
   uchar* bits = image.bits();
   const qsizetype stride = image.bytesPerLine();
   if (r.width() == 1) {  // most of the grid: one pixel a row
@@ -181,21 +182,20 @@ void ImageSurface::fillPixels(const QRect& area, Color c) {
 void ImageSurface::fillHatch(const QRect& area) {
   // The pixels of the hatch's lines, as drawing the hatch image over the box puts them
   // (they are opaque, the rest is transparent), without blending every pixel.
-  const QImage& tile = hatch(fillColor());
+  const int period = hatch(fillColor()).width();
+  const QRgb rgb = toQRgb(fillColor());
   QImage& image = pixels();
   const QRect r = toDevice(area).intersected(image.rect());
   if (r.isEmpty()) return;
-  const int period = tile.width();
   uchar* bits = image.bits();
   const qsizetype stride = image.bytesPerLine();
+  const int shift = r.left() % period;
   for (int y = r.top(); y <= r.bottom(); ++y) {
-    const auto* pattern = reinterpret_cast<const QRgb*>(tile.constScanLine(y % tile.height()));
     auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
-    for (int column = 0; column < period; ++column) {
-      if (qAlpha(pattern[column]) == 0) continue;
+    for (const int column : hatchColumns_[static_cast<std::size_t>(y % period)]) {
       // The first pixel of the box in this column of the pattern, then every period.
-      const int first = r.left() + ((column - r.left()) % period + period) % period;
-      for (int x = first; x <= r.right(); x += period) row[x] = pattern[column];
+      const int first = r.left() + (column - shift + period) % period;
+      for (int x = first; x <= r.right(); x += period) row[x] = rgb;
     }
   }
 }
@@ -209,11 +209,22 @@ const QImage& ImageSurface::hatch(Color c) {
                     QImage::Format_ARGB32_Premultiplied);
     hatch_.setDevicePixelRatio(ratio_);
     hatch_.fill(Qt::transparent);
-    QPainter h(&hatch_);
-    // The pattern's lines as far apart as at ratio 1, in pixels of the drawing.
-    if (scaled()) h.setRenderHint(QPainter::NonCosmeticBrushPatterns);
-    h.fillRect(hatch_.rect(), QBrush(toQColor(c), Qt::DiagCrossPattern));
+    {
+      QPainter h(&hatch_);
+      // The pattern's lines as far apart as at ratio 1, in pixels of the drawing.
+      if (scaled()) h.setRenderHint(QPainter::NonCosmeticBrushPatterns);
+      h.fillRect(hatch_.rect(), QBrush(toQColor(c), Qt::DiagCrossPattern));
+    }
     hatchColor_ = c;
+    hatchColumns_.clear();
+    if (whole) {
+      for (int y = 0; y < hatch_.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(hatch_.constScanLine(y));
+        std::vector<int>& columns = hatchColumns_.emplace_back();
+        for (int x = 0; x < hatch_.width(); ++x)
+          if (qAlpha(row[x]) != 0) columns.push_back(x);
+      }
+    }
   }
   return hatch_;
 }
@@ -250,7 +261,7 @@ void ImageSurface::doPrint(float x, float y, const QString& text, float width) {
   const QPoint at(toPixel(x), toPixel(y));
   const KeptText& kept = found->second;
   if (kept.mask && kept.mask->isValid()) {
-    kept.mask->stamp(pixels(), at * *wholeRatio(), toQColor(foreColor()).rgb());
+    kept.mask->stamp(pixels(), at * *wholeRatio(), toQRgb(foreColor()));
     return;
   }
   usePen(foreColor(), 1);

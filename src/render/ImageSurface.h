@@ -78,6 +78,8 @@ class ImageSurface : public Surface {
   // hatch over the whole image.
   QImage hatch_;
   Color hatchColor_ = 0;
+  // At a whole ratio, for each row of the period, the columns that the hatch's lines cross.
+  std::vector<std::vector<int>> hatchColumns_;
   // What the open painter is set to, so that unchanged settings are not set again.
   Color penColor_ = 0;
   int penWidth_ = -1;
