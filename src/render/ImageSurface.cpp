@@ -37,6 +37,13 @@ QPen penFor(Color c, int width, bool scaled) {
 // The middle of a pixel of the drawing, where a line through it passes on finer pixels.
 QPointF centre(QPoint p) { return QPointF(p.x() + 0.5, p.y() + 0.5); }
 
+// Slanting and wide lines are kept as the pixels they light when both ends stand at least
+// this far inside the image (so that nothing of them is cut off by its edges, and no
+// position is negative, where positions round the other way) and they are no longer than
+// so many pixels of the drawing across and down.
+constexpr int kLineRoom = 8;
+constexpr int kLongestKeptLine = 1024;
+
 // The hatch repeats every so many pixels of the drawing, across and down.
 constexpr int kHatchPeriod = 8;
 
@@ -124,11 +131,46 @@ void ImageSurface::doLine(float x1, float y1, float x2, float y2, Color c) {
                c);
     return;
   }
+  // Wherever a line stands inside the image, away from its edges, it lights the same pixels.
+  const QRect inner = QRect(0, 0, width(), height()).adjusted(kLineRoom, kLineRoom, -kLineRoom, -kLineRoom);
+  if (inner.contains(from) && inner.contains(to)) {
+    if (const PixelRuns* kept = keptLine(to - from)) {
+      kept->stamp(pixels(), from * *wholeRatio(), toQRgb(c));
+      return;
+    }
+  }
   usePen(c, drawWidth());
+  strokeLine(painter(), from, to);
+}
+
+void ImageSurface::strokeLine(QPainter& p, QPoint from, QPoint to) const {
   if (scaled() && drawWidth() <= 1)
-    painter().drawLine(centre(from), centre(to));
+    p.drawLine(centre(from), centre(to));
   else
-    painter().drawLine(from, to);
+    p.drawLine(from, to);
+}
+
+const PixelRuns* ImageSurface::keptLine(QPoint step) {
+  const std::optional<int> whole = wholeRatio();
+  const int width = drawWidth();
+  if (!whole || width > kLineRoom / 2 || std::abs(step.x()) > kLongestKeptLine ||
+      std::abs(step.y()) > kLongestKeptLine)
+    return nullptr;
+  const std::tuple<int, int, int> key{step.x(), step.y(), width};
+  auto found = lines_.find(key);
+  if (found == lines_.end()) {
+    if (lines_.size() >= kMaxKeptLines) lines_.clear();
+    // The line drawn once from a point far enough from the edges for its caps.
+    const QPoint from(kLineRoom + std::max(0, -step.x()), kLineRoom + std::max(0, -step.y()));
+    const QSize room(std::abs(step.x()) + 2 * kLineRoom + 1, std::abs(step.y()) + 2 * kLineRoom + 1);
+    PixelRuns runs;
+    const PixelRuns::Capture captured = runs.capture(room, *whole, from * *whole, [&](QPainter& p) {
+      p.setPen(penFor(colors::white, width, scaled()));
+      strokeLine(p, from, from + step);
+    });
+    found = lines_.emplace(key, captured == PixelRuns::Capture::Kept ? std::optional(std::move(runs)) : std::nullopt).first;
+  }
+  return found->second ? &*found->second : nullptr;
 }
 
 void ImageSurface::doBox(float x1, float y1, float x2, float y2) {

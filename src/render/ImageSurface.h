@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/PixelRuns.h"
 #include "render/TextLayout.h"
 #include "render/TextMask.h"
 #include "surface/Surface.h"
@@ -60,6 +61,10 @@ class ImageSurface : public Surface {
   const QImage& hatch(Color c);
   void fillPixels(const QRect& area, Color c);
   void fillHatch(const QRect& area);
+  // A line that is neither one pixel wide nor straight: drawn by the painter, or, at a whole
+  // ratio, put down from the pixels that a line of the same step and width lights.
+  void strokeLine(QPainter& p, QPoint from, QPoint to) const;
+  const PixelRuns* keptLine(QPoint step);
   bool scaled() const { return ratio_ != 1.0; }
   // Image pixels to a pixel of the drawing, when that is a whole number: then a pixel of the
   // drawing starts at a whole image pixel, and texts and the hatch are put down from their
@@ -98,6 +103,8 @@ class ImageSurface : public Surface {
     std::optional<TextMask> mask;
   };
   static constexpr std::size_t kMaxKeptTexts = 4096;
+  static constexpr std::size_t kMaxKeptLines = 4096;
+  std::map<std::tuple<int, int, int>, std::optional<PixelRuns>> lines_;
   std::map<TextKey, KeptText> texts_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/PixelRuns.h"
 #include "render/TextLayout.h"
 
 #include <QImage>
@@ -9,9 +10,8 @@
 
 namespace tabulark {
 
-// The pixels that a laid-out text covers when the image surface draws it (no anti-aliasing:
-// every pixel is either the text's colour or left as it was), kept as runs along the rows,
-// so that the text can be put down again by filling them.
+// The pixels that a laid-out text covers when the image surface draws it, so that it can be
+// put down again by filling them.
 class TextMask {
  public:
   // Draws the pieces once, at a whole-pixel position of an image of `pixelRatio` pixels to a
@@ -20,20 +20,13 @@ class TextMask {
 
   // The text's pixels in `colour`, its top-left corner at the image pixel `topLeft`; pixels
   // outside the image are left out.
-  void stamp(QImage& image, QPoint topLeft, QRgb colour) const;
+  void stamp(QImage& image, QPoint topLeft, QRgb colour) const { runs_.stamp(image, topLeft, colour); }
 
-  // False for a text too large to keep (it is then drawn directly).
+  // False for a text that cannot be kept this way (it is then drawn directly).
   bool isValid() const { return valid_; }
 
  private:
-  struct Run {
-    int y;  // image pixels below the top-left corner (may be negative)
-    int x;  // image pixels right of it (may be negative)
-    int length;
-  };
-  enum class Drawn { Kept, Clipped, Unfit };
-  Drawn draw(const std::vector<TextPiece>& pieces, float size, bool bold, int pixelRatio, int pad);
-  std::vector<Run> runs_;
+  PixelRuns runs_;
   bool valid_ = false;
 };
 

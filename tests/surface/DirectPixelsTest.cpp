@@ -1,8 +1,9 @@
-// The image surface puts texts and the hatch down by writing their pixels into the image.
-// Here every such drawing is compared, pixel for pixel, with what the painter draws for it:
-// texts of many sizes, rooms, colours and places (across the image's edges and at negative
-// coordinates), over each other, at one, two and one and a half image pixels to a pixel;
-// hatched boxes anywhere, in changing colours.
+// The image surface puts texts, slanting and wide lines and the hatch down by writing their
+// pixels into the image. Here every such drawing is compared, pixel for pixel, with what the
+// painter draws for it: texts of many sizes, rooms, colours and places (across the image's
+// edges and at negative coordinates), over each other, at one, two and one and a half image
+// pixels to a pixel; lines of every short step and several widths; hatched boxes anywhere,
+// in changing colours.
 #include "GuiApplication.h"
 #include "render/ImageSurface.h"
 #include "render/QtColor.h"
@@ -95,6 +96,66 @@ TEST(DirectPixels, TextsAreThePaintersTexts) {
               }
             }
       }
+}
+
+// The pen the surface draws a line of `width` with, and the points it draws it through.
+void strokeAsTheSurface(QPainter& p, QPoint from, QPoint to, int width, Color c, double ratio) {
+  QPen pen(toQColor(c));
+  if (ratio != 1.0) {
+    pen.setWidth(std::max(1, width));
+    pen.setCapStyle(width <= 1 ? Qt::SquareCap : Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+  } else if (width <= 1) {
+    pen.setWidth(0);
+    pen.setCapStyle(Qt::SquareCap);
+  } else {
+    pen.setWidth(width);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+  }
+  p.setPen(pen);
+  if (ratio != 1.0 && width <= 1)
+    p.drawLine(QPointF(from) + QPointF(0.5, 0.5), QPointF(to) + QPointF(0.5, 0.5));
+  else
+    p.drawLine(from, to);
+}
+
+// Every step of up to 20 pixels across and down, and some long ones, from two places inside
+// and from places near and across the edges, one to four pixels wide.
+TEST(DirectPixels, LinesAreThePaintersLines) {
+  testing::guiApplication();
+  constexpr int kSize = 100;
+  std::vector<QPoint> steps;
+  for (int dy = -20; dy <= 20; ++dy)
+    for (int dx = -20; dx <= 20; ++dx)
+      if (dx != 0 && dy != 0) steps.emplace_back(dx, dy);
+  for (const QPoint step : {QPoint(83, 1), QPoint(-2, 80), QPoint(70, -75), QPoint(10, 61)}) steps.push_back(step);
+  const QPoint places[] = {{9, 9}, {47, 52}, {33, 28}, {3, 50}, {90, 95}};
+  const Color colours[] = {colors::black, 0x00FF0000, 0x000000FF};
+  for (const double ratio : {1.0, 2.0})
+    for (const int width : {1, 2, 3, 4}) {
+      ImageSurface surface(kSize, kSize, ratio);
+      surface.setBackColor(kBack);
+      surface.cls();
+      surface.setDrawWidth(width);
+      QImage expected = blankImage(kSize, kSize, ratio);
+      int n = 0;
+      for (int round = 0; round < 2; ++round)
+        for (const QPoint& step : steps)
+          for (const QPoint& place : places) {
+            const Color c = colours[n++ % std::size(colours)];
+            surface.line(static_cast<float>(place.x()), static_cast<float>(place.y()), static_cast<float>(step.x()),
+                         static_cast<float>(step.y()), c);
+            {
+              QPainter p(&expected);
+              setUp(p, c, ratio);
+              strokeAsTheSurface(p, place, place + step, width, c, ratio);
+            }
+            ASSERT_EQ(firstDifference(surface.image(), expected), "")
+                << "ratio " << ratio << ", width " << width << ", from " << place.x() << ", " << place.y()
+                << " by " << step.x() << ", " << step.y();
+          }
+    }
 }
 
 TEST(DirectPixels, HatchedBoxesAreThePaintersHatch) {

@@ -1,0 +1,80 @@
+#include "render/PixelRuns.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace tabulark {
+
+namespace {
+
+constexpr QRgb kBlank = 0xFF000000;
+constexpr QRgb kInk = 0xFFFFFFFF;
+
+bool inkOnBorder(const QImage& image) {
+  const int w = image.width();
+  const int h = image.height();
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    if (y == 0 || y == h - 1) {
+      if (std::any_of(row, row + w, [](QRgb p) { return p != kBlank; })) return true;
+    } else if (row[0] != kBlank || row[w - 1] != kBlank) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+PixelRuns::Capture PixelRuns::capture(QSize size, int pixelRatio, QPoint origin,
+                                      const std::function<void(QPainter&)>& draw) {
+  runs_.clear();
+  QImage scratch(size * pixelRatio, QImage::Format_RGB32);
+  scratch.setDevicePixelRatio(pixelRatio);
+  scratch.fill(kBlank);
+  {
+    QPainter painter(&scratch);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setPen(QColor::fromRgb(kInk));
+    draw(painter);
+  }
+  if (inkOnBorder(scratch)) return Capture::Clipped;
+  for (int y = 0; y < scratch.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+    for (int x = 0; x < scratch.width();) {
+      if (row[x] == kBlank) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      for (; x < scratch.width() && row[x] != kBlank; ++x)
+        if (row[x] != kInk) {
+          runs_.clear();
+          return Capture::Blended;
+        }
+      runs_.push_back({y - origin.y(), start - origin.x(), x - start});
+    }
+  }
+  return Capture::Kept;
+}
+
+void PixelRuns::stamp(QImage& image, QPoint at, QRgb colour) const {
+  if (runs_.empty()) return;
+  const int w = image.width();
+  const int h = image.height();
+  uchar* bits = image.bits();
+  const qsizetype stride = image.bytesPerLine();
+  for (const Run& run : runs_) {
+    const int y = at.y() + run.y;
+    if (y < 0 || y >= h) continue;
+    const int from = std::max(0, at.x() + run.x);
+    const int to = std::min(w, at.x() + run.x + run.length);
+    if (from >= to) continue;
+    auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
+    std::fill(row + from, row + to, colour);
+  }
+}
+
+}  // namespace tabulark
