@@ -52,6 +52,7 @@ constexpr int kHatchPeriod = 8;
 ImageSurface::ImageSurface(int width, int height, double pixelRatio)
     : Surface(width, height),
       ratio_(pixelRatio > 0 && std::isfinite(pixelRatio) ? pixelRatio : 1.0),
+      wholeRatio_(findWholeRatio(ratio_)),
       startColor_(backColor()) {}
 
 QImage& ImageSurface::pixels() const {
@@ -63,9 +64,9 @@ QImage& ImageSurface::pixels() const {
   return image_;
 }
 
-std::optional<int> ImageSurface::wholeRatio() const {
-  if (ratio_ > 16 || ratio_ != std::floor(ratio_)) return std::nullopt;
-  return static_cast<int>(ratio_);
+std::optional<int> ImageSurface::findWholeRatio(double ratio) {
+  if (ratio > 16 || ratio != std::floor(ratio)) return std::nullopt;
+  return static_cast<int>(ratio);
 }
 
 QRect ImageSurface::toDevice(const QRect& area) const {
@@ -104,8 +105,10 @@ void ImageSurface::usePen(Color c, int width) {
 
 int ImageSurface::toPixel(float v) {
   if (!std::isfinite(v)) return v > 0 ? 1 << 20 : -(1 << 20);
-  const double clamped = std::clamp(static_cast<double>(v), -1048576.0, 1048576.0);
-  return static_cast<int>(std::floor(clamped + 0.5));
+  // floor(v + 0.5), without a call to floor: truncated, then one less where that rounded up.
+  const double shifted = std::clamp(static_cast<double>(v), -1048576.0, 1048576.0) + 0.5;
+  const int truncated = static_cast<int>(shifted);
+  return truncated > shifted ? truncated - 1 : truncated;
 }
 
 void ImageSurface::doCls() {
@@ -211,8 +214,10 @@ void ImageSurface::fillPixels(const QRect& area, Color c) {
   uchar* bits = image.bits();
   const qsizetype stride = image.bytesPerLine();
   if (r.width() == 1) {  // most of the grid: one pixel a row
-    uchar* pixel = bits + r.top() * stride + r.left() * qsizetype{sizeof(QRgb)};
-    for (int y = r.top(); y <= r.bottom(); ++y, pixel += stride) *reinterpret_cast<QRgb*>(pixel) = rgb;
+    uchar* const column = bits + r.left() * qsizetype{sizeof(QRgb)};
+    const qsizetype end = (r.bottom() + 1) * stride;
+    for (qsizetype offset = r.top() * stride; offset != end; offset += stride)
+      *reinterpret_cast<QRgb*>(column + offset) = rgb;
     return;
   }
   for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -232,13 +237,15 @@ void ImageSurface::fillHatch(const QRect& area) {
   uchar* bits = image.bits();
   const qsizetype stride = image.bytesPerLine();
   const int shift = r.left() % period;
+  int patternRow = r.top() % period;
   for (int y = r.top(); y <= r.bottom(); ++y) {
     auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
-    for (const int column : hatchColumns_[static_cast<std::size_t>(y % period)]) {
+    for (const int column : hatchColumns_[static_cast<std::size_t>(patternRow)]) {
       // The first pixel of the box in this column of the pattern, then every period.
-      const int first = r.left() + (column - shift + period) % period;
+      const int first = r.left() + (column >= shift ? column - shift : column - shift + period);
       for (int x = first; x <= r.right(); x += period) row[x] = rgb;
     }
+    if (++patternRow == period) patternRow = 0;
   }
 }
 

@@ -69,11 +69,13 @@ class ImageSurface : public Surface {
   // Image pixels to a pixel of the drawing, when that is a whole number: then a pixel of the
   // drawing starts at a whole image pixel, and texts and the hatch are put down from their
   // kept pixels; at other ratios the painter draws them.
-  std::optional<int> wholeRatio() const;
+  std::optional<int> wholeRatio() const { return wholeRatio_; }
+  static std::optional<int> findWholeRatio(double ratio);
   // The image's pixels that cover pixels of the drawing.
   QRect toDevice(const QRect& area) const;
 
   double ratio_;
+  std::optional<int> wholeRatio_;
   Color startColor_;
 
   mutable QImage image_;

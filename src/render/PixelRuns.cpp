@@ -30,6 +30,7 @@ bool inkOnBorder(const QImage& image) {
 PixelRuns::Capture PixelRuns::capture(QSize size, int pixelRatio, QPoint origin,
                                       const std::function<void(QPainter&)>& draw) {
   runs_.clear();
+  covered_ = QRect();
   QImage scratch(size * pixelRatio, QImage::Format_RGB32);
   scratch.setDevicePixelRatio(pixelRatio);
   scratch.fill(kBlank);
@@ -55,8 +56,10 @@ PixelRuns::Capture PixelRuns::capture(QSize size, int pixelRatio, QPoint origin,
           return Capture::Blended;
         }
       runs_.push_back({y - origin.y(), start - origin.x(), x - start});
+      covered_ |= QRect(start, y, x - start, 1);
     }
   }
+  covered_.translate(-origin);
   return Capture::Kept;
 }
 
@@ -66,6 +69,14 @@ void PixelRuns::stamp(QImage& image, QPoint at, QRgb colour) const {
   const int h = image.height();
   uchar* bits = image.bits();
   const qsizetype stride = image.bytesPerLine();
+  if (image.rect().contains(covered_.translated(at))) {  // nothing to cut off
+    uchar* const origin = bits + at.y() * stride + at.x() * qsizetype{sizeof(QRgb)};
+    for (const Run& run : runs_) {
+      auto* pixel = reinterpret_cast<QRgb*>(origin + run.y * stride) + run.x;
+      std::fill(pixel, pixel + run.length, colour);
+    }
+    return;
+  }
   for (const Run& run : runs_) {
     const int y = at.y() + run.y;
     if (y < 0 || y >= h) continue;

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 #include <functional>
@@ -38,6 +39,7 @@ class PixelRuns {
     int length;
   };
   std::vector<Run> runs_;
+  QRect covered_;  // the runs' bounding box, relative to the origin
 };
 
 }  // namespace tabulark
