@@ -296,7 +296,7 @@ void ImageSurface::doPSet(float x, float y) {
 }
 
 void ImageSurface::doPrint(float x, float y, const QString& text, float width) {
-  if (std::isnan(width)) width = kAnyWidth;  // a room of NaN would upset the kept texts' order
+  if (std::isnan(width)) width = kAnyWidth;  // a room of NaN would never find its kept text
   // The same few texts come back at every redraw (class bounds, counts, scale labels), so
   // their layout and the pixels they cover are kept; a text is placed by its top-left corner.
   const TextKey key{text, fontSize(), fontBold(), width};

@@ -5,6 +5,7 @@
 #include "render/TextMask.h"
 #include "surface/Surface.h"
 
+#include <QHashFunctions>
 #include <QImage>
 #include <QString>
 
@@ -12,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 class QPainter;
@@ -95,8 +97,11 @@ class ImageSurface : public Surface {
     float size;
     bool bold;
     float width;
-    bool operator<(const TextKey& o) const {
-      return std::tie(size, bold, width, text) < std::tie(o.size, o.bold, o.width, o.text);
+    bool operator==(const TextKey& o) const = default;
+  };
+  struct TextKeyHash {
+    std::size_t operator()(const TextKey& k) const {
+      return qHashMulti(0, k.text, std::hash<float>()(k.size), k.bold, std::hash<float>()(k.width));
     }
   };
   // A laid-out text, and at a whole ratio the pixels it covers.
@@ -107,7 +112,7 @@ class ImageSurface : public Surface {
   static constexpr std::size_t kMaxKeptTexts = 4096;
   static constexpr std::size_t kMaxKeptLines = 4096;
   std::map<std::tuple<int, int, int>, std::optional<PixelRuns>> lines_;
-  std::map<TextKey, KeptText> texts_;
+  std::unordered_map<TextKey, KeptText, TextKeyHash> texts_;
 };
 
 }  // namespace tabulark
