@@ -42,15 +42,17 @@ PixelRuns::Capture PixelRuns::capture(QSize size, int pixelRatio, QPoint origin,
     draw(painter);
   }
   if (inkOnBorder(scratch)) return Capture::Clipped;
-  for (int y = 0; y < scratch.height(); ++y) {
+  const int w = scratch.width();
+  const int h = scratch.height();
+  for (int y = 0; y < h; ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-    for (int x = 0; x < scratch.width();) {
+    for (int x = 0; x < w;) {
       if (row[x] == kBlank) {
         ++x;
         continue;
       }
       const int start = x;
-      for (; x < scratch.width() && row[x] != kBlank; ++x)
+      for (; x < w && row[x] != kBlank; ++x)
         if (row[x] != kInk) {
           runs_.clear();
           return Capture::Blended;

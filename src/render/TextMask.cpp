@@ -37,7 +37,7 @@ TextMask::TextMask(const std::vector<TextPiece>& pieces, float size, bool bold, 
   if (!(width < 1e6 && height < 1e6)) return;
   // Glyphs may reach beyond the advance and the line height; a text that touches the edge
   // of the room around it is drawn again with more room.
-  int pad = std::max(4, static_cast<int>(height));
+  int pad = std::max(4, static_cast<int>(height / 4));
   PixelRuns::Capture captured = PixelRuns::Capture::Clipped;
   for (int attempt = 0; attempt < 4 && captured == PixelRuns::Capture::Clipped; ++attempt, pad *= 2) {
     const QSize room(static_cast<int>(std::ceil(width)) + 2 * pad, static_cast<int>(std::ceil(height)) + 2 * pad);
