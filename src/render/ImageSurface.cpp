@@ -53,11 +53,12 @@ ImageSurface::ImageSurface(int width, int height, double pixelRatio)
     : Surface(width, height),
       ratio_(pixelRatio > 0 && std::isfinite(pixelRatio) ? pixelRatio : 1.0),
       wholeRatio_(findWholeRatio(ratio_)),
+      deviceSize_(QSize(width, height) * ratio_),
       startColor_(backColor()) {}
 
 QImage& ImageSurface::pixels() const {
   if (image_.isNull()) {
-    image_ = QImage(QSize(width(), height()) * ratio_, QImage::Format_RGB32);
+    image_ = QImage(deviceSize_, QImage::Format_RGB32);
     image_.setDevicePixelRatio(ratio_);
     image_.fill(toQColor(startColor_));
   }
@@ -74,6 +75,12 @@ QRect ImageSurface::toDevice(const QRect& area) const {
   const auto device = [this](int v) { return static_cast<int>(std::lround(v * ratio_)); };
   return QRect(QPoint(device(area.left()), device(area.top())),
                QPoint(device(area.right() + 1) - 1, device(area.bottom() + 1) - 1));
+}
+
+QRect ImageSurface::onImage(const QRect& area) const {
+  const QRect d = toDevice(area);
+  return QRect(QPoint(std::max(d.left(), 0), std::max(d.top(), 0)),
+               QPoint(std::min(d.right(), deviceSize_.width() - 1), std::min(d.bottom(), deviceSize_.height() - 1)));
 }
 
 ImageSurface::~ImageSurface() = default;
@@ -208,7 +215,7 @@ void ImageSurface::fillPixels(const QRect& area, Color c) {
   // Written straight into the image: the open painter draws into the same pixels at once,
   // and the image is never shared while it is open (reading it closes the painter).
   QImage& image = pixels();
-  const QRect r = toDevice(area).intersected(image.rect());
+  const QRect r = onImage(area);
   if (r.isEmpty()) return;
   const QRgb rgb = toQRgb(c);
   uchar* bits = image.bits();
@@ -232,7 +239,7 @@ void ImageSurface::fillHatch(const QRect& area) {
   const int period = hatch(fillColor()).width();
   const QRgb rgb = toQRgb(fillColor());
   QImage& image = pixels();
-  const QRect r = toDevice(area).intersected(image.rect());
+  const QRect r = onImage(area);
   if (r.isEmpty()) return;
   uchar* bits = image.bits();
   const qsizetype stride = image.bytesPerLine();

@@ -75,9 +75,12 @@ class ImageSurface : public Surface {
   static std::optional<int> findWholeRatio(double ratio);
   // The image's pixels that cover pixels of the drawing.
   QRect toDevice(const QRect& area) const;
+  // Those of them inside the image (empty when there are none).
+  QRect onImage(const QRect& area) const;
 
   double ratio_;
   std::optional<int> wholeRatio_;
+  QSize deviceSize_;  // the image's size in its own pixels
   Color startColor_;
 
   mutable QImage image_;
