@@ -1,9 +1,9 @@
 // The image surface puts texts, slanting and wide lines and the hatch down by writing their
 // pixels into the image. Here every such drawing is compared, pixel for pixel, with what the
 // painter draws for it: texts of many sizes, rooms, colours and places (across the image's
-// edges and at negative coordinates), over each other, at one, two and one and a half image
-// pixels to a pixel; lines of every short step and several widths; hatched boxes anywhere,
-// in changing colours.
+// edges and at negative coordinates), over each other, at one, two, three and one and a half
+// image pixels to a pixel; lines of every short step and several widths; hatched boxes
+// anywhere, in changing colours.
 #include "GuiApplication.h"
 #include "render/ImageSurface.h"
 #include "render/QtColor.h"
@@ -60,7 +60,7 @@ TEST(DirectPixels, TextsAreThePaintersTexts) {
   const Color colours[] = {colors::black, 0x00FF0000, 0x000000FF, 0x0000FF80};
   constexpr int kWidth = 120;
   constexpr int kHeight = 60;
-  for (const double ratio : {1.0, 2.0, 1.5})
+  for (const double ratio : {1.0, 2.0, 3.0, 1.5})
     for (const float size : {7.5F, 9.0F, 12.0F, 18.0F, 23.5F, 26.0F, 50.0F})
       for (const bool bold : {false, true}) {
         ImageSurface surface(kWidth, kHeight, ratio);
@@ -70,31 +70,30 @@ TEST(DirectPixels, TextsAreThePaintersTexts) {
         surface.setFontBold(bold);
         QImage expected = blankImage(kWidth, kHeight, ratio);
         int n = 0;
-        // Every text twice: drawn afresh, then again from what the surface kept of it.
-        for (int round = 0; round < 2; ++round)
-          for (const char* text : texts)
-            for (const float width : widths) {
-              const QString t = QString::fromUtf8(text);
-              const std::vector<TextPiece> pieces = layOutWithin(t, size, bold, width);
-              for (const QPointF& place : places) {
-                const Color c = colours[n++ % std::size(colours)];
-                surface.setForeColor(c);
-                surface.setCurrentX(static_cast<float>(place.x()));
-                surface.setCurrentY(static_cast<float>(place.y()));
-                surface.printWithin(t, width);
-                {
-                  QPainter p(&expected);
-                  setUp(p, c, ratio);
-                  const QPoint at(ImageSurface::toPixel(static_cast<float>(place.x())),
-                                  ImageSurface::toPixel(static_cast<float>(place.y())));
-                  drawTextPieces(p, pieces, size, bold, QPointF(at));
-                }
-                const std::string difference = firstDifference(surface.image(), expected);
-                ASSERT_EQ(difference, "") << "ratio " << ratio << ", size " << size << (bold ? " bold" : "")
-                                          << ", \"" << text << "\" within " << width << " at "
-                                          << place.x() << ", " << place.y();
+        // Each text's first draw keeps its pixels; the other places put it down from them.
+        for (const char* text : texts)
+          for (const float width : widths) {
+            const QString t = QString::fromUtf8(text);
+            const std::vector<TextPiece> pieces = layOutWithin(t, size, bold, width);
+            for (const QPointF& place : places) {
+              const Color c = colours[n++ % std::size(colours)];
+              surface.setForeColor(c);
+              surface.setCurrentX(static_cast<float>(place.x()));
+              surface.setCurrentY(static_cast<float>(place.y()));
+              surface.printWithin(t, width);
+              {
+                QPainter p(&expected);
+                setUp(p, c, ratio);
+                const QPoint at(ImageSurface::toPixel(static_cast<float>(place.x())),
+                                ImageSurface::toPixel(static_cast<float>(place.y())));
+                drawTextPieces(p, pieces, size, bold, QPointF(at));
               }
+              const std::string difference = firstDifference(surface.image(), expected);
+              ASSERT_EQ(difference, "") << "ratio " << ratio << ", size " << size << (bold ? " bold" : "")
+                                        << ", \"" << text << "\" within " << width << " at "
+                                        << place.x() << ", " << place.y();
             }
+          }
       }
 }
 
@@ -120,8 +119,8 @@ void strokeAsTheSurface(QPainter& p, QPoint from, QPoint to, int width, Color c,
     p.drawLine(from, to);
 }
 
-// Every step of up to 20 pixels across and down, and some long ones, from two places inside
-// and from places near and across the edges, one to four pixels wide.
+// Every step of up to 20 pixels across and down, and some long ones, from three places inside
+// and from places near and across the edges, one to four pixels wide, at ratios 1, 2 and 3.
 TEST(DirectPixels, LinesAreThePaintersLines) {
   testing::guiApplication();
   constexpr int kSize = 100;
@@ -132,7 +131,7 @@ TEST(DirectPixels, LinesAreThePaintersLines) {
   for (const QPoint step : {QPoint(83, 1), QPoint(-2, 80), QPoint(70, -75), QPoint(10, 61)}) steps.push_back(step);
   const QPoint places[] = {{9, 9}, {47, 52}, {33, 28}, {3, 50}, {90, 95}};
   const Color colours[] = {colors::black, 0x00FF0000, 0x000000FF};
-  for (const double ratio : {1.0, 2.0})
+  for (const double ratio : {1.0, 2.0, 3.0})
     for (const int width : {1, 2, 3, 4}) {
       ImageSurface surface(kSize, kSize, ratio);
       surface.setBackColor(kBack);
@@ -140,21 +139,20 @@ TEST(DirectPixels, LinesAreThePaintersLines) {
       surface.setDrawWidth(width);
       QImage expected = blankImage(kSize, kSize, ratio);
       int n = 0;
-      for (int round = 0; round < 2; ++round)
-        for (const QPoint& step : steps)
-          for (const QPoint& place : places) {
-            const Color c = colours[n++ % std::size(colours)];
-            surface.line(static_cast<float>(place.x()), static_cast<float>(place.y()), static_cast<float>(step.x()),
-                         static_cast<float>(step.y()), c);
-            {
-              QPainter p(&expected);
-              setUp(p, c, ratio);
-              strokeAsTheSurface(p, place, place + step, width, c, ratio);
-            }
-            ASSERT_EQ(firstDifference(surface.image(), expected), "")
-                << "ratio " << ratio << ", width " << width << ", from " << place.x() << ", " << place.y()
-                << " by " << step.x() << ", " << step.y();
+      for (const QPoint& step : steps)
+        for (const QPoint& place : places) {
+          const Color c = colours[n++ % std::size(colours)];
+          surface.line(static_cast<float>(place.x()), static_cast<float>(place.y()), static_cast<float>(step.x()),
+                       static_cast<float>(step.y()), c);
+          {
+            QPainter p(&expected);
+            setUp(p, c, ratio);
+            strokeAsTheSurface(p, place, place + step, width, c, ratio);
           }
+          ASSERT_EQ(firstDifference(surface.image(), expected), "")
+              << "ratio " << ratio << ", width " << width << ", from " << place.x() << ", " << place.y()
+              << " by " << step.x() << ", " << step.y();
+        }
     }
 }
 
