@@ -8,4 +8,7 @@ namespace tabulark {
 
 inline QColor toQColor(Color c) { return QColor(red(c), green(c), blue(c)); }
 
+// The opaque pixel value of the colour, as toQColor(c).rgb() gives it.
+inline QRgb toQRgb(Color c) { return qRgb(red(c), green(c), blue(c)); }
+
 }  // namespace tabulark

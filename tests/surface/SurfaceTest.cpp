@@ -247,5 +247,36 @@ TEST_F(ImageSurfaceTest, KeptPictureIsWhatClsPaintsAfterwards) {
   EXPECT_EQ(pixelsOf(s, QRect(0, 30, 60, 1), kBack), 60);
 }
 
+// Cls over a kept picture writes into the surface's own image: a copy taken before stays
+// as it was.
+TEST_F(ImageSurfaceTest, ClsOverAKeptPictureLeavesEarlierCopiesAsTheyWere) {
+  s.line(0, 5, 59, 0, colors::gridLine);
+  s.keepDrawingAsPicture();
+  s.line(0, 30, 59, 0, kFore);
+  const QImage before = s.image();
+  s.cls();
+  EXPECT_EQ(before.pixelColor(10, 30), q(kFore));
+  EXPECT_EQ(at(s, 10, 30), q(kBack));
+  EXPECT_EQ(at(s, 10, 5), q(colors::gridLine));
+  s.cls();  // again, now that nobody else holds the image
+  EXPECT_EQ(pixelsOf(s, QRect(0, 5, 60, 1), colors::gridLine), 60);
+  EXPECT_EQ(pixelsOf(s, QRect(0, 0, 60, 5), kBack), 60 * 5);
+}
+
+// A surface not drawn on yet shows the back colour it started with, whatever the back
+// colour is set to before the first Cls.
+TEST(ImageSurfaceImage, ASurfaceNotDrawnOnIsItsStartingBackColour) {
+  testing::guiApplication();
+  for (const double ratio : {1.0, 2.0}) {
+    ImageSurface s(30, 20, ratio);
+    s.setBackColor(kBack);
+    const QImage& image = s.image();
+    ASSERT_EQ(image.size(), QSize(30, 20) * ratio);
+    EXPECT_EQ(image.devicePixelRatio(), ratio);
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) ASSERT_EQ(image.pixelColor(x, y), q(colors::white)) << x << ", " << y;
+  }
+}
+
 }  // namespace
 }  // namespace tabulark

@@ -1,0 +1,77 @@
+#include "render/TextLayout.h"
+
+#include "render/Fonts.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStaticText>
+#include <QStringList>
+
+namespace tabulark {
+
+namespace {
+
+// The narrowest that half-width characters are drawn to keep a text within its room.
+constexpr int kNarrowestStretch = 50;
+
+// Digits, signs, spaces and Latin letters: the characters that may be condensed.
+bool isHalfWidth(QChar c) { return c.unicode() < 0x0100; }
+
+// The text cut wherever it changes between half-width characters and others.
+QStringList halfWidthRuns(const QString& text) {
+  QStringList runs;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (i == 0 || isHalfWidth(text[i]) != isHalfWidth(text[i - 1]))
+      runs.append(QString());
+    runs.back().append(text[i]);
+  }
+  return runs;
+}
+
+// The width of the runs with the half-width ones drawn at `stretch`.
+double runsWidth(const QStringList& runs, float size, bool bold, int stretch) {
+  const QFontMetricsF plain(gothicFontAt(size, bold, 100));
+  const QFontMetricsF condensed(gothicFontAt(size, bold, stretch));
+  double width = 0;
+  for (const QString& run : runs)
+    width += (isHalfWidth(run[0]) ? condensed : plain).horizontalAdvance(run);
+  return width;
+}
+
+}  // namespace
+
+QFont gothicFontAt(float size, bool bold, int stretch) {
+  QFont font = gothicFont(size, bold);
+  if (stretch != 100) font.setStretch(stretch);
+  return font;
+}
+
+std::vector<TextPiece> layOutWithin(const QString& text, float size, bool bold, float width) {
+  if (!(QFontMetricsF(gothicFontAt(size, bold, 100)).horizontalAdvance(text) > width)) return {{0, 100, text}};
+
+  // Too wide for its room: the half-width characters narrowed step by step until it fits.
+  const QStringList runs = halfWidthRuns(text);
+  int stretch = 99;
+  while (stretch > kNarrowestStretch && runsWidth(runs, size, bold, stretch) > width) --stretch;
+  std::vector<TextPiece> pieces;
+  double offset = 0;
+  for (const QString& run : runs) {
+    const int runStretch = isHalfWidth(run[0]) ? stretch : 100;
+    pieces.push_back({static_cast<float>(offset), runStretch, run});
+    offset += QFontMetricsF(gothicFontAt(size, bold, runStretch)).horizontalAdvance(run);
+  }
+  return pieces;
+}
+
+void drawTextPieces(QPainter& painter, const std::vector<TextPiece>& pieces, float size, bool bold,
+                    QPointF topLeft) {
+  for (const TextPiece& piece : pieces) {
+    painter.setFont(gothicFontAt(size, bold, piece.stretch));
+    QStaticText laidOut(piece.text);
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.prepare(QTransform(), painter.font());
+    painter.drawStaticText(QPointF(topLeft.x() + static_cast<double>(piece.offset), topLeft.y()), laidOut);
+  }
+}
+
+}  // namespace tabulark

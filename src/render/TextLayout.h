@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QFont>
+#include <QPointF>
+#include <QString>
+
+#include <vector>
+
+class QPainter;
+
+namespace tabulark {
+
+// The Gothic face at `size` points, its characters at `stretch` percent of their width.
+QFont gothicFontAt(float size, bool bold, int stretch);
+
+// A part of a laid-out text, `offset` pixels right of the text's left edge.
+struct TextPiece {
+  float offset;
+  int stretch;  // the width of the characters in percent (100: as the face draws them)
+  QString text;
+};
+
+// The text in one piece when it fits in `width` pixels; else cut into runs of half-width
+// characters (digits, signs, spaces, Latin letters) and others, the half-width ones
+// condensed until the text fits or they reach half their width.
+std::vector<TextPiece> layOutWithin(const QString& text, float size, bool bold, float width);
+
+// Draws the pieces as static texts with the text's top-left corner at `topLeft`; leaves the
+// painter's font set to the last piece's.
+void drawTextPieces(QPainter& painter, const std::vector<TextPiece>& pieces, float size, bool bold,
+                    QPointF topLeft);
+
+}  // namespace tabulark
