@@ -20,9 +20,9 @@ void runAfter(std::function<void()>& handler, std::function<void()> after) {
   };
 }
 
+// The box plots come from the loaded values and Check1 alone, so a new table leaves them.
 void afterTable(Program& p) {
   takeCumulativeTable(p);
-  drawBoxPlots(p);
   updatePictureMenus(p);
 }
 
@@ -77,6 +77,7 @@ void setUpFollowingWindows(Program& p) {
   runAfter(f.check1[1].onClick, [&p] { afterDataSetChange(p); });
 
   afterTable(p);
+  drawBoxPlots(p);
 }
 
 void updatePictureMenus(Program& p) {

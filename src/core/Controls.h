@@ -5,9 +5,12 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace tabulark {
+
+struct AppState;
 
 // Plain models of the controls. The windows show them and pass clicks on; the handlers
 // read and write them. Setting a check box's or option button's value to a new value runs
@@ -106,8 +109,13 @@ struct TableColumn {
 
 // The cumulative frequency table window.
 struct CumulativeTableModel : WindowModel {
-  std::vector<TableColumn> columns;      // what the window shows; empty without a table
-  std::vector<TableColumn> tableColumns; // every column of the last table, as it was made
+  std::vector<TableColumn> columns;      // what the window shows; empty without a table or while closed
+  // The last table as it was made: the program state and Check1 at that moment. Its columns
+  // are written out only once the window is open.
+  std::shared_ptr<const AppState> madeFrom;
+  std::array<bool, 2> madeTicked{};
+  std::vector<TableColumn> tableColumns; // every column of the last table, once written out
+  bool tableColumnsWritten = false;
   ButtonModel copy;                      // "表をコピー"
   ButtonModel close;                     // "閉じる"
 };

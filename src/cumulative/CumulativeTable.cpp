@@ -74,29 +74,39 @@ QString cumulativeShareText(int cumulative, int total) {
   return QStringLiteral("%1.%2").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QLatin1Char('0'));
 }
 
-std::vector<TableColumn> cumulativeTableColumns(const Program& p) {
-  const AppState& s = p.state;
+std::vector<TableColumn> cumulativeTableColumns(const AppState& s, bool first, bool second) {
   if (s.classCount < 1) return {};
-  const bool first = ticked(p, 1);
-  const bool second = ticked(p, 2);
   if (!first && !second) return {};
   const int rows = static_cast<int>(std::min<double>(s.classCount, kSlotCount - 1));
   // The class texts follow the first data set shown, as in Form1's table.
   std::vector<TableColumn> columns = classColumns(s, s.dataSet(first ? 1 : 2), rows);
   for (int k = 1; k <= 2; ++k) {
-    if (!ticked(p, k)) continue;
+    if (!(k == 1 ? first : second)) continue;
     for (TableColumn& c : dataSetColumns(s.dataSet(k), rows)) columns.push_back(std::move(c));
   }
   return columns;
 }
 
 void takeCumulativeTable(Program& p) {
-  p.cumulativeTable.tableColumns = cumulativeTableColumns(p);
+  CumulativeTableModel& m = p.cumulativeTable;
+  m.madeFrom = std::make_shared<const AppState>(p.state);
+  m.madeTicked = {ticked(p, 1), ticked(p, 2)};
+  m.tableColumns.clear();
+  m.tableColumnsWritten = false;
   showCumulativeSets(p);
 }
 
 void showCumulativeSets(Program& p) {
   CumulativeTableModel& m = p.cumulativeTable;
+  // Forty rows of texts are as much work as Form1's table: written only for an open window.
+  if (!m.loaded) {
+    m.columns.clear();
+    return;
+  }
+  if (!m.tableColumnsWritten && m.madeFrom) {
+    m.tableColumns = cumulativeTableColumns(*m.madeFrom, m.madeTicked[0], m.madeTicked[1]);
+    m.tableColumnsWritten = true;
+  }
   std::vector<TableColumn> shown;
   bool anyDataSet = false;
   for (const TableColumn& c : m.tableColumns) {
@@ -108,7 +118,9 @@ void showCumulativeSets(Program& p) {
   m.columns = std::move(shown);
 }
 
-void showCumulativeTableWindow(Program& p) { showWindow(p, p.cumulativeTable); }
+void showCumulativeTableWindow(Program& p) {
+  showWindow(p, p.cumulativeTable, [&p] { showCumulativeSets(p); });
+}
 
 void closeCumulativeTableWindow(Program& p) { unloadWindow(p, p.cumulativeTable); }
 

@@ -37,6 +37,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ShareCase{"AlmostAll", 198, 199, "0.99"}, ShareCase{"All", 199, 199, "1.00"}),
     [](const ::testing::TestParamInfo<ShareCase>& param) { return std::string(param.param.name); });
 
+// What the window shows once it is open.
+const std::vector<TableColumn>& openedColumns(TestProgram& t) {
+  showCumulativeTableWindow(t.program);
+  return t.program.cumulativeTable.columns;
+}
+
 // The cells of the column with this heading.
 QStringList column(const std::vector<TableColumn>& columns, const QString& heading) {
   for (const TableColumn& c : columns)
@@ -49,7 +55,7 @@ TEST(CumulativeTable, ColumnsOfOneDataSet) {
   // Frequencies 3, 5, 8, 2, 1, 1 in the classes 80 + 13 j.
   testing::fillDataSet(t, 1, QStringLiteral("身長(cm) 1組(人)"), testing::valuesForCounts(80, 13, {3, 5, 8, 2, 1, 1}));
   testing::makeTable(t, QStringLiteral("80"), QStringLiteral("13"));
-  const std::vector<TableColumn>& c = t.program.cumulativeTable.columns;
+  const std::vector<TableColumn>& c = openedColumns(t);
   ASSERT_EQ(c.size(), 6U);
   EXPECT_EQ(c[0].heading, QStringLiteral("階級(cm)\n以上 ～ 未満"));
   EXPECT_EQ(c[0].cells, (QStringList{"80 ～ 93", "93 ～ 106", "106 ～ 119", "119 ～ 132", "132 ～ 145", "145 ～ 158", "合計"}));
@@ -65,7 +71,7 @@ TEST(CumulativeTable, RelativeFrequenciesAreFormOnesWithTheCorrection) {
   // Eight classes of one value: Form1 shows 0.09 for the first class and 0.13 for the others.
   testing::fillDataSet(t, 1, QStringLiteral("x(g) A(個)"), testing::valuesForCounts(0, 0.5, {1, 1, 1, 1, 1, 1, 1, 1}));
   testing::makeTable(t, QStringLiteral("0"), QStringLiteral("0.5"));
-  const std::vector<TableColumn>& c = t.program.cumulativeTable.columns;
+  const std::vector<TableColumn>& c = openedColumns(t);
   EXPECT_EQ(column(c, "A\n相対度数"), (QStringList{"0.09", "0.13", "0.13", "0.13", "0.13", "0.13", "0.13", "0.13", "1.00"}));
   // The cumulative shares come from the counts: 1/8 = 0.125 goes up, 3/8 = 0.375 too.
   EXPECT_EQ(column(c, "A\n累積相対度数"), (QStringList{"0.13", "0.25", "0.38", "0.50", "0.63", "0.75", "0.88", "1.00", ""}));
@@ -80,7 +86,7 @@ TEST(CumulativeTable, FortyClasses) {
   testing::fillDataSet(t, 1, QStringLiteral("x(m) A(本)"), testing::valuesForCounts(0, 1, counts));
   testing::makeTable(t, QStringLiteral("0"), QStringLiteral("1"));
   ASSERT_EQ(t.state().classCount, 40);
-  const std::vector<TableColumn>& c = t.program.cumulativeTable.columns;
+  const std::vector<TableColumn>& c = openedColumns(t);
   const QStringList sums = column(c, "A\n累積度数(本)");
   const QStringList shares = column(c, "A\n累積相対度数");
   const QStringList relative = column(c, "A\n相対度数");
@@ -104,7 +110,7 @@ TEST(CumulativeTable, BothDataSetsAndATotalOfZero) {
   testing::fillDataSet(t, 2, QStringLiteral("重さ(kg) 2組(人)"), {1, 2, 3});
   testing::makeTable(t, QStringLiteral("10"), QStringLiteral("5"));
   ASSERT_EQ(t.state().classCount, 2);
-  const std::vector<TableColumn>& c = t.program.cumulativeTable.columns;
+  const std::vector<TableColumn>& c = openedColumns(t);
   ASSERT_EQ(c.size(), 10U);
   EXPECT_EQ(c[2].dataSet, 1);
   EXPECT_EQ(c[6].dataSet, 2);

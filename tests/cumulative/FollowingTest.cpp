@@ -28,6 +28,7 @@ struct Following : ::testing::Test {
     t.writeDataLines(2, {QStringLiteral("身長(cm) 2組(人)"), "155", "147", "163"});
     t.form1().command1.click();
     t.form1().command3.click();
+    showCumulativeTableWindow(t.program);
   }
   void table(const QString& start, const QString& width) {
     t.form1().text1.text = start;
@@ -94,6 +95,25 @@ TEST_F(Following, AReloadKeepsTheTableAsItWasMade) {
   EXPECT_EQ(t.program.cumulativeTable.columns, before);
 }
 
+TEST_F(Following, WhileClosedTheTableIsKeptAsMadeAndWrittenOutOnOpening) {
+  closeCumulativeTableWindow(t.program);
+  table("140", "5");
+  EXPECT_TRUE(t.program.cumulativeTable.columns.empty());
+  EXPECT_FALSE(t.program.cumulativeTable.tableColumnsWritten);
+  // A reload after the table changes the labels and values, not the table as made.
+  t.writeDataLines(1, {QStringLiteral("体重(kg) 3組(人)"), "40", "45"});
+  t.form1().command1.click();
+  showCumulativeTableWindow(t.program);
+  EXPECT_EQ(shownDataSets(t), (std::vector<int>{1, 2}));
+  EXPECT_EQ(classCells(t).first(), QStringLiteral("140 ～ 145"));
+  EXPECT_EQ(t.program.cumulativeTable.columns[2].heading, QStringLiteral("1組\n度数(人)"));
+  // Unticking while closed, then opening: only what is ticked now.
+  closeCumulativeTableWindow(t.program);
+  t.form1().check1[1].setValue(0);
+  showCumulativeTableWindow(t.program);
+  EXPECT_EQ(shownDataSets(t), (std::vector<int>{1}));
+}
+
 TEST_F(Following, MenuStates) {
   TestProgram fresh;
   EXPECT_FALSE(fresh.program.form1.picture1Menu.items[0].enabled);
@@ -117,6 +137,7 @@ TEST_F(Following, MenuStates) {
 }
 
 TEST_F(Following, MenuItemsOpenTheWindowsCopyAndSave) {
+  closeCumulativeTableWindow(t.program);
   const MenuItemModel disabledTable = showTable();
   disabledTable.click();
   EXPECT_FALSE(t.program.cumulativeTable.loaded);
@@ -125,6 +146,9 @@ TEST_F(Following, MenuItemsOpenTheWindowsCopyAndSave) {
   EXPECT_TRUE(t.program.cumulativeTable.loaded);
   showBoxPlot().click();
   EXPECT_TRUE(t.program.boxPlot.loaded);
+  t.program.cumulativeTable.copy.click();
+  ASSERT_EQ(t.shell.copiedTables.size(), 1U);
+  EXPECT_TRUE(t.shell.copiedTables[0].tabText.startsWith(QStringLiteral("階級(cm) 以上 ～ 未満\t階級値\t1組 度数(人)\t")));
   t.program.cumulativeTable.close.click();
   EXPECT_FALSE(t.program.cumulativeTable.loaded);
 
@@ -151,9 +175,6 @@ TEST_F(Following, MenuItemsOpenTheWindowsCopyAndSave) {
   EXPECT_EQ(t.shell.savedPictures[2].picture, &t.boxPlotPicture);
   EXPECT_EQ(t.shell.savedPictures[2].proposedName, QStringLiteral("箱ひげ図.png"));
 
-  t.program.cumulativeTable.copy.click();
-  ASSERT_EQ(t.shell.copiedTables.size(), 1U);
-  EXPECT_TRUE(t.shell.copiedTables[0].tabText.startsWith(QStringLiteral("階級(cm) 以上 ～ 未満\t階級値\t1組 度数(人)\t")));
 }
 
 }  // namespace
