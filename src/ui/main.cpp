@@ -38,9 +38,12 @@ DataFolderPlaces dataFolderPlaces(const QString& option) {
           QDir::cleanPath(programFolder + QStringLiteral("/" TABULARK_SAMPLES_FROM_PROGRAM))};
 }
 
+// The sizes a title bar and a task bar show. The window system reads every size of a window
+// icon at once (the 256-pixel one alone is a tenth of the start-up); the menu and the dock
+// take the larger pictures from the installed icon theme.
 QIcon programIcon() {
   QIcon icon;
-  for (const int size : {16, 24, 32, 48, 64, 128, 256})
+  for (const int size : {16, 24, 32, 48, 64})
     icon.addFile(QStringLiteral(":/icons/%1/tabulark.png").arg(size), QSize(size, size));
   return icon;
 }
