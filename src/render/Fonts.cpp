@@ -1,5 +1,6 @@
 #include "render/Fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 #include <cmath>
@@ -21,9 +22,21 @@ void registerFontSubstitutes() {
 
 int pointsToPixels(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
+// The first of the Gothic face and its substitutes that is installed. Asking for it by name
+// spares every new size the search through the names that are not there.
+const QString& installedGothicFamily() {
+  static const QString family = [] {
+    for (const QString& name : {kGothicFamily, QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
+                                QStringLiteral("Noto Sans CJK JP")})
+      if (QFontDatabase::hasFamily(name)) return name;
+    return kGothicFamily;
+  }();
+  return family;
+}
+
 QFont gothicFont(double points, bool bold) {
   registerFontSubstitutes();
-  QFont font(kGothicFamily);
+  QFont font(installedGothicFamily());
   font.setPixelSize(std::max(1, pointsToPixels(points)));
   font.setBold(bold);
   font.setStyleStrategy(QFont::NoAntialias);
