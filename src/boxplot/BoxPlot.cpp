@@ -31,14 +31,10 @@ QString meanText(const DataSet& d) {
 
 // The most digits after the point among the loaded values (as stored, without trailing zeros).
 int valueDecimals(const DataSet& d) {
-  qsizetype most = 0;
+  int most = 0;
   const int n = std::min(d.lineCount, kMaxLines) - 1;
-  for (int i = 1; i <= n; ++i) {
-    const QString& text = d.dataLines[static_cast<std::size_t>(i)];
-    const qsizetype point = text.indexOf(QLatin1Char('.'));
-    if (point >= 0) most = std::max(most, text.size() - point - 1);
-  }
-  return static_cast<int>(most);
+  for (int i = 1; i <= n; ++i) most = std::max(most, decimalsOf(d.dataLines[static_cast<std::size_t>(i)]));
+  return most;
 }
 
 // A number worked out from values of `decimals` digits after the point holds no more than

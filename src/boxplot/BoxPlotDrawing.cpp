@@ -77,11 +77,7 @@ namespace {
 
 float px(double v) { return static_cast<float>(v); }
 
-void printAt(Surface& s, double x, double y, const QString& text) {
-  s.setCurrentX(px(x));
-  s.setCurrentY(px(y));
-  s.print(text);
-}
+void printAt(Surface& s, double x, double y, const QString& text) { s.printAt(px(x), px(y), text); }
 
 // The width of a text at 12 points, as wide as its characters are (full-width ones twice).
 double textWidth(const QString& text) {

@@ -46,11 +46,6 @@ struct LoadedDataSet {
   double median = 0;
 };
 
-int decimalsOf(const QString& canonical) {
-  const qsizetype point = canonical.indexOf(QLatin1Char('.'));
-  return point < 0 ? 0 : static_cast<int>(canonical.size() - point - 1);
-}
-
 // The mean rounded to the decimals of the first value; data set 2 rounds its products
 // with 10 and 100 to single precision before adding the half.
 double roundedMean(double mean, int decimals, bool single) {

@@ -15,6 +15,8 @@ double leadingNumber(const QString& text);
 // The text form in which a value is stored: a leading blank for x >= 0, "-" for x < 0,
 // at most 15 significant digits, no trailing zeros, no zero before the point (" .25").
 QString canonicalText(double x);
+// The digits after the point of a canonical text, 0 without a point.
+int decimalsOf(const QString& canonical);
 
 // The text in which a number is shown in a text box or label: up to `digits` significant
 // digits, "0" before the point below 1, no blank before a positive number.

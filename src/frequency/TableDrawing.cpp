@@ -42,9 +42,7 @@ constexpr float kFirstColumnEnd = 260;
 
 // A text at (x, y) that ends left of the vertical line at `lineX`, or anywhere for kAnyWidth.
 void printAt(Surface& s, float x, double y, const QString& text, float lineX = kAnyWidth) {
-  s.setCurrentX(x);
-  s.setCurrentY(static_cast<float>(y));
-  s.printWithin(text, lineX - x);
+  s.printAt(x, static_cast<float>(y), text, lineX - x);
 }
 
 // The first `count` characters; a character outside the BMP counts as one, as everywhere

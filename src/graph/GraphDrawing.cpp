@@ -16,17 +16,11 @@ namespace {
 // Coordinates are worked out in double precision and handed on in single precision.
 float px(double v) { return static_cast<float>(v); }
 
-void placeText(Surface& s, double x, double y, const QString& text) {
-  s.setCurrentX(px(x));
-  s.setCurrentY(px(y));
-  s.print(text);
-}
+void placeText(Surface& s, double x, double y, const QString& text) { s.printAt(px(x), px(y), text); }
 
 // A label of the frequency or relative scale, which ends left of the vertical axis.
 void placeScaleLabel(Surface& s, double x, double y, const QString& text) {
-  s.setCurrentX(px(x));
-  s.setCurrentY(px(y));
-  s.printWithin(text, px(kAxisLeftColumn - x));
+  s.printAt(px(x), px(y), text, px(kAxisLeftColumn - x));
 }
 
 // A horizontal grid line across the whole axis, at `y`.

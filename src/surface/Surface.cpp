@@ -42,4 +42,10 @@ void Surface::print(const QString& text) { doPrint(currentX_, currentY_, text, k
 
 void Surface::printWithin(const QString& text, float width) { doPrint(currentX_, currentY_, text, width); }
 
+void Surface::printAt(float x, float y, const QString& text, float width) {
+  currentX_ = x;
+  currentY_ = y;
+  printWithin(text, width);
+}
+
 }  // namespace tabulark

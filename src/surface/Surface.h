@@ -44,6 +44,8 @@ class Surface {
   // (digits, signs, Latin letters) drawn condensed as far as it takes; every other character
   // keeps its width. A text that fits is drawn as print draws it.
   void printWithin(const QString& text, float width);
+  // CurrentX = x, CurrentY = y, then printWithin (print, without a room).
+  void printAt(float x, float y, const QString& text, float width = kAnyWidth);
 
   // PaintPicture: the part (x2, y2, w2, h2) of the source into (x1, y1, w1, h1).
   virtual void paintPicture(const Surface& source, float x1, float y1, float w1, float h1, float x2,

@@ -133,21 +133,11 @@ TEST_F(PrintSheetWindowTest, CloseButtonDiscardsTheSheet) {
   EXPECT_EQ(labelText("Label1"), QStringLiteral("名前：B"));
 }
 
-int pixelsOf(const QImage& image, QColor colour) {
-  int n = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (image.pixelColor(x, y) == colour) ++n;
-  return n;
-}
-
 // The name, the variable and the series labels come from the user and the data files: the
 // sheet on screen and the printed page show them as they stand, never as markup.
 TEST_F(PrintSheetWindowTest, TypedAndFileTextsAreShownLiterally) {
-  const QString redImage = QDir(w.folder.path()).filePath(QStringLiteral("red.png"));
-  QImage red(40, 20, QImage::Format_RGB32);
-  red.fill(QColor(255, 0, 0));
-  ASSERT_TRUE(red.save(redImage));
+  const QString redImage = testing::writeRedImage(w.folder);
+  ASSERT_FALSE(redImage.isEmpty());
   const QString image = QStringLiteral("<img src=%1>").arg(redImage);
   AppState& s = w.program.state;
   s.variableName = image + QStringLiteral("身長");
@@ -167,7 +157,7 @@ TEST_F(PrintSheetWindowTest, TypedAndFileTextsAreShownLiterally) {
       SCOPED_TRACE(label->objectName().toStdString());
       EXPECT_EQ(label->textFormat(), Qt::PlainText);
     }
-    EXPECT_EQ(pixelsOf(page->grab().toImage(), QColor(255, 0, 0)), 0);
+    EXPECT_EQ(testing::pixelsOf(page->grab().toImage(), QColor(255, 0, 0)), 0);
   }
   EXPECT_EQ(printed.findChild<QLabel*>(QStringLiteral("Label1"))->text(), labelText("Label1"));
 }

@@ -170,23 +170,13 @@ TEST(StatsWindowTable, ATableEnablesTheButtonsAndTheNextTableClosesTheWindows) {
   EXPECT_EQ(w.program.state.statsWindows, 0);
 }
 
-int pixelsOf(const QImage& image, QColor colour) {
-  int n = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (image.pixelColor(x, y) == colour) ++n;
-  return n;
-}
-
 // Series labels cut from the header lines are shown as they stand, never as markup: no
 // italics, and no image loaded from a path that a header names.
 TEST(StatsWindowTable, SeriesLabelsFromTheHeadersAreShownLiterally) {
   WidgetProgram w;
   testing::fillTwoDataSets(w.program);
-  const QString redImage = QDir(w.folder.path()).filePath(QStringLiteral("red.png"));
-  QImage red(40, 20, QImage::Format_RGB32);
-  red.fill(QColor(255, 0, 0));
-  ASSERT_TRUE(red.save(redImage));
+  const QString redImage = testing::writeRedImage(w.folder);
+  ASSERT_FALSE(redImage.isEmpty());
   const QString label1 = QStringLiteral("<i>1組</i>");
   const QString label2 = QStringLiteral("<img src=%1>2組").arg(redImage);
   w.program.state.dataSet(1).dataLines[0] = QStringLiteral("身長(cm) ") + label1 + QStringLiteral("(人)");
@@ -206,7 +196,7 @@ TEST(StatsWindowTable, SeriesLabelsFromTheHeadersAreShownLiterally) {
     EXPECT_EQ(label->text(), text);
     EXPECT_EQ(label->textFormat(), Qt::PlainText);
     for (QLabel* any : form->findChildren<QLabel*>()) EXPECT_EQ(any->textFormat(), Qt::PlainText);
-    EXPECT_EQ(pixelsOf(form->grab().toImage(), QColor(255, 0, 0)), 0);
+    EXPECT_EQ(testing::pixelsOf(form->grab().toImage(), QColor(255, 0, 0)), 0);
   }
 }
 

@@ -10,6 +10,8 @@
 #include "ui/MainWindow.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 
@@ -71,6 +73,8 @@ struct WidgetProgram {
 
 namespace tabulark::testing {
 
+inline const QColor kMarkupRed(255, 0, 0);
+
 // Saves a picture of a window to $TABULARK_SHOTS/<name>.png when that variable is set, so
 // that a developer can look at what a test drove.
 inline void saveShot(QWidget* widget, const QString& name) {
@@ -78,6 +82,24 @@ inline void saveShot(QWidget* widget, const QString& name) {
   if (dir.isEmpty() || widget == nullptr) return;
   QDir().mkpath(dir);
   widget->grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
+// A red picture saved as red.png in `folder`, for texts that name it in an <img> tag: if
+// such a text were read as markup, red pixels would show. Empty when it cannot be saved.
+inline QString writeRedImage(const QTemporaryDir& folder) {
+  const QString path = QDir(folder.path()).filePath(QStringLiteral("red.png"));
+  QImage red(40, 20, QImage::Format_RGB32);
+  red.fill(kMarkupRed);
+  return red.save(path) ? path : QString();
+}
+
+// How many pixels of the image have exactly this colour.
+inline int pixelsOf(const QImage& image, QColor colour) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y) == colour) ++n;
+  return n;
 }
 
 }  // namespace tabulark::testing
