@@ -1,3 +1,4 @@
+#include "Unprivileged.h"
 #include "app/DataFolder.h"
 
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <unistd.h>
 
 namespace tabulark {
 namespace {
@@ -194,7 +194,7 @@ TEST(DataFolder, ASecondStartChangesNothing) {
 }
 
 TEST(DataFolder, AFolderWithoutWritePermissionIsSaid) {
-  if (geteuid() == 0) GTEST_SKIP() << "the administrator may write anywhere";
+  if (testing::rerunUnprivileged()) return;
   Places p;
   QDir().mkpath(p.dataFolder);
   QFile::setPermissions(p.dataFolder, QFile::ReadOwner | QFile::ExeOwner);

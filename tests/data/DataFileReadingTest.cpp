@@ -1,3 +1,4 @@
+#include "Unprivileged.h"
 #include "data/DataFileReading.h"
 
 #include <QDir>
@@ -186,10 +187,10 @@ TEST_F(ReadDataFile, RefusesWhatIsNotAReadableFile) {
 }
 
 TEST_F(ReadDataFile, RefusesAFileWithoutReadPermission) {
+  if (testing::rerunUnprivileged()) return;
   write("1.txt", "h\r\n1\r\n");
   ASSERT_TRUE(QFile::setPermissions(path("1.txt"), QFileDevice::WriteOwner));
-  if (::access(path("1.txt").toLocal8Bit().constData(), R_OK) == 0)
-    GTEST_SKIP() << "these rights read any file";
+  ASSERT_NE(::access(path("1.txt").toLocal8Bit().constData(), R_OK), 0) << "this user reads any file";
   EXPECT_FALSE(readDataFileLines(path("1.txt"), 200).has_value());
 }
 

@@ -2,6 +2,7 @@
 // then taken through the table, the graph, the windows and the print sheet.
 #include "Invariants.h"
 #include "TestProgram.h"
+#include "Unprivileged.h"
 
 #include "data/NumberRules.h"
 #include "print/PrintSheet.h"
@@ -231,17 +232,14 @@ TEST_P(BadFileDataSet, FolderOfTheFilesNameIsNeitherLoadedNorTouched) {
 }
 
 TEST_P(BadFileDataSet, UnreadableFileIsNotLoadedAndStaysAsItWas) {
+  if (testing::rerunUnprivileged()) return;
   const int k = GetParam();
   TestProgram t;
   const QByteArray bytes = numbered(5);
   t.writeDataFile(k, bytes);
   QFile file(t.path(fileName(k)));
   ASSERT_TRUE(file.setPermissions(QFileDevice::Permissions()));
-  if (file.open(QIODevice::ReadOnly)) {
-    file.close();
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    GTEST_SKIP() << "this user reads files without read permission";
-  }
+  ASSERT_FALSE(file.open(QIODevice::ReadOnly)) << "this user reads files without read permission";
   loadButton(t.program, k).click();
   expectNoViolations(t, "the load");
   EXPECT_FALSE(t.form1().check1[static_cast<std::size_t>(k - 1)].ticked());

@@ -1,0 +1,108 @@
+#include "Unprivileged.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace tabulark::testing {
+
+namespace {
+
+// Settings of the test runner that the child must not follow: they would have it write
+// reports where it may not, or run only a share of the tests (perhaps none).
+bool leftOut(const std::string& entry) {
+  for (const char* start : {"GTEST_", "TEST_PREMATURE_EXIT_FILE=", "TEST_SHARD", "TEST_TOTAL_SHARDS=", "TMPDIR=", "HOME="})
+    if (entry.rfind(start, 0) == 0) return true;
+  return false;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& texts) {
+  std::vector<char*> result;
+  for (std::string& text : texts) result.push_back(text.data());
+  result.push_back(nullptr);
+  return result;
+}
+
+}  // namespace
+
+bool rerunUnprivileged() {
+  if (geteuid() != 0) return false;
+
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  uid_t uid = 65534;
+  gid_t gid = 65534;
+  if (const passwd* nobody = getpwnam("nobody")) {
+    uid = nobody->pw_uid;
+    gid = nobody->pw_gid;
+  }
+
+  QTemporaryDir own;
+  const QByteArray folder = QFile::encodeName(own.path());
+  if (!own.isValid() || chown(folder.constData(), uid, gid) != 0) {
+    ADD_FAILURE() << "no temporary folder for user " << uid;
+    return true;
+  }
+
+  std::vector<std::string> args{test->name(),
+                                std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name()};
+  std::vector<std::string> env;
+  for (char** entry = environ; *entry != nullptr; ++entry)
+    if (!leftOut(*entry)) env.emplace_back(*entry);
+  env.push_back("TMPDIR=" + folder.toStdString());
+  env.push_back("HOME=" + folder.toStdString());
+  const std::vector<char*> argv = pointers(args);
+  const std::vector<char*> envp = pointers(env);
+
+  // Opened now: the child may have no right to pass through the folders above the program.
+  const int program = open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
+  int output[2];
+  if (program < 0 || pipe2(output, O_CLOEXEC) != 0) {
+    ADD_FAILURE() << "cannot start this test program again";
+    if (program >= 0) close(program);
+    return true;
+  }
+  const pid_t child = fork();
+  if (child == 0) {
+    // Only calls that are safe between fork and exec.
+    if (dup2(output[1], STDOUT_FILENO) < 0 || dup2(output[1], STDERR_FILENO) < 0 || chdir(folder.constData()) != 0 ||
+        setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)
+      _exit(126);
+    fexecve(program, argv.data(), envp.data());
+    _exit(127);
+  }
+  close(output[1]);
+  close(program);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = read(output[0], buffer, sizeof buffer)) != 0;) {
+    if (n > 0) text.append(buffer, static_cast<std::size_t>(n));
+    else if (errno != EINTR) break;
+  }
+  close(output[0]);
+  int status = 0;
+  const bool waited = child > 0 && waitpid(child, &status, 0) == child;
+
+  // A child that skipped the test, or found no test by that name, passes no test.
+  const bool passed = waited && WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+                      text.find("[  PASSED  ] 1 test.") != std::string::npos;
+  EXPECT_TRUE(passed) << "run again as user " << uid << " (exit status "
+                      << (waited && WIFEXITED(status) ? WEXITSTATUS(status) : -1) << "):\n"
+                      << text;
+  return true;
+}
+
+}  // namespace tabulark::testing
