@@ -76,7 +76,7 @@ MainWindow::MainWindow(Program& program, const ImageSurface& picture1, const Ima
 
   addLabel(this, "Label1", QStringLiteral("Kestrovan"), 120, 120, 36, false, kBrightGreen, kBlue);
   addLabel(this, "Label2", QStringLiteral("資料の読込"), 480, 960, 12, true, kDarkGreen, colors::white)
-      ->setToolTip(dataFolderTip(program_.shell.programFolder()));
+      ->setToolTip(plainToolTip(dataFolderTip(program_.shell.programFolder())));
   command1_ = addButton("Command1", 240, 1320, 1695, 495, 12, 0x0080C0FF);
   command3_ = addButton("Command3", 240, 1920, 1695, 495, 12, 0x00FFFF00);
   addLabel(this, "Label5", QStringLiteral("資料の選択"), 360, 2640, 12, true, kDarkGreen, colors::white);

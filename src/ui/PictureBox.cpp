@@ -20,7 +20,7 @@ PictureBox::PictureBox(const ImageSurface& surface, const QString& accessibleNam
 void PictureBox::setMenu(const PictureMenuModel* menu, std::function<void()> afterClick) {
   menu_ = menu;
   afterClick_ = std::move(afterClick);
-  setToolTip(menu_ != nullptr ? menu_->toolTip : QString());
+  setToolTip(plainToolTip(menu_ != nullptr ? menu_->toolTip : QString()));
   // Reached by Tab only, so that a click on the picture leaves the focus where it was.
   setFocusPolicy(menu_ != nullptr ? Qt::TabFocus : Qt::NoFocus);
 }

@@ -35,6 +35,11 @@ QLabel* newPlainLabel(const QString& text, QWidget* parent) {
   return label;
 }
 
+QString plainToolTip(const QString& text) {
+  if (text.isEmpty()) return text;  // no tooltip at all
+  return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
 void fitText(QLabel* label) {
   label->adjustSize();
   if (label->text().isEmpty()) label->resize(0, label->height());

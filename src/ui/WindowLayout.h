@@ -23,6 +23,11 @@ void setGothicFont(QWidget* widget, double points, bool bold = false);
 // A label that shows its text exactly as it stands: texts from the data files or typed by
 // the user are never read as markup (no styles, no images, no links).
 QLabel* newPlainLabel(const QString& text, QWidget* parent);
+// What to give setToolTip so that the tooltip shows `text` exactly as it stands. A tooltip
+// has no text format of its own and reads any text that looks like markup as such (a folder
+// named "<img src=...>" would have a file opened): the text goes in escaped, with its spaces
+// and line breaks kept.
+QString plainToolTip(const QString& text);
 // An auto-size label: fits its text; with no text it takes no width, so no patch of its
 // background shows.
 void fitText(QLabel* label);

@@ -1,3 +1,4 @@
+#include "ShownText.h"
 #include "WidgetProgram.h"
 #include "ui/ProgramWindow.h"
 #include "ui/QtShellServices.h"
@@ -36,7 +37,7 @@ TEST(MainWindow, TheDataFolderShowsOnTheLoadingHeading) {
   const auto* label2 = w.child<QLabel>("Label2");
   ASSERT_NE(label2, nullptr);
   EXPECT_EQ(label2->text(), QStringLiteral("資料の読込"));
-  EXPECT_EQ(label2->toolTip(), QStringLiteral("資料のフォルダ: ") + QDir(w.folder.path()).absolutePath());
+  EXPECT_EQ(testing::shownAsGuessed(label2->toolTip()), QStringLiteral("資料のフォルダ: ") + QDir(w.folder.path()).absolutePath());
 }
 
 TEST(MainWindow, ControlsStandAtTheirPixelRectangles) {
