@@ -54,11 +54,17 @@ void setUpMenus(Program& p) {
 void setUpButtons(Program& p) {
   CumulativeTableModel& table = p.cumulativeTable;
   table.copy = {QStringLiteral("表をコピー"), true, [&p] { copyCumulativeTable(p); }};
-  table.close = {QStringLiteral("閉じる"), true, [&p] { closeCumulativeTableWindow(p); }};
+  table.close = {QStringLiteral("閉じる"), true, [&p] {
+                   closeCumulativeTableWindow(p);
+                   endIfNoWindowLeft(p);
+                 }};
   BoxPlotModel& boxPlot = p.boxPlot;
   boxPlot.copy = {QStringLiteral("箱ひげ図をコピー"), true, [&p] { copyBoxPlot(p); }};
   boxPlot.save = {QStringLiteral("箱ひげ図を画像で保存…"), true, [&p] { saveBoxPlot(p); }};
-  boxPlot.close = {QStringLiteral("閉じる"), true, [&p] { closeBoxPlotWindow(p); }};
+  boxPlot.close = {QStringLiteral("閉じる"), true, [&p] {
+                     closeBoxPlotWindow(p);
+                     endIfNoWindowLeft(p);
+                   }};
 }
 
 }  // namespace

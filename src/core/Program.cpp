@@ -2,6 +2,8 @@
 
 #include "core/ShellServices.h"
 
+#include <algorithm>
+
 namespace tabulark {
 
 namespace {
@@ -18,6 +20,15 @@ Program::Program(ShellServices& shellServices, Surfaces pictures)
       picture2(pictures.picture2),
       sheetPicture1(pictures.sheetPicture1),
       sheetPicture2(pictures.sheetPicture2) {}
+
+std::vector<WindowModel*> Program::otherWindows() {
+  return {&form2, &form3, &form4, &form5, &cumulativeTable, &boxPlot};
+}
+
+std::vector<const WindowModel*> Program::otherWindows() const {
+  const std::vector<WindowModel*> windows = const_cast<Program*>(this)->otherWindows();
+  return {windows.begin(), windows.end()};
+}
 
 void showWindow(Program& p, WindowModel& window, const std::function<void()>& load) {
   if (!window.loaded) {
@@ -51,7 +62,8 @@ void closeForm1ByTitleBar(Program& p) {
 }
 
 bool anyWindowOpen(const Program& p) {
-  return !p.form1.closed || p.form2.loaded || p.form3.loaded || p.form4.loaded || p.form5.loaded;
+  const std::vector<const WindowModel*> windows = p.otherWindows();
+  return !p.form1.closed || std::any_of(windows.begin(), windows.end(), [](const WindowModel* w) { return w->loaded; });
 }
 
 void endIfNoWindowLeft(Program& p) {

@@ -4,6 +4,7 @@
 #include "core/Controls.h"
 
 #include <functional>
+#include <vector>
 
 namespace tabulark {
 
@@ -46,6 +47,12 @@ struct Program {
   std::function<void()> windowsChanged;
 
   StatsWindowModel& statsWindow(int k) { return k == 1 ? form2 : form3; }
+
+  // Every window of the program other than Form1, each once. The rule that ends the program
+  // reads this list and the main window makes its windows from it: a window is added here
+  // and nowhere else.
+  std::vector<WindowModel*> otherWindows();
+  std::vector<const WindowModel*> otherWindows() const;
 };
 
 // Picture sizes in pixels.
@@ -69,7 +76,7 @@ void bringForm1ToFront(Program& program);
 void closeByTitleBar(Program& program, WindowModel& window);
 void closeForm1ByTitleBar(Program& program);
 
-// Whether Form1 or any other window of the program is still open.
+// Whether Form1 or any window of `otherWindows` is still open.
 bool anyWindowOpen(const Program& program);
 // The program ends once its last window has gone, whichever way each one went. Every
 // operation that closes a window calls this as its last step (not in between: closing one

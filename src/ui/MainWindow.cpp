@@ -172,27 +172,37 @@ MainWindow::MainWindow(Program& program, const ImageSurface& picture1, const Ima
     forward(button, [m] { m->click(); });
   }
 
-  windows_.push_back({&program_.form2, [this] { return createStatsWindow(program_, 1); }, {}, 0});
-  windows_.push_back({&program_.form3, [this] { return createStatsWindow(program_, 2); }, {}, 0});
-  windows_.push_back({&program_.form4,
-                      [this, &sheetPicture1, &sheetPicture2] {
-                        return createPrintSheetWindow(program_, sheetPicture1, sheetPicture2);
-                      },
-                      {},
-                      0});
-  windows_.push_back({&program_.form5, [this] { return createHintWindow(program_); }, {}, 0});
+  addWindows(sheetPicture1, sheetPicture2);
   addFollowingWindows();
   program_.windowsChanged = [this] { syncWindows(); };
 
   refresh();
 }
 
+void MainWindow::addWindows(const ImageSurface& sheet1, const ImageSurface& sheet2) {
+  const auto* boxPlot = dynamic_cast<const ImageSurface*>(program_.boxPlotPicture);
+  const std::pair<const WindowModel*, std::function<ProgramWindow*()>> makers[] = {
+      {&program_.form2, [this] { return createStatsWindow(program_, 1); }},
+      {&program_.form3, [this] { return createStatsWindow(program_, 2); }},
+      {&program_.form4, [this, &sheet1, &sheet2] { return createPrintSheetWindow(program_, sheet1, sheet2); }},
+      {&program_.form5, [this] { return createHintWindow(program_); }},
+      {&program_.cumulativeTable, [this] { return createCumulativeTableWindow(program_); }},
+      {&program_.boxPlot,
+       [this, boxPlot] { return boxPlot != nullptr ? createBoxPlotWindow(program_, *boxPlot) : nullptr; }},
+  };
+  // A model without a maker here stays without a window: the widget tests open every window
+  // of the list and fail on it.
+  for (WindowModel* model : program_.otherWindows()) {
+    WindowSlot slot{model, {}, {}, 0};
+    for (const auto& [m, make] : makers)
+      if (m == model) slot.create = make;
+    windows_.push_back(std::move(slot));
+  }
+}
+
 void MainWindow::addFollowingWindows() {
   picture1_->setMenu(&program_.form1.picture1Menu, [this] { refresh(); });
   picture2_->setMenu(&program_.form1.picture2Menu, [this] { refresh(); });
-  windows_.push_back({&program_.cumulativeTable, [this] { return createCumulativeTableWindow(program_); }, {}, 0});
-  if (const auto* boxPlot = dynamic_cast<const ImageSurface*>(program_.boxPlotPicture))
-    windows_.push_back({&program_.boxPlot, [this, boxPlot] { return createBoxPlotWindow(program_, *boxPlot); }, {}, 0});
 }
 
 MainWindow::~MainWindow() {
@@ -261,7 +271,7 @@ void MainWindow::syncWindows() {
   if (syncing_) return;
   syncing_ = true;
   for (WindowSlot& slot : windows_) {
-    if (slot.model->loaded && slot.widget == nullptr) {
+    if (slot.model->loaded && slot.widget == nullptr && slot.create) {
       slot.widget = slot.create();
       slot.seenRaise = -1;
     }

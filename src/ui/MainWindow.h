@@ -52,7 +52,10 @@ class MainWindow : public QWidget {
   QPushButton* addButton(const char* name, int left, int top, int width, int height, double points,
                          unsigned face);
   void forward(QAbstractButton* button, std::function<void()> action);
-  // The pictures' context menus and the windows they open: the cumulative table, the box plots.
+  // A slot for every window of the program's list, with what makes its widget (the print
+  // sheet's from Form4's pictures).
+  void addWindows(const ImageSurface& sheet1, const ImageSurface& sheet2);
+  // The pictures' context menus, which open the cumulative table and the box plots.
   void addFollowingWindows();
 
   Program& program_;

@@ -3,12 +3,15 @@
 
 #include "TestProgram.h"
 #include "app/Application.h"
+#include "boxplot/BoxPlot.h"
+#include "cumulative/CumulativeTable.h"
 #include "print/PrintSheet.h"
 #include "stats/StatsHandlers.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,55 +20,139 @@ namespace {
 
 using testing::TestProgram;
 
-enum class Window { Form1, Form2, Form3, Form4, Form5 };
-
-const char* nameOf(Window w) {
-  switch (w) {
-    case Window::Form1: return "Form1";
-    case Window::Form2: return "Form2";
-    case Window::Form3: return "Form3";
-    case Window::Form4: return "Form4";
-    case Window::Form5: return "Form5";
+// A program without a data folder: opening and closing windows reads no file, so the sweep
+// below can afford a fresh program for every order of closing.
+struct Session {
+  Session() {
+    program.boxPlotPicture = &boxPlotPicture;
+    startUp(program);
   }
-  return "?";
+  testing::ScriptedShell shell{QStringLiteral("/no-folder")};
+  RecordingSurface picture1{kTableWidth, kTableHeight};
+  RecordingSurface picture2{kGraphWidth, kGraphHeight};
+  RecordingSurface sheetPicture1{kSheetTableWidth, kSheetTableHeight};
+  RecordingSurface sheetPicture2{kGraphWidth, kGraphHeight};
+  RecordingSurface boxPlotPicture{kBoxPlotWidth, kBoxPlotHeight};
+  Program program{shell, {picture1, picture2, sheetPicture1, sheetPicture2}};
+};
+
+// Every window of the program but Form1: how it opens and how its own button closes it.
+struct WindowCase {
+  const char* name;
+  WindowModel& (*model)(Program&);
+  void (*open)(Session&);
+  void (*closeByButton)(Program&);
+};
+
+const WindowCase kWindows[] = {
+    {"Form2", [](Program& p) -> WindowModel& { return p.form2; }, [](Session& s) { openStatsWindow(s.program, 1); },
+     [](Program& p) { closeStatsWindow(p, 1); }},
+    {"Form3", [](Program& p) -> WindowModel& { return p.form3; }, [](Session& s) { openStatsWindow(s.program, 2); },
+     [](Program& p) { closeStatsWindow(p, 2); }},
+    {"Form4", [](Program& p) -> WindowModel& { return p.form4; },
+     [](Session& s) {
+       s.shell.answers.push_back(QStringLiteral("A"));
+       printSheet(s.program);
+     },
+     [](Program& p) { closePrintSheet(p); }},
+    {"Form5", [](Program& p) -> WindowModel& { return p.form5; }, [](Session& s) { showHintWindow(s.program); },
+     [](Program& p) { closeHintWindow(p); }},
+    {"CumulativeTable", [](Program& p) -> WindowModel& { return p.cumulativeTable; },
+     [](Session& s) { showCumulativeTableWindow(s.program); }, [](Program& p) { p.cumulativeTable.close.click(); }},
+    // Shown as its menu item shows it once a data set is drawn.
+    {"BoxPlot", [](Program& p) -> WindowModel& { return p.boxPlot; },
+     [](Session& s) { showWindow(s.program, s.program.boxPlot); }, [](Program& p) { p.boxPlot.close.click(); }},
+};
+constexpr int kForm1 = -1;
+constexpr unsigned kWindowCount = std::size(kWindows);
+
+bool windowLeft(Program& p) {
+  if (!p.form1.closed) return true;
+  return std::any_of(std::begin(kWindows), std::end(kWindows), [&p](const WindowCase& w) { return w.model(p).loaded; });
 }
 
-WindowModel& modelOf(Program& p, Window w) {
-  switch (w) {
-    case Window::Form2: return p.form2;
-    case Window::Form3: return p.form3;
-    case Window::Form4: return p.form4;
-    default: return p.form5;
+// The closing order, such as "Form2(button) Form1(title) BoxPlot(title)".
+std::string describe(const std::vector<int>& order, unsigned byButton) {
+  std::string text;
+  unsigned bit = 0;
+  for (int w : order) {
+    if (w == kForm1) {
+      text += "Form1(title) ";
+    } else {
+      text += kWindows[w].name;
+      text += (byButton & (1U << bit++)) != 0 ? "(button) " : "(title) ";
+    }
   }
+  return text;
 }
 
-void open(TestProgram& t, Window w) {
-  Program& p = t.program;
-  switch (w) {
-    case Window::Form2: openStatsWindow(p, 1); break;
-    case Window::Form3: openStatsWindow(p, 2); break;
-    case Window::Form4:
-      t.shell.answers.push_back(QStringLiteral("A"));
-      printSheet(p);
-      break;
-    case Window::Form5: showHintWindow(p); break;
-    case Window::Form1: break;
+// Opens the windows of `order`, then closes them in that order, Form1 by its title-bar box,
+// the others by their buttons where `byButton` has a bit. The empty text when all went well.
+std::string closeInTurn(const std::vector<int>& order, unsigned byButton) {
+  Session s;
+  Program& p = s.program;
+  for (int w : order)
+    if (w != kForm1) {
+      kWindows[w].open(s);
+      if (!kWindows[w].model(p).loaded) return std::string(kWindows[w].name) + " did not open";
+    }
+  const auto failure = [&](std::size_t step, const char* what) {
+    return describe(order, byButton) + "at step " + std::to_string(step) + ": " + what;
+  };
+  // Ended once when no window is left, never before.
+  const auto wrongEnd = [&](std::size_t step) -> std::string {
+    if (s.shell.endProgramCalls == (windowLeft(p) ? 0 : 1)) return {};
+    return failure(step, windowLeft(p) ? "ended with a window left" : "goes on without a window");
+  };
+  unsigned bit = 0;
+  int form1Raised = -1;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const int w = order[i];
+    if (w == kForm1) {
+      closeForm1ByTitleBar(p);
+      form1Raised = p.form1.raiseCount;
+    } else {
+      if (!kWindows[w].model(p).loaded) return failure(i + 1, "gone already");
+      if ((byButton & (1U << bit++)) != 0)
+        kWindows[w].closeByButton(p);
+      else
+        closeByTitleBar(p, kWindows[w].model(p));
+    }
+    if (std::string wrong = wrongEnd(i + 1); !wrong.empty()) return wrong;
+    if (form1Raised >= 0 && p.form1.raiseCount != form1Raised) return failure(i + 1, "Form1 came back");
   }
+  // A stats window closed by its button opens the other afresh when both were shown.
+  for (const WindowCase& w : kWindows)
+    if (w.model(p).loaded) {
+      w.closeByButton(p);
+      if (std::string wrong = wrongEnd(order.size() + 1); !wrong.empty()) return wrong;
+    }
+  if (windowLeft(p)) return failure(order.size() + 1, "a window is left");
+  return {};
 }
 
-// Its "閉じる" button.
-void closeByButton(Program& p, Window w) {
-  switch (w) {
-    case Window::Form2: closeStatsWindow(p, 1); break;
-    case Window::Form3: closeStatsWindow(p, 2); break;
-    case Window::Form4: closePrintSheet(p); break;
-    case Window::Form5: closeHintWindow(p); break;
-    case Window::Form1: break;
-  }
+TEST(WindowLifetime, TheSweepKnowsEveryWindowOfTheProgram) {
+  Session s;
+  std::set<const WindowModel*> known;
+  for (const WindowCase& w : kWindows) known.insert(&w.model(s.program));
+  const std::vector<WindowModel*> listed = s.program.otherWindows();
+  EXPECT_EQ(known, std::set<const WindowModel*>(listed.begin(), listed.end()));
+  EXPECT_EQ(listed.size(), known.size());  // each once
 }
 
-bool nothingLeft(const Program& p) {
-  return p.form1.closed && !p.form2.loaded && !p.form3.loaded && !p.form4.loaded && !p.form5.loaded;
+// Every set of open windows, every order of closing them with Form1 among them, each other
+// window by its button or by its title-bar box: the program ends exactly when the last one
+// goes, and Form1 never comes back.
+TEST(WindowLifetime, EveryOrderOfClosingEndsTheProgramWithTheLastWindow) {
+  for (unsigned subset = 0; subset < (1U << kWindowCount); ++subset) {
+    std::vector<int> order = {kForm1};
+    for (unsigned i = 0; i < kWindowCount; ++i)
+      if ((subset & (1U << i)) != 0) order.push_back(static_cast<int>(i));
+    do {
+      for (unsigned byButton = 0; byButton < (1U << (order.size() - 1)); ++byButton)
+        ASSERT_EQ(closeInTurn(order, byButton), std::string());
+    } while (std::next_permutation(order.begin(), order.end()));
+  }
 }
 
 TEST(WindowLifetime, Form1ClosedAloneEndsTheProgram) {
@@ -109,72 +196,22 @@ TEST(WindowLifetime, ClosingOneStatsWindowThatReopensTheOtherKeepsTheProgram) {
   EXPECT_EQ(t.shell.endProgramCalls, 1);
 }
 
-// Every set of open windows, every order of closing them with Form1 among them, each other
-// window by its button or by its title-bar box: the program ends exactly when the last one
-// goes, and Form1 never comes back.
-TEST(WindowLifetime, EveryOrderOfClosingEndsTheProgramWithTheLastWindow) {
-  const std::vector<Window> others = {Window::Form2, Window::Form3, Window::Form4, Window::Form5};
-  int orders = 0;
-  for (unsigned subset = 0; subset < 16; ++subset) {
-    std::vector<Window> order = {Window::Form1};
-    for (unsigned i = 0; i < others.size(); ++i)
-      if ((subset & (1U << i)) != 0) order.push_back(others[i]);
-    std::sort(order.begin(), order.end());
-    do {
-      const unsigned ways = 1U << (order.size() - 1);
-      for (unsigned byButton = 0; byButton < ways; ++byButton) {
-        TestProgram t;
-        for (Window w : order) open(t, w);
-        std::string trace;
-        unsigned bit = 0;
-        int form1Raised = -1;
-        for (Window w : order) {
-          trace += std::string(nameOf(w));
-          if (w == Window::Form1) {
-            closeForm1ByTitleBar(t.program);
-            form1Raised = t.program.form1.raiseCount;
-            trace += "(title) ";
-          } else {
-            ASSERT_TRUE(modelOf(t.program, w).loaded) << trace;
-            const bool button = (byButton & (1U << bit++)) != 0;
-            if (button)
-              closeByButton(t.program, w);
-            else
-              closeByTitleBar(t.program, modelOf(t.program, w));
-            trace += button ? "(button) " : "(title) ";
-          }
-          SCOPED_TRACE(trace);
-          EXPECT_EQ(t.shell.endProgramCalls, nothingLeft(t.program) ? 1 : 0);
-          if (form1Raised >= 0) {
-            EXPECT_EQ(t.program.form1.raiseCount, form1Raised);
-          }
-        }
-        // A stats window closed by its button may have opened the other afresh.
-        for (Window w : {Window::Form2, Window::Form3})
-          if (modelOf(t.program, w).loaded) {
-            closeByButton(t.program, w);
-            SCOPED_TRACE(trace + "then " + nameOf(w) + "(button)");
-            EXPECT_EQ(t.shell.endProgramCalls, nothingLeft(t.program) ? 1 : 0);
-          }
-        EXPECT_TRUE(nothingLeft(t.program)) << trace;
-        EXPECT_EQ(t.shell.endProgramCalls, 1) << trace;
-        EXPECT_EQ(t.program.form1.raiseCount, form1Raised) << trace;
-        ++orders;
-      }
-    } while (std::next_permutation(order.begin(), order.end()));
-  }
-  EXPECT_EQ(orders, 1 + 4 * 2 * 2 + 6 * 6 * 4 + 4 * 24 * 8 + 120 * 16);
-}
-
 TEST(WindowLifetime, WhileForm1IsOpenClosingTheOthersNeverEndsTheProgram) {
-  TestProgram t;
-  for (Window w : {Window::Form2, Window::Form3, Window::Form4, Window::Form5}) open(t, w);
-  closeByButton(t.program, Window::Form5);
-  closeByTitleBar(t.program, t.program.form4);
-  closeByButton(t.program, Window::Form2);
-  closeByButton(t.program, Window::Form3);
-  EXPECT_TRUE(anyWindowOpen(t.program));
-  EXPECT_EQ(t.shell.endProgramCalls, 0);
+  Session s;
+  bool button = false;
+  for (const WindowCase& w : kWindows) {
+    w.open(s);
+    ASSERT_TRUE(w.model(s.program).loaded) << w.name;
+  }
+  for (const WindowCase& w : kWindows) {
+    if (button)
+      w.closeByButton(s.program);
+    else
+      closeByTitleBar(s.program, w.model(s.program));
+    button = !button;
+    EXPECT_TRUE(anyWindowOpen(s.program)) << w.name;
+  }
+  EXPECT_EQ(s.shell.endProgramCalls, 0);
 }
 
 }  // namespace

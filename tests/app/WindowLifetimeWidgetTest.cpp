@@ -1,9 +1,11 @@
-// The real windows closed in turn, Form1 by its title-bar box among them.
+// The real windows closed in turn, Form1 by its title-bar box among them. What the program
+// should do is read off the screen: it ends once no window of it is visible, never before.
 
 #include "WidgetProgram.h"
 #include "ui/ProgramWindow.h"
 #include "ui/QtShellServices.h"
 
+#include <QFile>
 #include <QPushButton>
 #include <QTimer>
 
@@ -20,13 +22,13 @@ using testing::WidgetProgram;
 enum class How { TitleBar, Button };
 
 struct Step {
-  const char* window;  // "Form1" … "Form5"
+  const char* window;  // "Form1" … "Form5", "CumulativeTable", "BoxPlot"
   How how;
 };
 
 struct OrderCase {
   const char* name;
-  std::vector<const char*> opened;  // by Form1's buttons, before anything closes
+  std::vector<const char*> opened;  // from Form1, before anything closes
   std::vector<Step> steps;
 };
 
@@ -36,17 +38,53 @@ WindowModel& modelNamed(Program& p, const std::string& name) {
   if (name == "Form2") return p.form2;
   if (name == "Form3") return p.form3;
   if (name == "Form4") return p.form4;
+  if (name == "CumulativeTable") return p.cumulativeTable;
+  if (name == "BoxPlot") return p.boxPlot;
   return p.form5;
 }
 
-void clickOnForm1(WidgetProgram& w, const std::string& name) {
-  if (name == "Form2") w.child<QPushButton>("Command8")->click();
-  if (name == "Form3") w.child<QPushButton>("Command9")->click();
-  if (name == "Form4") {
-    w.shell.answers.push_back(QStringLiteral("A"));
-    w.child<QPushButton>("Command10")->click();
+int visibleWindows() {
+  int n = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible()) ++n;
+  return n;
+}
+
+QPushButton* closeButton(QWidget* window) {
+  for (auto* button : window->findChildren<QPushButton*>())
+    if (button->text() == QStringLiteral("閉じる")) return button;
+  return nullptr;
+}
+
+// Two data sets and a table, so that every window can open.
+void prepare(MainWindow& window, Program& program, const QString& folder) {
+  const char* files[] = {"身長(cm) 1組(人)\r\n151.3\r\n156.3\r\n148.2\r\n", "身長(cm) 2組(人)\r\n150\r\n158.4\r\n"};
+  for (int k = 1; k <= 2; ++k) {
+    QFile file(QDir(folder).filePath(QStringLiteral("%1.txt").arg(k)));
+    if (file.open(QIODevice::WriteOnly)) file.write(files[k - 1]);
   }
-  if (name == "Form5") w.child<QPushButton>("Command11")->click();
+  window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  window.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+  program.form1.text1.text = QStringLiteral("145");
+  program.form1.text2.text = QStringLiteral("5");
+  window.findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+  program.form1.command8.enabled = true;
+  program.form1.command9.enabled = true;
+  window.refresh();
+}
+
+// As a pupil opens it: a button of Form1, or an item of a picture's context menu.
+void openFromForm1(MainWindow& window, Program& program, const std::string& name) {
+  const auto click = [&window](const char* button) {
+    window.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+  };
+  if (name == "Form2") click("Command8");
+  if (name == "Form3") click("Command9");
+  if (name == "Form4") click("Command10");  // asks for a name first
+  if (name == "Form5") click("Command11");
+  if (name == "CumulativeTable") program.form1.picture1Menu.items[0].click();
+  if (name == "BoxPlot") program.form1.picture2Menu.items[0].click();
+  window.refresh();
   QApplication::processEvents();
 }
 
@@ -57,19 +95,16 @@ void close(WidgetProgram& w, const Step& step) {
   } else {
     ProgramWindow* window = w.window->windowOf(modelNamed(w.program, name));
     ASSERT_NE(window, nullptr) << name;
-    if (step.how == How::TitleBar)
+    ASSERT_TRUE(window->isVisible()) << name;
+    if (step.how == How::TitleBar) {
       window->close();
-    else
-      window->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    } else {
+      QPushButton* button = closeButton(window);
+      ASSERT_NE(button, nullptr) << name;
+      button->click();
+    }
   }
   QApplication::processEvents();
-}
-
-int visibleWindows() {
-  int n = 0;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible()) ++n;
-  return n;
 }
 
 class WindowOrders : public ::testing::TestWithParam<OrderCase> {};
@@ -77,10 +112,13 @@ class WindowOrders : public ::testing::TestWithParam<OrderCase> {};
 TEST_P(WindowOrders, TheProgramEndsWithItsLastWindowAndForm1StaysClosed) {
   const OrderCase& c = GetParam();
   WidgetProgram w;
-  w.program.form1.command8.enabled = true;
-  w.program.form1.command9.enabled = true;
-  w.window->refresh();
-  for (const char* name : c.opened) clickOnForm1(w, name);
+  prepare(*w.window, w.program, w.folder.path());
+  for (const char* name : c.opened) {
+    w.shell.answers.push_back(QStringLiteral("A"));
+    openFromForm1(*w.window, w.program, name);
+    ProgramWindow* window = w.window->windowOf(modelNamed(w.program, name));
+    ASSERT_TRUE(window != nullptr && window->isVisible()) << name << " did not open";
+  }
   ASSERT_EQ(visibleWindows(), 1 + static_cast<int>(c.opened.size()));
 
   bool form1Closed = false;
@@ -88,13 +126,9 @@ TEST_P(WindowOrders, TheProgramEndsWithItsLastWindowAndForm1StaysClosed) {
     SCOPED_TRACE(::testing::Message() << "step " << i << ": " << c.steps[i].window);
     close(w, c.steps[i]);
     form1Closed = form1Closed || std::string(c.steps[i].window) == "Form1";
-    const bool last = i + 1 == c.steps.size();
-    EXPECT_EQ(w.shell.endProgramCalls, last ? 1 : 0);
+    EXPECT_EQ(w.shell.endProgramCalls, visibleWindows() == 0 ? 1 : 0) << visibleWindows() << " windows visible";
     if (form1Closed) {
       EXPECT_FALSE(w.window->isVisible());
-    }
-    if (!last) {
-      EXPECT_GE(visibleWindows(), 1);
     }
   }
   EXPECT_EQ(visibleWindows(), 0);
@@ -106,54 +140,99 @@ const OrderCase kOrders[] = {
     {"Form4ByButton", {"Form4"}, {{"Form1", How::TitleBar}, {"Form4", How::Button}}},
     {"Form5ByButton", {"Form5"}, {{"Form1", How::TitleBar}, {"Form5", How::Button}}},
     {"Form5ByTitleBar", {"Form5"}, {{"Form1", How::TitleBar}, {"Form5", How::TitleBar}}},
+    {"CumulativeTableByButton", {"CumulativeTable"}, {{"Form1", How::TitleBar}, {"CumulativeTable", How::Button}}},
+    {"CumulativeTableByTitleBar", {"CumulativeTable"}, {{"Form1", How::TitleBar}, {"CumulativeTable", How::TitleBar}}},
+    {"BoxPlotByButton", {"BoxPlot"}, {{"Form1", How::TitleBar}, {"BoxPlot", How::Button}}},
+    {"BoxPlotByTitleBar", {"BoxPlot"}, {{"Form1", How::TitleBar}, {"BoxPlot", How::TitleBar}}},
     {"BothStatsByButtons",
      {"Form2", "Form3"},
      {{"Form1", How::TitleBar}, {"Form2", How::Button}, {"Form3", How::Button}}},
+    {"Form2ByButtonWhileTheBoxPlotStays",
+     {"Form2", "BoxPlot"},
+     {{"Form1", How::TitleBar}, {"Form2", How::Button}, {"BoxPlot", How::Button}}},
     {"HintThenSheetByButtons",
      {"Form4", "Form5"},
      {{"Form1", How::TitleBar}, {"Form5", How::Button}, {"Form4", How::Button}}},
     {"Form1BetweenTheOthers",
      {"Form2", "Form4", "Form5"},
      {{"Form4", How::Button}, {"Form1", How::TitleBar}, {"Form5", How::TitleBar}, {"Form2", How::Button}}},
+    {"EveryWindow",
+     {"Form2", "Form3", "Form4", "Form5", "CumulativeTable", "BoxPlot"},
+     {{"BoxPlot", How::TitleBar},
+      {"Form1", How::TitleBar},
+      {"Form3", How::Button},
+      {"CumulativeTable", How::Button},
+      {"Form4", How::TitleBar},
+      {"Form5", How::Button},
+      {"Form2", How::TitleBar}}},
     {"Form1Last", {"Form5"}, {{"Form5", How::Button}, {"Form1", How::TitleBar}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Orders, WindowOrders, ::testing::ValuesIn(kOrders),
-                         [](const ::testing::TestParamInfo<OrderCase>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<OrderCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
-// With the real shell the event loop ends: no process is left without a window.
-TEST(WindowLifetimeLoop, ClosingForm1AndThenAWindowByItsButtonEndsTheEventLoop) {
+// Every window of the program's list has a window of its own on the screen.
+TEST(WindowList, EveryWindowOfTheProgramShows) {
+  WidgetProgram w;
+  int shown = 1;
+  for (WindowModel* model : w.program.otherWindows()) {
+    showWindow(w.program, *model);
+    QApplication::processEvents();
+    ProgramWindow* window = w.window->windowOf(*model);
+    ASSERT_NE(window, nullptr) << shown;
+    EXPECT_TRUE(window->isVisible()) << window->objectName().toStdString();
+    EXPECT_EQ(visibleWindows(), ++shown) << window->objectName().toStdString();
+  }
+}
+
+// With the real shell and event loop: Form1 closed by its title-bar box leaves the program
+// running while the last window stays on screen, and closing that one ends the event loop.
+TEST(WindowLifetimeLoop, TheProgramRunsUntilItsLastWindowIsClosed) {
   testing::widgetApplication();
   const struct {
     const char* name;
-    const char* button;    // on Form1: opens the window
     const char* lastWindow;
     How how;
-  } cases[] = {{"Form2", "Command8", "Form2", How::Button},
-               {"Form5", "Command11", "Form5", How::Button},
-               {"Form5TitleBar", "Command11", "Form5", How::TitleBar}};
+  } cases[] = {{"Form2", "Form2", How::Button},           {"Form5", "Form5", How::Button},
+               {"Form5TitleBar", "Form5", How::TitleBar}, {"BoxPlotTitleBar", "BoxPlot", How::TitleBar},
+               {"BoxPlot", "BoxPlot", How::Button},       {"CumulativeTable", "CumulativeTable", How::Button}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    QTemporaryDir folder;
     ImageSurface picture1(kTableWidth, kTableHeight), picture2(kGraphWidth, kGraphHeight);
     ImageSurface sheetPicture1(kSheetTableWidth, kSheetTableHeight), sheetPicture2(kGraphWidth, kGraphHeight);
+    ImageSurface boxPlotPicture(kBoxPlotWidth, kBoxPlotHeight);
     QtShellServices shell(sheetPicture1, sheetPicture2);
+    shell.setProgramFolder(folder.path());
     Program program(shell, {picture1, picture2, sheetPicture1, sheetPicture2});
+    program.boxPlotPicture = &boxPlotPicture;
     startUp(program);
-    program.form1.command8.enabled = true;
     MainWindow window(program, picture1, picture2, sheetPicture1, sheetPicture2);
     shell.setDialogParent(&window);
     window.show();
 
+    bool stillShown = false;
     QTimer::singleShot(0, &window, [&] {
-      window.refresh();
-      window.findChild<QPushButton*>(QString::fromLatin1(c.button))->click();
-      window.close();
+      prepare(window, program, folder.path());
+      openFromForm1(window, program, c.lastWindow);
       ProgramWindow* other = window.windowOf(modelNamed(program, c.lastWindow));
-      if (other == nullptr) return;
-      if (c.how == How::Button)
-        other->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-      else
-        other->close();
+      if (other == nullptr) {
+        ADD_FAILURE() << c.lastWindow << " did not open";
+        QCoreApplication::exit(2);
+        return;
+      }
+      window.close();
+      // A turn of the event loop later the window is still there; then it goes.
+      QTimer::singleShot(0, other, [&stillShown, other, how = c.how] {
+        stillShown = other->isVisible();
+        QPushButton* button = closeButton(other);
+        if (how == How::Button && button != nullptr)
+          button->click();
+        else
+          other->close();
+      });
     });
     // Should the loop not end, this ends it and the test fails.
     QTimer watchdog;
@@ -161,6 +240,7 @@ TEST(WindowLifetimeLoop, ClosingForm1AndThenAWindowByItsButtonEndsTheEventLoop) 
     QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
     watchdog.start(10000);
     EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(stillShown);
     EXPECT_EQ(visibleWindows(), 0);
   }
 }
