@@ -55,17 +55,20 @@ bool DataLineCollector::feed(const char* bytes, qsizetype size) {
     const char c = bytes[i];
     if (c == '\r' || c == '\n') {
       utf8_.feed(static_cast<unsigned char>(c));
-      ++i;
       const bool lfOfCrLf = afterCr_ && c == '\n';
-      afterCr_ = c == '\r';
       if (!lfOfCrLf) endLine();
+      // The line ends that follow only end empty lines, which are dropped, and tell the
+      // UTF-8 check nothing more than the first.
+      for (++i; i < size && (bytes[i] == '\r' || bytes[i] == '\n');) ++i;
+      afterCr_ = bytes[i - 1] == '\r';
       continue;
     }
     // The run of bytes up to the next line end joins the line at once, as far as it may grow.
     afterCr_ = false;
     qsizetype end = i;
-    for (; end < size && bytes[end] != '\r' && bytes[end] != '\n'; ++end)
-      utf8_.feed(static_cast<unsigned char>(bytes[end]));
+    Utf8Validator utf8 = utf8_;  // a local copy, which the bytes cannot alias, runs faster
+    for (; end < size && bytes[end] != '\r' && bytes[end] != '\n'; ++end) utf8.feed(static_cast<unsigned char>(bytes[end]));
+    utf8_ = utf8;
     current_.append(bytes + i, std::min(end - i, std::max<qsizetype>(0, kMaxLineBytes - current_.size())));
     i = end;
   }
@@ -116,20 +119,25 @@ QStringList dataFileLines(const QByteArray& bytes, int maxLines) {
   return collector.finish();
 }
 
-std::optional<QStringList> readDataFileLines(const QString& path, int maxLines) {
+DataFileLines readDataFileLines(const QString& path, int maxLines) {
   // Only a regular file: a folder cannot be read and a pipe could wait for ever.
-  if (!QFileInfo(path).isFile()) return std::nullopt;
+  if (!QFileInfo(path).isFile()) return {DataFileLines::CannotRead, {}};
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  if (!file.open(QIODevice::ReadOnly)) return {DataFileLines::CannotRead, {}};
   DataLineCollector collector(maxLines);
   std::array<char, 64 * 1024> buffer;  // only the bytes read are looked at
+  qint64 total = 0;
   for (;;) {
-    const qint64 n = file.read(buffer.data(), static_cast<qint64>(buffer.size()));
-    if (n < 0) return std::nullopt;
+    // Up to one byte past the bound, which tells whether the file goes on past it.
+    const qint64 n = file.read(buffer.data(), std::min<qint64>(buffer.size(), kMaxDataFileBytes + 1 - total));
+    if (n < 0) return {DataFileLines::CannotRead, {}};
     if (n == 0) break;
-    if (!collector.feed(buffer.data(), n)) break;
+    const qint64 within = std::min(n, kMaxDataFileBytes - total);
+    total += n;
+    if (!collector.feed(buffer.data(), within)) break;
+    if (total > kMaxDataFileBytes) return {DataFileLines::TooLarge, {}};
   }
-  return collector.finish();
+  return {DataFileLines::Read, collector.finish()};
 }
 
 QString decodeCp932(const QByteArray& bytes) {

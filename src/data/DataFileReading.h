@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
 #include <vector>
 
 namespace tabulark {
@@ -56,9 +55,23 @@ class DataLineCollector {
 // The non-empty lines of a whole file's bytes, at most `maxLines`.
 QStringList dataFileLines(const QByteArray& bytes, int maxLines);
 
-// Reads the first `maxLines` non-empty lines of a file; nothing when the file cannot be
-// read (missing, not a regular file, no permission, a read error).
-std::optional<QStringList> readDataFileLines(const QString& path, int maxLines);
+// No data file comes near this size. Reading stops here at the latest, so that a huge file,
+// or one that another program keeps growing, cannot hold up the window.
+constexpr qint64 kMaxDataFileBytes = 64 * 1024 * 1024;
+
+struct DataFileLines {
+  enum Outcome {
+    Read,
+    CannotRead,  // missing, not a regular file, no permission, a read error
+    TooLarge,    // `maxLines` non-empty lines do not come within kMaxDataFileBytes
+  };
+  Outcome outcome = Read;
+  QStringList lines;  // when read
+};
+
+// Reads the first `maxLines` non-empty lines of a file, and no more than kMaxDataFileBytes
+// bytes: a file that goes on past them without giving those lines is too large.
+DataFileLines readDataFileLines(const QString& path, int maxLines);
 
 // Text in the Japanese code page 932.
 QString decodeCp932(const QByteArray& bytes);

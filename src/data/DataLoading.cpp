@@ -142,21 +142,26 @@ void loadDataSet(Program& program, int k) {
                    QStringLiteral("下のボタンから作成しましょう。")});
     return;
   }
-  const std::optional<QStringList> lines = readDataFileLines(path, kMaxLines);
-  if (!lines) {
+  const DataFileLines read = readDataFileLines(path, kMaxLines);
+  if (read.outcome == DataFileLines::CannotRead) {
     tell(program, {fileTitle(k) + QStringLiteral("を読み込めません。"),
                    QStringLiteral("読み込みが許されたファイルか、"),
                    QStringLiteral("同じ名前のフォルダでないか確かめましょう。")});
     return;
   }
-  if (lines->size() < 2) {
+  if (read.outcome == DataFileLines::TooLarge) {
+    tell(program, {fileTitle(k) + QStringLiteral("は大きすぎて、"), QStringLiteral("資料のファイルとして読み込めません。"),
+                   QStringLiteral("別のファイルでないか確かめましょう。")});
+    return;
+  }
+  if (read.lines.size() < 2) {
     tell(program, {fileTitle(k) + QStringLiteral("に数値がありません。"),
                    QStringLiteral("1行目に見出しを書き、2行目から下に"),
                    QStringLiteral("数値を1行に1つずつ書きましょう。")});
     return;
   }
   DataSet& set = program.state.dataSet(k);
-  const std::optional<LoadedDataSet> loaded = workOut(*lines, set.isSingle());
+  const std::optional<LoadedDataSet> loaded = workOut(read.lines, set.isSingle());
   if (!loaded) {
     tell(program, {fileTitle(k) + QStringLiteral("に大きすぎる数値があります。"),
                    QStringLiteral("計算できる大きさの数値に"), QStringLiteral("書き直しましょう。")});

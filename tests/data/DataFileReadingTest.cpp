@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -171,19 +172,19 @@ class ReadDataFile : public ::testing::Test {
 
 TEST_F(ReadDataFile, ReadsARegularFile) {
   write("1.txt", fixture("crlf.txt"));
-  const std::optional<QStringList> lines = readDataFileLines(path("1.txt"), 200);
-  ASSERT_TRUE(lines.has_value());
-  EXPECT_EQ(lines->size(), 6);
-  EXPECT_EQ(lines->front(), QStringLiteral("身長(cm) 1組(人)"));
+  const DataFileLines read = readDataFileLines(path("1.txt"), 200);
+  EXPECT_EQ(read.outcome, DataFileLines::Read);
+  EXPECT_EQ(read.lines.size(), 6);
+  EXPECT_EQ(read.lines.value(0), QStringLiteral("身長(cm) 1組(人)"));
 }
 
 TEST_F(ReadDataFile, RefusesWhatIsNotAReadableFile) {
-  EXPECT_FALSE(readDataFileLines(path("missing.txt"), 200).has_value());
+  EXPECT_EQ(readDataFileLines(path("missing.txt"), 200).outcome, DataFileLines::CannotRead);
   ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("1.txt")));
-  EXPECT_FALSE(readDataFileLines(path("1.txt"), 200).has_value());
+  EXPECT_EQ(readDataFileLines(path("1.txt"), 200).outcome, DataFileLines::CannotRead);
   // A pipe would wait for a writer for ever.
   ASSERT_EQ(::mkfifo(path("2.txt").toLocal8Bit().constData(), 0600), 0);
-  EXPECT_FALSE(readDataFileLines(path("2.txt"), 200).has_value());
+  EXPECT_EQ(readDataFileLines(path("2.txt"), 200).outcome, DataFileLines::CannotRead);
 }
 
 TEST_F(ReadDataFile, RefusesAFileWithoutReadPermission) {
@@ -191,23 +192,77 @@ TEST_F(ReadDataFile, RefusesAFileWithoutReadPermission) {
   write("1.txt", "h\r\n1\r\n");
   ASSERT_TRUE(QFile::setPermissions(path("1.txt"), QFileDevice::WriteOwner));
   ASSERT_NE(::access(path("1.txt").toLocal8Bit().constData(), R_OK), 0) << "this user reads any file";
-  EXPECT_FALSE(readDataFileLines(path("1.txt"), 200).has_value());
+  EXPECT_EQ(readDataFileLines(path("1.txt"), 200).outcome, DataFileLines::CannotRead);
 }
 
 TEST_F(ReadDataFile, HugeFilesAreReadOnlyAsFarAsNeeded) {
   write("long.txt", QByteArray(10 * 1024 * 1024, '7'));
-  const std::optional<QStringList> single = readDataFileLines(path("long.txt"), 200);
-  ASSERT_TRUE(single.has_value());
-  ASSERT_EQ(single->size(), 1);
-  EXPECT_EQ(single->front().size(), kMaxLineBytes);
+  const DataFileLines single = readDataFileLines(path("long.txt"), 200);
+  EXPECT_EQ(single.outcome, DataFileLines::Read);
+  ASSERT_EQ(single.lines.size(), 1);
+  EXPECT_EQ(single.lines.front().size(), kMaxLineBytes);
 
   QByteArray many;
   for (int i = 0; i < 100000; ++i) many += QByteArray::number(i) + '\n';
   write("many.txt", many);
-  const std::optional<QStringList> lines = readDataFileLines(path("many.txt"), 200);
-  ASSERT_TRUE(lines.has_value());
-  EXPECT_EQ(lines->size(), 200);
-  EXPECT_EQ(lines->back(), "199");
+  const DataFileLines lines = readDataFileLines(path("many.txt"), 200);
+  EXPECT_EQ(lines.outcome, DataFileLines::Read);
+  ASSERT_EQ(lines.lines.size(), 200);
+  EXPECT_EQ(lines.lines.back(), "199");
+}
+
+// 64 MiB: no data file comes near it. The long stretches are sparse (zero bytes, made by
+// truncate) or line ends only.
+TEST_F(ReadDataFile, ReadingStopsAtTheBoundOfADataFilesSize) {
+  constexpr qint64 kBound = 64 * 1024 * 1024;
+  constexpr qint64 kGigabyte = 1024 * 1024 * 1024;
+  QByteArray twoHundredLines;
+  for (int i = 0; i < 200; ++i) twoHundredLines += QByteArray::number(i) + "\r\n";
+  const struct {
+    const char* name;
+    QByteArray start;  // the file is `start`, then `fill` up to `size` bytes less `end`, then `end`
+    char fill;
+    qint64 size;
+    QByteArray end;
+    DataFileLines::Outcome outcome;
+    QStringList firstAndLast;  // the lines read: the first and the last
+  } cases[] = {
+      {"a sparse gigabyte after a value", "h\r\n1\r\n", '\0', kGigabyte, "", DataFileLines::TooLarge, {}},
+      {"line ends only past the bound", "h\r\n1\r\n", '\n', kBound + 1, "", DataFileLines::TooLarge, {}},
+      {"a value in the bound's last byte", "h\r\n", '\n', kBound, "7", DataFileLines::Read, {"h", "7"}},
+      {"200 lines, then a sparse gigabyte", twoHundredLines, '\0', kGigabyte, "", DataFileLines::Read, {"0", "199"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    write("1.txt", c.start);
+    const QByteArray name = QFile::encodeName(path("1.txt"));
+    const qint64 filled = c.size - c.end.size();
+    if (c.fill == '\0') {
+      ASSERT_EQ(::truncate(name.constData(), filled), 0);
+    } else {
+      QFile file(path("1.txt"));
+      ASSERT_TRUE(file.open(QIODevice::Append));
+      const QByteArray block(1024 * 1024, c.fill);
+      for (qint64 at = c.start.size(); at < filled; at += block.size())
+        file.write(block.constData(), std::min<qint64>(filled - at, block.size()));
+    }
+    QFile file(path("1.txt"));
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write(c.end);
+    file.close();
+    ASSERT_EQ(QFileInfo(path("1.txt")).size(), c.size);
+
+    const DataFileLines read = readDataFileLines(path("1.txt"), 200);
+    EXPECT_EQ(read.outcome, c.outcome);
+    if (c.firstAndLast.isEmpty()) {
+      EXPECT_TRUE(read.lines.isEmpty());
+    } else {
+      ASSERT_FALSE(read.lines.isEmpty());
+      EXPECT_EQ((QStringList{read.lines.front(), read.lines.back()}), c.firstAndLast);
+    }
+    EXPECT_EQ(QFileInfo(path("1.txt")).size(), c.size);
+    ASSERT_TRUE(QFile::remove(path("1.txt")));
+  }
 }
 
 }  // namespace

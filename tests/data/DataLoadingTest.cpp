@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,7 @@ struct Refusal {
   const char* name;
   QByteArray bytes;
   QString firstLine;
+  qint64 sparseSize = 0;  // when not 0, the file is made this long with zero bytes after `bytes`
 };
 
 void expectRefused(const Refusal& c, int k, bool loadedBefore) {
@@ -144,6 +146,11 @@ void expectRefused(const Refusal& c, int k, bool loadedBefore) {
   }
   const QStringList before = snapshot(t, k);
   t.writeDataFile(k, c.bytes);
+  const QString path = t.path(QStringLiteral("%1.txt").arg(k));
+  if (c.sparseSize != 0) {
+    ASSERT_TRUE(QFile::resize(path, c.sparseSize));
+  }
+  const qint64 size = QFileInfo(path).size();
   loadDataSet(t.program, k);
   ASSERT_EQ(t.shell.messages.size(), 1U);
   const QString prompt = t.shell.messages[0].prompt;
@@ -152,6 +159,7 @@ void expectRefused(const Refusal& c, int k, bool loadedBefore) {
   EXPECT_EQ(prompt.count(QLatin1Char('\r')), 2);
   EXPECT_FALSE(prompt.contains(QLatin1Char('\n')));
   EXPECT_EQ(snapshot(t, k), before);
+  EXPECT_EQ(QFileInfo(path).size(), size);
 }
 
 TEST(LoadDataSet, FileWithoutValuesIsRefused) {
@@ -191,6 +199,13 @@ TEST(LoadDataSet, ValuesBeyondSinglePrecisionAreRefusedForDataSet2Only) {
   loadDataSet(t.program, 1);
   EXPECT_TRUE(t.shell.messages.empty());
   EXPECT_EQ(t.dataSet(1).mean.value, 1.5e39);
+}
+
+TEST(LoadDataSet, AFileTooLargeToBeADataFileIsRefused) {
+  const Refusal gigabyte{"a value, then a sparse gigabyte", "h\r\n1\r\n", QStringLiteral("資料【 %1.txt 】は大きすぎて、"),
+                         1024 * 1024 * 1024};
+  expectRefused(gigabyte, 1, false);
+  expectRefused(gigabyte, 2, true);
 }
 
 TEST(LoadDataSet, UnreadableFileIsRefused) {
