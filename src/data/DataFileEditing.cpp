@@ -9,6 +9,7 @@ namespace tabulark {
 void openDataFile(Program& program, int k) {
   ShellServices& shell = program.shell;
   const QString path = dataFilePath(program, k);
+  if (toldLinkToNothing(program, k)) return;
   // Created only when nothing stands at the name, never over a file that appeared in
   // between. Only a regular file goes to the editor: a folder, a pipe or a device of that
   // name is left alone, as a file that cannot be created.

@@ -6,6 +6,8 @@
 #include "data/LineNumbers.h"
 #include "data/NumberRules.h"
 
+#include <QFileInfo>
+
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -135,8 +137,18 @@ QString dataFilePath(const Program& program, int k) {
   return program.shell.programFolder() + QStringLiteral("/%1.txt").arg(k);
 }
 
+bool toldLinkToNothing(Program& program, int k) {
+  const QFileInfo info(dataFilePath(program, k));
+  // A link counts as there by its own entry; it leads nowhere when what it names is not.
+  if (!info.isSymLink() || info.exists()) return false;
+  tell(program, {fileTitle(k) + QStringLiteral("という名前のものがありますが、"), QStringLiteral("資料のファイルではありません。"),
+                 QStringLiteral("先生に見てもらいましょう。")});
+  return true;
+}
+
 void loadDataSet(Program& program, int k) {
   const QString path = dataFilePath(program, k);
+  if (toldLinkToNothing(program, k)) return;
   if (!program.shell.fileExists(path)) {
     tell(program, {fileTitle(k) + QStringLiteral("がありません。"), QStringLiteral("そのファイルを同じフォルダに入れるか"),
                    QStringLiteral("下のボタンから作成しましょう。")});

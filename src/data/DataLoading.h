@@ -15,4 +15,9 @@ void loadDataSet(Program& program, int k);
 // "programFolder/1.txt" or "programFolder/2.txt".
 QString dataFilePath(const Program& program, int k);
 
+// When the name of data file k is taken by a link that leads to no file (a link to nothing,
+// a loop of links), tells the user that something of that name is there and is not a data
+// file, and gives true. Loading and Command6/7 ask this first.
+bool toldLinkToNothing(Program& program, int k);
+
 }  // namespace tabulark

@@ -104,6 +104,37 @@ TEST(OpenDataFile, SomethingThatIsNotARegularFileIsToldAndNotOpened) {
   }
 }
 
+// A link to nothing or a loop of links named "1.txt" or "2.txt": loading and Command6/7 say
+// the same, that something of that name is there and is not a data file.
+TEST(OpenDataFile, ALinkToNothingIsToldAsNotADataFileAsWhenLoading) {
+  for (const bool loop : {false, true}) {
+    for (const int k : {1, 2}) {
+      SCOPED_TRACE(QStringLiteral("%1 at %2.txt").arg(loop ? "a loop" : "a link to nothing").arg(k).toStdString());
+      TestProgram t;
+      const QString path = t.path(QStringLiteral("%1.txt").arg(k));
+      const QString elsewhere = t.path(QStringLiteral("elsewhere.txt"));
+      ASSERT_TRUE(QFile::link(loop ? path : elsewhere, path));
+
+      loadDataSet(t.program, k);
+      openDataFile(t.program, k);
+
+      ASSERT_EQ(t.shell.messages.size(), 2U);
+      for (const auto& message : t.shell.messages) {
+        EXPECT_EQ(message.prompt.toStdString(), QStringLiteral("資料【 %1.txt 】という名前のものがありますが、\r"
+                                                               "資料のファイルではありません。\r先生に見てもらいましょう。")
+                                                    .arg(k)
+                                                    .toStdString());
+        EXPECT_EQ(message.title, QStringLiteral("お知らせ"));
+      }
+      EXPECT_TRUE(t.shell.created.isEmpty());
+      EXPECT_TRUE(t.shell.opened.isEmpty());
+      EXPECT_FALSE(t.form1().check1[static_cast<std::size_t>(k - 1)].enabled);
+      EXPECT_TRUE(QFileInfo(path).isSymLink());
+      EXPECT_FALSE(QFileInfo::exists(elsewhere));
+    }
+  }
+}
+
 TEST(OpenDataFile, ChangesNoProgramState) {
   TestProgram t;
   openDataFile(t.program, 1);
