@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
@@ -37,6 +38,36 @@ QString QtShellServices::askText(const QString& prompt, const QString& title) {
   dialog.setLabelText(withLineBreaks(prompt));
   dialog.setTextEchoMode(QLineEdit::Normal);
   return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+}
+
+QString withSuffix(const QString& path, const QString& suffix) {
+  const QString ending = QLatin1Char('.') + suffix;
+  return path.endsWith(ending, Qt::CaseInsensitive) ? path : path + ending;
+}
+
+QString chooseSavePath(QWidget* owner, const QString& title, const QString& nameFilter, const QString& suffix,
+                       const QString& proposedPath) {
+  QFileDialog dialog(owner, title);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilter(nameFilter);
+  dialog.setDefaultSuffix(suffix);
+  // Qt's own questions about a file (replace it? delete it?) read its name as markup, and
+  // the name may still get its suffix below: the dialog asks nothing and neither deletes nor
+  // renames files (nor makes folders, which it names by renaming); the question comes after.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setOption(QFileDialog::ReadOnly);
+  dialog.setDirectory(QFileInfo(proposedPath).absolutePath());
+  dialog.selectFile(QFileInfo(proposedPath).fileName());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  const QString path = withSuffix(dialog.selectedFiles().constFirst(), suffix);
+  if (!QFileInfo::exists(path)) return path;
+
+  QMessageBox box(QMessageBox::NoIcon, title, QString(), QMessageBox::Yes | QMessageBox::No, owner);
+  box.setTextFormat(Qt::PlainText);
+  box.setText(QStringLiteral("%1 は既にあります。\n置き換えますか？").arg(QFileInfo(path).fileName()));
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes ? path : QString();
 }
 
 QString QtShellServices::programFolder() const {

@@ -46,4 +46,15 @@ void closeAllWindowsAndQuit();
 // Message and input boxes break lines at a lone carriage return.
 QString withLineBreaks(QString prompt);
 
+// A chosen file name that does not end in "." + `suffix` gets it, so that a slip in a save
+// dialog can never write over a data file.
+QString withSuffix(const QString& path, const QString& suffix);
+
+// The file to write, chosen in a save dialog over `owner` that proposes `proposedPath` and
+// shows the files that `nameFilter` names. The name gets its suffix (withSuffix) and, when a
+// file of that name is there, the user is asked in plain text whether to replace it. Empty
+// when the user cancels or keeps the file.
+QString chooseSavePath(QWidget* owner, const QString& title, const QString& nameFilter, const QString& suffix,
+                       const QString& proposedPath);
+
 }  // namespace tabulark

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
@@ -66,11 +65,6 @@ QString proposedPdfPath(const QString& folder) {
   return path;
 }
 
-QString withPdfSuffix(const QString& path) {
-  if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) return path;
-  return path + QStringLiteral(".pdf");
-}
-
 void QtShellServices::printSheet(const PrintSheetModel& sheet) {
   const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
   if (!printerInfo.isNull()) {
@@ -83,16 +77,10 @@ void QtShellServices::printSheet(const PrintSheetModel& sheet) {
 
   // No printer on this machine: the page is kept as a PDF file instead.
   QWidget* over = sheetWindow();
-  QFileDialog dialog(over != nullptr ? over : parent_.data(), QStringLiteral("PDF として保存"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
-  dialog.setDefaultSuffix(QStringLiteral("pdf"));
-  const QString proposed = proposedPdfPath(programFolder());
-  dialog.setDirectory(QFileInfo(proposed).absolutePath());
-  dialog.selectFile(QFileInfo(proposed).fileName());
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  const QString path = withPdfSuffix(dialog.selectedFiles().constFirst());
+  const QString path =
+      chooseSavePath(over != nullptr ? over : parent_.data(), QStringLiteral("PDF として保存"),
+                     QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"), proposedPdfPath(programFolder()));
+  if (path.isEmpty()) return;
   if (!saveSheetAsPdf(path, sheet, sheetPicture1_, sheetPicture2_))
     showMessage(QStringLiteral("PDF ファイルを保存できませんでした。") + QLatin1Char('\r') + path, QStringLiteral("印刷"));
 }

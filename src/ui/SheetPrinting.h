@@ -24,8 +24,4 @@ bool saveSheetAsPdf(const QString& path, const PrintSheetModel& sheet, const Ima
 // and so on when that file is there already.
 QString proposedPdfPath(const QString& folder);
 
-// A chosen file name that does not end in ".pdf" gets it, so that a slip in the dialog
-// can never overwrite a data file.
-QString withPdfSuffix(const QString& path);
-
 }  // namespace tabulark

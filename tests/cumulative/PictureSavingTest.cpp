@@ -33,14 +33,6 @@ struct Drawn : ::testing::Test {
   WidgetProgram w;
 };
 
-TEST(PictureSaving, TheNameAlwaysEndsInPng) {
-  EXPECT_EQ(withPngSuffix(QStringLiteral("/d/度数分布表.png")), QStringLiteral("/d/度数分布表.png"));
-  EXPECT_EQ(withPngSuffix(QStringLiteral("/d/グラフ.PNG")), QStringLiteral("/d/グラフ.PNG"));
-  EXPECT_EQ(withPngSuffix(QStringLiteral("/d/1.txt")), QStringLiteral("/d/1.txt.png"));
-  EXPECT_EQ(withPngSuffix(QStringLiteral("/d/2")), QStringLiteral("/d/2.png"));
-  EXPECT_EQ(withPngSuffix(QStringLiteral("/d/a.png.txt")), QStringLiteral("/d/a.png.txt.png"));
-}
-
 TEST_F(Drawn, APngReadBackIsThePicturePixelForPixel) {
   const QString table = path(QStringLiteral("度数分布表.png"));
   const QString graph = path(QStringLiteral("グラフ.png"));

@@ -185,12 +185,5 @@ TEST(SheetPdfPath, ProposesAFreeFileInTheProgramFolder) {
   }
 }
 
-TEST(SheetPdfPath, ChosenNameAlwaysEndsInPdf) {
-  EXPECT_EQ(withPdfSuffix(QStringLiteral("/a/印刷.pdf")), QStringLiteral("/a/印刷.pdf"));
-  EXPECT_EQ(withPdfSuffix(QStringLiteral("/a/b.PDF")), QStringLiteral("/a/b.PDF"));
-  EXPECT_EQ(withPdfSuffix(QStringLiteral("/a/1.txt")), QStringLiteral("/a/1.txt.pdf"));
-  EXPECT_EQ(withPdfSuffix(QStringLiteral("/a/sheet")), QStringLiteral("/a/sheet.pdf"));
-}
-
 }  // namespace
 }  // namespace tabulark

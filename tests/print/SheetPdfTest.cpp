@@ -1,13 +1,12 @@
 #include "../stats/TwoDataSets.h"
+#include "SaveDialogScript.h"
 #include "WidgetProgram.h"
 #include "ui/ProgramWindow.h"
 #include "ui/QtShellServices.h"
 #include "ui/SheetPrinting.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QPrinterInfo>
-#include <QTimer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -148,52 +147,27 @@ TEST_F(SheetPdfTest, UnwritablePlaceGivesFalse) {
   EXPECT_FALSE(QFile::exists(nowhere));
 }
 
-// Answers the save dialog that printing opens when there is no printer.
-struct SaveDialogAnswer {
-  QString target;  // the file to choose; empty: cancel
-  bool seen = false;
-  QString proposedFolder;
-  QString proposedName;
-  QWidget* parent = nullptr;
-};
-
-void printWithoutPrinter(WidgetProgram& w, SaveDialogAnswer& answer) {
+// Prints as on a machine without a printer, the save dialog answered by `answer`.
+void printWithoutPrinter(WidgetProgram& w, testing::SaveDialogScript& answer) {
   QtShellServices shell(w.sheetPicture1, w.sheetPicture2);
-  QTimer::singleShot(0, [&answer] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr) return;
-    answer.seen = true;
-    answer.proposedFolder = dialog->directory().absolutePath();
-    answer.proposedName = QFileInfo(dialog->selectedFiles().value(0)).fileName();
-    answer.parent = dialog->parentWidget();
-    if (answer.target.isEmpty()) {
-      dialog->reject();
-    } else {
-      dialog->selectFile(answer.target);
-      static_cast<QDialog*>(dialog)->accept();  // QFileDialog's own accept checks the choice
-    }
-  });
-  // Never wait for ever on a dialog that was not found.
-  QTimer::singleShot(10000, [] {
-    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-  });
+  answer.start();
   shell.printSheet(w.program.form4);
 }
 
 TEST_F(SheetPdfTest, WithoutAPrinterTheUserChoosesAPdfFile) {
   if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a default printer";
   QTemporaryDir out;
-  SaveDialogAnswer answer;
-  answer.target = out.filePath(QStringLiteral("sheet.pdf"));
+  testing::SaveDialogScript answer;
+  answer.chooseFile = out.filePath(QStringLiteral("sheet.pdf"));
   printWithoutPrinter(w, answer);
-  ASSERT_TRUE(answer.seen);
+  ASSERT_TRUE(answer.dialogSeen);
   EXPECT_EQ(answer.proposedFolder, QDir(QCoreApplication::applicationDirPath()).absolutePath());
   EXPECT_EQ(answer.proposedName, QFileInfo(proposedPdfPath(QCoreApplication::applicationDirPath())).fileName());
   // The dialog stands over the sheet, so that the sheet, not the main window, is in front
   // once it closes.
   ASSERT_NE(w.window->windowOf(w.program.form4), nullptr);
-  EXPECT_EQ(answer.parent, w.window->windowOf(w.program.form4));
-  const QByteArray pdf = readAll(answer.target);
+  EXPECT_EQ(answer.dialogParent, w.window->windowOf(w.program.form4));
+  const QByteArray pdf = readAll(answer.chooseFile);
   EXPECT_TRUE(pdf.startsWith("%PDF-"));
   EXPECT_EQ(pageCount(pdf), 1);
 }
@@ -201,9 +175,9 @@ TEST_F(SheetPdfTest, WithoutAPrinterTheUserChoosesAPdfFile) {
 TEST_F(SheetPdfTest, WithoutAPrinterCancelWritesNothing) {
   if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a default printer";
   const QString proposed = proposedPdfPath(QCoreApplication::applicationDirPath());
-  SaveDialogAnswer answer;
+  testing::SaveDialogScript answer;
   printWithoutPrinter(w, answer);
-  ASSERT_TRUE(answer.seen);
+  ASSERT_TRUE(answer.dialogSeen);
   EXPECT_FALSE(QFile::exists(proposed));
 }
 
