@@ -4,12 +4,12 @@
 #include "boxplot/Quartiles.h"
 #include "core/Program.h"
 #include "core/ShellServices.h"
+#include "data/DecimalDigits.h"
 #include "data/HeaderParsing.h"
 #include "data/NumberRules.h"
 #include "frequency/TableFormats.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace tabulark {
 
@@ -29,21 +29,20 @@ QString meanText(const DataSet& d) {
   return numberText(d.mean);
 }
 
-// The most digits after the point among the loaded values (as stored, without trailing zeros).
+// The most digits after the point among the loaded values, counted on the numbers: a value
+// stored as " 1E-05" has five.
 int valueDecimals(const DataSet& d) {
   int most = 0;
-  const int n = std::min(d.lineCount, kMaxLines) - 1;
-  for (int i = 1; i <= n; ++i) most = std::max(most, decimalsOf(d.dataLines[static_cast<std::size_t>(i)]));
+  for (const double v : loadedValues(d)) most = std::max(most, decimalPlaces(v));
   return most;
 }
 
-// A number worked out from values of `decimals` digits after the point holds no more than
-// that: 156.3 - 148.9 is 7.4, not the 7.40000000000001 of binary arithmetic.
-QString resultText(double x, int decimals) {
-  if (decimals > 12) return numberText(x);
-  const double scale = std::pow(10.0, decimals);
-  const double rounded = std::round(x * scale) / scale;
-  return numberText(std::isfinite(rounded) ? rounded : x);
+// The five numbers as the table shows them: the median and the quartiles, each a value or
+// the half of two, hold at most one digit more than the values.
+FiveNumbers shownNumbers(const DataSet& d, int places) {
+  const FiveNumbers f = fiveNumbers(loadedValues(d));
+  return {f.minimum, workedOutNumber(f.firstQuartile, places, true), workedOutNumber(f.median, places, true),
+          workedOutNumber(f.thirdQuartile, places, true), f.maximum};
 }
 
 }  // namespace
@@ -60,7 +59,7 @@ std::vector<BoxPlotSeries> boxPlotSeries(const Program& p) {
   for (int k = 1; k <= 2; ++k) {
     if (!boxPlotShows(p, k)) continue;
     const DataSet& d = p.state.dataSet(k);
-    series.push_back({seriesLabelOf(d), fiveNumbers(loadedValues(d)), d.mean,
+    series.push_back({seriesLabelOf(d), shownNumbers(d, valueDecimals(d)), leadingNumber(meanText(d)),
                       k == 1 ? colors::dataSet1 : colors::dataSet2});
   }
   return series;
@@ -73,14 +72,13 @@ std::vector<TableColumn> boxPlotColumns(const Program& p) {
   for (int k = 1; k <= 2; ++k) {
     if (!boxPlotShows(p, k)) continue;
     const DataSet& d = p.state.dataSet(k);
-    const FiveNumbers f = fiveNumbers(loadedValues(d));
-    // A median of two values may take one digit more than the values.
-    const int digits = valueDecimals(d);
+    const int places = valueDecimals(d);
+    const FiveNumbers f = shownNumbers(d, places);
     columns.push_back({seriesLabelOf(d),
-                       {numberText(f.minimum), resultText(f.firstQuartile, digits + 1), resultText(f.median, digits + 1),
-                        resultText(f.thirdQuartile, digits + 1), numberText(f.maximum),
-                        resultText(f.thirdQuartile - f.firstQuartile, digits + 1),
-                        resultText(f.maximum - f.minimum, digits), meanText(d)},
+                       {numberText(f.minimum), numberText(f.firstQuartile), numberText(f.median),
+                        numberText(f.thirdQuartile), numberText(f.maximum),
+                        numberText(workedOutNumber(f.thirdQuartile - f.firstQuartile, places, true)),
+                        numberText(workedOutNumber(f.maximum - f.minimum, places, false)), meanText(d)},
                        k});
   }
   return columns;

@@ -2,9 +2,12 @@
 
 #include "core/Program.h"
 #include "cumulative/TableCopy.h"
+#include "data/DecimalDigits.h"
 #include "data/NumberRules.h"
 #include "frequency/TableDrawing.h"
 #include "frequency/TableFormats.h"
+
+#include <algorithm>
 
 namespace tabulark {
 
@@ -23,11 +26,12 @@ std::vector<TableColumn> classColumns(const AppState& s, const DataSet& classes,
   TableColumn marks{QStringLiteral("階級値"), {}, 0};
   const double start = classes.classStart;
   const double width = classes.classWidth;
+  const int places = std::max(decimalPlaces(start), decimalPlaces(width));
   for (int i = 0; i < rows; ++i) {
     const double lower = start + i * width;
     const double upper = start + (i + 1) * width;
     bounds.cells << boundText(lower, width) + QStringLiteral(" ～ ") + boundText(upper, width);
-    marks.cells << numberText(start + i * width + width / 2);
+    marks.cells << numberText(workedOutNumber(start + i * width + width / 2, places, true));
   }
   bounds.cells << kTotal;
   marks.cells << QString();

@@ -1,5 +1,6 @@
 #include "data/DecimalDigits.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -140,6 +141,21 @@ std::string fixedText(const DecimalDigits& d, int decimals) {
     for (long i = 0; i < decimals; ++i) text.push_back(digitAt(d, d.pointPosition + i));
   }
   return text;
+}
+
+int decimalPlaces(double x) {
+  const DecimalDigits d = toDecimalDigits(x, 15);
+  return std::max(0, static_cast<int>(d.digits.size()) - d.pointPosition);
+}
+
+double workedOutNumber(double x, int inputPlaces, bool halved) {
+  if (!std::isfinite(x)) return x;
+  const DecimalDigits d = roundToDecimals(toDecimalDigits(x, 15), std::max(0, inputPlaces) + (halved ? 1 : 0));
+  if (d.digits.empty()) return 0;
+  const std::string text = (d.negative ? "-0." : "0.") + d.digits + "e" + std::to_string(d.pointPosition);
+  double value = 0;
+  const std::from_chars_result read = std::from_chars(text.data(), text.data() + text.size(), value);
+  return read.ec == std::errc() && std::isfinite(value) ? value : x;
 }
 
 }  // namespace tabulark

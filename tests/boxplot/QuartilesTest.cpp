@@ -81,7 +81,8 @@ TEST(BoxPlotTable, DataSet2ShowsTheSameNumbersAsDataSet1ButItsOwnMean) {
   EXPECT_EQ(first[2], QStringLiteral("45678.91"));
   EXPECT_DOUBLE_EQ(t.dataSet(1).median, 45678.91);
   EXPECT_EQ(first[7], QStringLiteral("45663.13"));
-  EXPECT_EQ(second[7], QString::number(t.dataSet(2).mean.value, 'f', 2));
+  // 319641.9375 / 7 in single precision is 45663.1328125, whose hundredths round up.
+  EXPECT_EQ(second[7], QStringLiteral("45663.14"));
 }
 
 TEST(BoxPlotTable, HeadedByTheBareSeriesLabelsAndOnlyForTickedDataSets) {
@@ -107,20 +108,36 @@ TEST(BoxPlotTable, HeadedByTheBareSeriesLabelsAndOnlyForTickedDataSets) {
   EXPECT_TRUE(t.program.boxPlot.columns.empty());
 }
 
-TEST(BoxPlotTable, DifferencesCarryNoDigitsBeyondTheValues) {
+struct TableCase {
+  const char* name;
+  QStringList values;  // data set 1, in file order
+  QStringList cells;   // 最小値, 第1四分位数, 中央値, 第3四分位数, 最大値, 四分位範囲, 範囲
+};
+
+std::ostream& operator<<(std::ostream& os, const TableCase& c) { return os << c.name; }
+
+class BoxPlotNumbers : public ::testing::TestWithParam<TableCase> {};
+
+TEST_P(BoxPlotNumbers, ShownWithTheDigitsOfTheValues) {
+  const TableCase& c = GetParam();
   TestProgram t;
-  // 156.3 - 148.9 and 0.3 - 0.1 are not exact in binary.
-  t.writeDataLines(1, {QStringLiteral("身長(cm) 1組(人)"), "148.9", "148.9", "150", "156.3", "156.3"});
-  t.writeDataLines(2, {QStringLiteral("x(m) y(本)"), "0.1", "0.2", "0.3", "0.4", "0.35", "0.05"});
+  t.writeDataLines(1, QStringList{QStringLiteral("x(m) A(本)")} + c.values);
   t.form1().command1.click();
-  t.form1().command3.click();
-  const QStringList first = columnOf(t, 1);
-  EXPECT_EQ(first[1], QStringLiteral("148.9"));
-  EXPECT_EQ(first[5], QStringLiteral("7.4"));
-  EXPECT_EQ(first[6], QStringLiteral("7.4"));
-  // Sorted .05 .1 .2 .3 .35 .4: quartiles .1 and .35, median .25.
-  EXPECT_EQ(columnOf(t, 2).mid(0, 7), (QStringList{"0.05", "0.1", "0.25", "0.35", "0.4", "0.25", "0.35"}));
+  EXPECT_EQ(columnOf(t, 1).mid(0, 7), c.cells);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, BoxPlotNumbers,
+    ::testing::Values(
+        // 156.3 - 148.9 is not exact in binary.
+        TableCase{"Tenths", {"148.9", "148.9", "150", "156.3", "156.3"}, {"148.9", "148.9", "150", "156.3", "156.3", "7.4", "7.4"}},
+        // Sorted .05 .1 .2 .3 .35 .4: quartiles .1 and .35, median .25.
+        TableCase{"Hundredths", {"0.1", "0.2", "0.3", "0.4", "0.35", "0.05"}, {"0.05", "0.1", "0.25", "0.35", "0.4", "0.25", "0.35"}},
+        // Stored as 1E-05 … 5E-05: five places after the point, six for the halves.
+        TableCase{"BelowATenThousandth",
+                  {"0.000010", "0.000020", "0.000030", "0.000050"},
+                  {"1E-05", "1.5E-05", "2.5E-05", "4E-05", "5E-05", "2.5E-05", "4E-05"}}),
+    [](const ::testing::TestParamInfo<TableCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace tabulark

@@ -1,9 +1,9 @@
 #include "../frequency/FrequencyFixture.h"
 #include "cumulative/CumulativeTable.h"
-#include "frequency/TableFormats.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
 
 namespace tabulark {
@@ -97,10 +97,48 @@ TEST(CumulativeTable, FortyClasses) {
   EXPECT_EQ(shares[0], QStringLiteral("0.02"));   // 1 / 42 = 0.0238
   EXPECT_EQ(shares[20], QStringLiteral("0.50"));  // 21 / 42
   EXPECT_EQ(shares[39], QStringLiteral("1.00"));
-  for (int i = 0; i < 40; ++i)
-    EXPECT_EQ(relative[i], formatFixed(t.dataSet(1).relFrequency[static_cast<std::size_t>(i)], 2)) << i;
+  // 1 / 42 and 3 / 42 round to 0.02 and 0.07; their sum 0.85 is made 1 on the modal class.
+  for (int i = 0; i < 40; ++i) EXPECT_EQ(relative[i], QLatin1String(i == 22 ? "0.22" : "0.02")) << i;
   EXPECT_EQ(c[0].cells[39], QStringLiteral("39 ～ 40"));
   EXPECT_EQ(c[0].cells[40], QStringLiteral("合計"));
+}
+
+TEST(CumulativeTable, ClassMarksCarryTheDigitsOfTheFirstValueAndWidth) {
+  TestProgram t;
+  // -6 + 12 × 0.4 + 0.2 and -6 + 14 × 0.4 + 0.2 come out of binary arithmetic as
+  // -0.999999999999999 and -0.199999999999999.
+  testing::fillDataSet(t, 1, QStringLiteral("x(℃) A(日)"), {-5.8, 3.2});
+  testing::makeTable(t, QStringLiteral("-6"), QStringLiteral("0.4"));
+  EXPECT_EQ(column(openedColumns(t), "階級値"),
+            (QStringList{"-5.8", "-5.4", "-5", "-4.6", "-4.2", "-3.8", "-3.4", "-3", "-2.6", "-2.2", "-1.8", "-1.4",
+                         "-1", "-0.6", "-0.2", "0.2", "0.6", "1", "1.4", "1.8", "2.2", "2.6", "3", ""}));
+}
+
+// The class mark of class i as a decimal text worked out in whole hundredths: first value
+// a / 10, width b / 10.
+QString markInHundredths(int a, int b, int i) {
+  const int hundredths = 10 * a + (2 * i + 1) * 5 * b;
+  const int magnitude = std::abs(hundredths);
+  QString text = QString::number(magnitude / 100);
+  if (magnitude % 100 != 0) {
+    text += QStringLiteral(".%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+    if (text.endsWith(QLatin1Char('0'))) text.chop(1);
+  }
+  return hundredths < 0 ? QStringLiteral("-") + text : text;
+}
+
+TEST(CumulativeTable, ClassMarksOfEveryFirstValueAndWidthInTenths) {
+  AppState s;
+  s.classCount = 30;
+  for (int a = -100; a <= 100; ++a) {
+    for (int b = 1; b <= 20; ++b) {
+      s.dataSet(1).classStart = a / 10.0;
+      s.dataSet(1).classWidth = b / 10.0;
+      const QStringList marks = cumulativeTableColumns(s, true, false).at(1).cells;
+      for (int i = 0; i < 30; ++i)
+        ASSERT_EQ(marks[i], markInHundredths(a, b, i)) << "first value " << a / 10.0 << ", width " << b / 10.0;
+    }
+  }
 }
 
 TEST(CumulativeTable, BothDataSetsAndATotalOfZero) {

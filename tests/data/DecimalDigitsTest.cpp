@@ -96,5 +96,55 @@ TEST(DecimalDigits, PlainAndExponentTexts) {
   }
 }
 
+TEST(DecimalDigits, PlacesAfterThePointOfTheNumberNotOfItsText) {
+  const struct {
+    const char* name;
+    double value;
+    int places;
+  } cases[] = {
+      {"whole", 80, 0},
+      {"one place", 12.5, 1},
+      {"negative below one", -0.25, 2},
+      {"written 1E-05", 0.00001, 5},
+      {"written 1.5E-05", 0.000015, 6},
+      {"written 1E+20", 1e20, 0},
+      {"binary noise beyond 15 digits", 0.1 + 0.2, 1},
+      {"zero", 0, 0},
+      {"not a number", std::numeric_limits<double>::infinity(), 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(decimalPlaces(c.value), c.places);
+  }
+}
+
+TEST(DecimalDigits, WorkedOutNumbersHoldThePlacesOfTheirInputs) {
+  const struct {
+    const char* name;
+    double result;
+    int inputPlaces;
+    bool halved;
+    double expected;
+  } cases[] = {
+      {"difference of tenths", 156.3 - 148.9, 1, false, 7.4},
+      {"sum of tenths", 0.1 + 0.2, 1, false, 0.3},
+      {"class mark", -6 + 12 * 0.4 + 0.4 / 2, 1, true, -1},
+      {"class mark near zero", -6 + 14 * 0.4 + 0.4 / 2, 1, true, -0.2},
+      {"half of two tenths", 0.1 / 2 + 0.2 / 2, 1, true, 0.15},
+      {"half below a ten-thousandth", 0.00001 / 2 + 0.00002 / 2, 5, true, 0.000015},
+      {"half of whole numbers", 7.0 / 2, 0, true, 3.5},
+      {"half away from zero", 2.35, 1, false, 2.4},
+      {"negative half away from zero", -2.35, 1, false, -2.4},
+      {"vanishing difference", 0.3 - (0.1 + 0.2), 1, false, 0},
+      {"near the end of the double range", 1.7e308, 0, true, 1.7e308},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(workedOutNumber(c.result, c.inputPlaces, c.halved), c.expected);
+  }
+  EXPECT_EQ(workedOutNumber(-std::numeric_limits<double>::infinity(), 1, false), -std::numeric_limits<double>::infinity());
+  EXPECT_TRUE(std::isnan(workedOutNumber(std::nan(""), 1, false)));
+}
+
 }  // namespace
 }  // namespace tabulark
