@@ -1,10 +1,12 @@
 #include "boxplot/BoxPlotDrawing.h"
 
+#include "data/DecimalDigits.h"
 #include "data/NumberRules.h"
 #include "surface/Surface.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tabulark {
 
@@ -13,61 +15,126 @@ namespace boxplot {
 namespace {
 
 constexpr int kMaxIntervals = 8;
-constexpr double kCharWidth = 8;  // a half-width character at 12 points; full-width ones take two
 
-}  // namespace
-
-int Scale::intervals() const {
-  const double n = std::round((high - low) / step);
-  return std::isfinite(n) && n >= 1 && n <= 4 * kMaxIntervals ? static_cast<int>(n) : 1;
+// 1, 2 or 5 (`mantissa` 0, 1, 2) times ten to `exponent`; a division by an exact power of
+// ten for a step below 1, so that 0.1 is the double nearest to a tenth.
+double roundStep(int mantissa, int exponent) {
+  constexpr double kMantissas[] = {1, 2, 5};
+  const double m = kMantissas[mantissa];
+  return exponent >= 0 ? m * std::pow(10.0, exponent) : m / std::pow(10.0, -exponent);
 }
 
-double Scale::tick(int i) const {
-  const double t = (std::round(low / step) + i) * step;
-  return std::isfinite(t) ? t : low + i * (high / 2 - low / 2);
-}
-
-double Scale::x(double value) const {
-  // In halves, so that a scale across the whole double range does not overflow.
-  return kScaleLeft + (value / 2 - low / 2) / (high / 2 - low / 2) * (kScaleRight - kScaleLeft);
-}
-
-Scale scaleFor(double lowest, double highest) {
-  if (!std::isfinite(lowest) || !std::isfinite(highest) || highest < lowest) return {};
-  const double span = highest - lowest;
-  // Beyond the double range the ends themselves make the scale, in two steps.
-  if (!std::isfinite(span)) return {lowest, highest, highest / 2 - lowest / 2};
-  // Equal ends: a step of the size of the value's leading digit.
-  const double size = span > 0 ? span / kMaxIntervals : std::max(std::fabs(lowest), 1.0) / 10;
-  const double power = std::pow(10.0, std::floor(std::log10(size)));
-  double step = 10 * power;
-  for (const double m : {1.0, 2.0, 5.0}) {
-    if (m * power >= size * (1 - 1e-12)) {
-      step = m * power;
-      break;
-    }
-  }
+Scale roundScale(double lowest, double highest, double step) {
   Scale s{std::floor(lowest / step) * step, std::ceil(highest / step) * step, step};
   // The ends land on the values themselves when they are multiples of the step.
   if (s.high - s.low < step / 2) {
     s.low -= step;
     s.high += step;
   }
-  if (!(s.high > s.low)) return {lowest - 1, highest + 1, 1};
   return s;
 }
 
-double rowY(int row, int rows) { return rows <= 1 ? 105 : 60 + 80 * row; }
-
-int labelEvery(const Scale& scale) {
-  const int n = scale.intervals();
-  qsizetype widest = 1;
-  for (int i = 0; i <= n; ++i) widest = std::max(widest, numberText(scale.tick(i), 12).size());
-  const double spacing = (kScaleRight - kScaleLeft) / n;
-  int every = 1;
-  while (every < n && every * spacing < static_cast<double>(widest) * kCharWidth + 8) ++every;
-  return every;
+bool isFinite(const Scale& s) {
+  return std::isfinite(s.low) && std::isfinite(s.high) && std::isfinite(s.step) && s.step > 0 && s.high > s.low;
 }
+
+// Where round ticks would overflow: the values themselves are the ends, a tick halfway; equal
+// values get a tenth of their size either side, as far as the double range goes.
+Scale endsScale(double lowest, double highest) {
+  double low = lowest;
+  double high = highest;
+  if (!(high > low)) {
+    const double d = std::fabs(lowest) >= 1e-300 ? std::fabs(lowest) / 10 : 1;
+    low = std::isfinite(lowest - d) ? lowest - d : lowest;
+    high = std::isfinite(lowest + d) ? lowest + d : lowest;
+  }
+  return {low, high, high / 2 - low / 2};
+}
+
+bool labelsFit(const Scale& scale, const Surface& measure) {
+  double end = -std::numeric_limits<double>::infinity();
+  for (int i = 0; i <= scale.intervals(); ++i) {
+    const double width = measure.textWidth(tickText(scale, i));
+    const double left = labelLeft(scale.x(scale.tick(i)), width, measure.width());
+    if (left < end + kLabelGap) return false;
+    end = left + width;
+  }
+  return true;
+}
+
+// The candidate scales from the finest round step on, each step the next of 1, 2, 5, 10, …;
+// `accept` picks the first it takes. Without one, or past the double range: endsScale.
+template <typename Accept>
+Scale firstScale(double lowest, double highest, Accept accept) {
+  if (!std::isfinite(lowest) || !std::isfinite(highest) || highest < lowest) return {};
+  int mantissa = 0;
+  int exponent = 0;
+  if (highest > lowest) {
+    const double size = (highest - lowest) / kMaxIntervals;
+    if (!std::isfinite(size) || !(size > 0)) return endsScale(lowest, highest);
+    exponent = static_cast<int>(std::floor(std::log10(size)));
+    while (mantissa < 2 && roundStep(mantissa, exponent) < size * (1 - 1e-12)) ++mantissa;
+    if (roundStep(mantissa, exponent) < size * (1 - 1e-12)) {
+      mantissa = 0;
+      ++exponent;
+    }
+  } else if (lowest != 0) {
+    const DecimalDigits d = toDecimalDigits(lowest, 15);
+    exponent = d.pointPosition - static_cast<int>(d.digits.size());
+  }
+  // Forty decades of widening reach from any step to a scale of one interval.
+  for (int tries = 0; tries < 120; ++tries) {
+    const Scale s = roundScale(lowest, highest, roundStep(mantissa, exponent));
+    if (!isFinite(s)) break;
+    if (s.intervals() <= kMaxIntervals && accept(s)) return s;
+    if (++mantissa == 3) {
+      mantissa = 0;
+      ++exponent;
+    }
+  }
+  return endsScale(lowest, highest);
+}
+
+}  // namespace
+
+int Scale::intervals() const {
+  const double span = high - low;
+  const double n = std::round(std::isfinite(span) ? span / step : (high / 2 - low / 2) / (step / 2));
+  return std::isfinite(n) && n >= 1 && n <= 4 * kMaxIntervals ? static_cast<int>(n) : 1;
+}
+
+double Scale::tick(int i) const {
+  const double k = std::round(low / step);
+  if (k * step == low) {
+    const double t = (k + i) * step;
+    if (std::isfinite(t)) return t;
+  }
+  // In halves, so that a scale across the whole double range does not overflow.
+  return 2 * (low / 2 + i * (step / 2));
+}
+
+double Scale::x(double value) const {
+  const double t = (value / 2 - low / 2) / (high / 2 - low / 2);
+  return kScaleLeft + (std::isfinite(t) ? std::clamp(t, 0.0, 1.0) : 0.5) * (kScaleRight - kScaleLeft);
+}
+
+Scale scaleFor(double lowest, double highest) {
+  return firstScale(lowest, highest, [](const Scale&) { return true; });
+}
+
+Scale scaleFor(double lowest, double highest, const Surface& measure) {
+  return firstScale(lowest, highest, [&measure](const Scale& s) { return labelsFit(s, measure); });
+}
+
+QString tickText(const Scale& scale, int i) {
+  return numberText(workedOutNumber(scale.tick(i), decimalPlaces(scale.step), false));
+}
+
+double labelLeft(double x, double width, double pictureWidth) {
+  return std::max(kMargin, std::min(x - width / 2, pictureWidth - kMargin - width));
+}
+
+double rowY(int row, int rows) { return rows <= 1 ? 105 : 60 + 80.0 * row / (rows - 1); }
 
 }  // namespace boxplot
 
@@ -79,16 +146,23 @@ float px(double v) { return static_cast<float>(v); }
 
 void printAt(Surface& s, double x, double y, const QString& text) { s.printAt(px(x), px(y), text); }
 
-// The width of a text at 12 points, as wide as its characters are (full-width ones twice).
-double textWidth(const QString& text) {
-  double width = 0;
-  for (const QChar c : text) width += c.unicode() < 0x0100 || (c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F) ? kCharWidth : 2 * kCharWidth;
-  return width;
+// The text as it fits in `room` pixels: whole, or its first characters and "…", as many as
+// fit (found by halving: a header line may be long).
+QString fitted(const Surface& s, const QString& text, double room) {
+  if (s.textWidth(text) <= room) return text;
+  const QString more = QStringLiteral("…");
+  qsizetype fit = 0;
+  qsizetype tooMany = text.size();
+  while (tooMany - fit > 1) {
+    const qsizetype middle = fit + (tooMany - fit) / 2;
+    (s.textWidth(text.left(middle) + more) <= room ? fit : tooMany) = middle;
+  }
+  if (fit > 0 && text[fit - 1].isHighSurrogate()) --fit;
+  return text.left(fit) + more;
 }
 
 void drawScale(Surface& s, const Scale& scale, const QString& title) {
   const int n = scale.intervals();
-  const int every = labelEvery(scale);
   s.setDrawWidth(1);
   for (int i = 0; i <= n; ++i) {
     const double x = scale.x(scale.tick(i));
@@ -96,15 +170,16 @@ void drawScale(Surface& s, const Scale& scale, const QString& title) {
   }
   s.line(px(kScaleLeft), px(kAxisY), px(kScaleRight - kScaleLeft), 0, colors::gridLine);
   s.setForeColor(colors::black);
-  s.setFontSize(12);
   for (int i = 0; i <= n; ++i) {
     const double x = scale.x(scale.tick(i));
     s.line(px(x), px(kAxisY), 0, 5, colors::gridLine);
-    if (i % every != 0) continue;
-    const QString text = numberText(scale.tick(i), 12);
-    printAt(s, x - textWidth(text) / 2, kAxisY + 8, text);
+    const QString text = tickText(scale, i);
+    printAt(s, labelLeft(x, s.textWidth(text), s.width()), kAxisY + 8, text);
   }
-  printAt(s, kScaleRight + 20 - textWidth(title), kAxisY + 30, title);
+  // The title ends under the scale's end, and starts no further left than the margin.
+  const double titleEnd = kScaleRight + 20;
+  const QString shown = fitted(s, title, titleEnd - kMargin);
+  printAt(s, std::max(kMargin, titleEnd - s.textWidth(shown)), kAxisY + 30, shown);
 }
 
 void drawPlot(Surface& s, const Scale& scale, const BoxPlotSeries& plot, double y) {
@@ -126,8 +201,8 @@ void drawPlot(Surface& s, const Scale& scale, const BoxPlotSeries& plot, double 
   s.line(px(mx), px(y - kMeanArm), 0, px(2 * kMeanArm), colors::gridLine);
   s.setDrawWidth(1);
   s.setForeColor(colors::black);
-  s.setFontSize(12);
-  printAt(s, kLabelX, y - 9, plot.label.left(7));
+  // The label ends short of the scale, where a box may begin.
+  printAt(s, kLabelX, y - 9, fitted(s, plot.label.left(7), kScaleLeft - kMargin - kLabelX));
 }
 
 }  // namespace
@@ -141,7 +216,8 @@ void drawBoxPlotPicture(Surface& s, const std::vector<BoxPlotSeries>& series, co
     lowest = std::min({lowest, p.numbers.minimum, p.mean});
     highest = std::max({highest, p.numbers.maximum, p.mean});
   }
-  const Scale scale = scaleFor(lowest, highest);
+  s.setFontSize(12);
+  const Scale scale = scaleFor(lowest, highest, s);
   drawScale(s, scale, scaleTitle);
   const int rows = static_cast<int>(series.size());
   for (int r = 0; r < rows; ++r) drawPlot(s, scale, series[static_cast<std::size_t>(r)], rowY(r, rows));

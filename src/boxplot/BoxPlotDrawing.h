@@ -25,29 +25,41 @@ constexpr double kMeanArm = 6;       // half the size of the mean's "+"
 constexpr double kLabelX = 10;
 constexpr Color kGridColor = 0x00C0C0C0;  // light grey
 
-// The shared scale: round ticks `step` apart from `low` to `high`, covering every value.
+constexpr double kMargin = 4;     // every text keeps this far from the picture's edges
+constexpr double kLabelGap = 8;   // the least room between two numbers of the scale
+
+// The shared scale: ticks `step` apart from `low` to `high`, covering every value.
 struct Scale {
   double low = 0;
   double high = 1;
   double step = 1;
   int intervals() const;
   double tick(int i) const;  // low + i·step, free of the drift of repeated additions
+  // The x of a value, within the scale's ends whatever the value (the middle for NaN).
   double x(double value) const;
 };
 
 // A scale of round numbers (1, 2 or 5 times a power of ten apart, at most 8 intervals)
-// from at or below `lowest` to at or above `highest`. Equal ends get one step either side.
+// from at or below `lowest` to at or above `highest`. Equal ends get a step either side,
+// a step of the value's last digit (10.123: 10.122 to 10.124). Near the ends of the double
+// range, where round ticks would overflow, the values themselves are the ends.
 Scale scaleFor(double lowest, double highest);
+// The same scale with its step widened as far as it takes for the numbers of its ticks,
+// measured on `measure` in its current font, to stand kLabelGap apart within the picture.
+Scale scaleFor(double lowest, double highest, const Surface& measure);
+
+// The number written under tick i.
+QString tickText(const Scale& scale, int i);
+// The left edge of a text `width` wide centred at x, moved in as far as it takes to keep
+// kMargin from the edges of a picture `pictureWidth` wide.
+double labelLeft(double x, double width, double pictureWidth);
 
 // The middle of plot `row` (0 at the top) of `rows` plots.
 double rowY(int row, int rows);
 
-// Every `labelEvery`-th tick carries its number, so that the numbers do not run into one another.
-int labelEvery(const Scale& scale);
-
 }  // namespace boxplot
 
-// One data set's plot.
+// One data set's plot: its numbers as the box-plot table shows them.
 struct BoxPlotSeries {
   QString label;
   FiveNumbers numbers;

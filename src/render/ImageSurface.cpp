@@ -3,6 +3,7 @@
 #include "render/QtColor.h"
 
 #include <QColor>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
 
@@ -322,6 +323,10 @@ void ImageSurface::doPrint(float x, float y, const QString& text, float width) {
   }
   usePen(foreColor(), 1);
   drawTextPieces(painter(), kept.pieces, fontSize(), fontBold(), QPointF(at));
+}
+
+float ImageSurface::textWidth(const QString& text) const {
+  return static_cast<float>(QFontMetricsF(gothicFontAt(fontSize(), fontBold(), 100)).horizontalAdvance(text));
 }
 
 void ImageSurface::paintPicture(const Surface& source, float x1, float y1, float w1, float h1, float x2,

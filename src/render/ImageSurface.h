@@ -37,6 +37,9 @@ class ImageSurface : public Surface {
   // The drawing so far. Ends the painting in progress, so that the image may be copied.
   const QImage& image() const;
 
+  // The advance of the text in the font print draws it with.
+  float textWidth(const QString& text) const override;
+
   void paintPicture(const Surface& source, float x1, float y1, float w1, float h1, float x2, float y2,
                     float w2, float h2) override;
   void keepDrawingAsPicture() override;

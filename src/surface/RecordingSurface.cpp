@@ -32,6 +32,16 @@ std::vector<DrawCall> RecordingSurface::callsOfKind(DrawCall::Kind kind) const {
   return out;
 }
 
+float RecordingSurface::textWidth(const QString& text) const {
+  const float em = fontSize() * 4 / 3;
+  float width = 0;
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    width += u < 0x0100 || (u >= 0xFF61 && u <= 0xFF9F) ? em / 2 : em;
+  }
+  return width;
+}
+
 void RecordingSurface::doCls() { calls_.push_back(withState(DrawCall::Kind::Cls)); }
 
 void RecordingSurface::doLine(float x1, float y1, float x2, float y2, Color c) {

@@ -39,6 +39,11 @@ class RecordingSurface : public Surface {
   std::vector<DrawCall> callsOfKind(DrawCall::Kind kind) const;
   std::vector<DrawCall> prints() const { return callsOfKind(DrawCall::Kind::Print); }
 
+  // A fixed rule instead of a font, so that recorded layouts are exact: an em is FontSize × 4 / 3
+  // pixels (points at 96 dots per inch); a half-width character (below U+0100, or a half-width
+  // katakana U+FF61 to U+FF9F) takes half an em, every other character a whole em.
+  float textWidth(const QString& text) const override;
+
   void paintPicture(const Surface& source, float x1, float y1, float w1, float h1, float x2, float y2,
                     float w2, float h2) override;
   void keepDrawingAsPicture() override;

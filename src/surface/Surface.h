@@ -47,6 +47,10 @@ class Surface {
   // CurrentX = x, CurrentY = y, then printWithin (print, without a room).
   void printAt(float x, float y, const QString& text, float width = kAnyWidth);
 
+  // The width in pixels that print would give the text in the current FontSize and weight:
+  // how far the next text could start after it.
+  virtual float textWidth(const QString& text) const = 0;
+
   // PaintPicture: the part (x2, y2, w2, h2) of the source into (x1, y1, w1, h1).
   virtual void paintPicture(const Surface& source, float x1, float y1, float w1, float h1, float x2,
                             float y2, float w2, float h2) = 0;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace tabulark {
@@ -42,25 +43,53 @@ QStringList texts(const RecordingSurface& s) {
 }
 
 TEST(BoxPlotScale, RoundTicksCoveringTheValues) {
-  const boxplot::Scale a = boxplot::scaleFor(2, 20);
-  EXPECT_DOUBLE_EQ(a.low, 0);
-  EXPECT_DOUBLE_EQ(a.high, 20);
-  EXPECT_DOUBLE_EQ(a.step, 5);
-  const boxplot::Scale b = boxplot::scaleFor(143.5, 171.2);
-  EXPECT_DOUBLE_EQ(b.step, 5);
-  EXPECT_DOUBLE_EQ(b.low, 140);
-  EXPECT_DOUBLE_EQ(b.high, 175);
-  const boxplot::Scale c = boxplot::scaleFor(-0.37, 0.12);
-  EXPECT_DOUBLE_EQ(c.step, 0.1);
-  EXPECT_NEAR(c.low, -0.4, 1e-12);
-  EXPECT_NEAR(c.high, 0.2, 1e-12);
-  EXPECT_NEAR(c.tick(3), -0.1, 1e-12);
-  // One value alone: a step either side of it.
-  const boxplot::Scale d = boxplot::scaleFor(80, 80);
-  EXPECT_LT(d.low, 80);
-  EXPECT_GT(d.high, 80);
-  EXPECT_GE(d.intervals(), 2);
-  for (const boxplot::Scale& s : {a, b, c, d}) EXPECT_LE(s.intervals(), 8);
+  const struct {
+    const char* name;
+    double lowest, highest;
+    double low, high, step;
+  } cases[] = {
+      {"whole numbers", 2, 20, 0, 20, 5},
+      {"tenths", 143.5, 171.2, 140, 175, 5},
+      {"across zero", -0.37, 0.12, -0.4, 0.2, 0.1},
+      {"nine steps of the finest widen", 0.5, 8.5, 0, 10, 2},
+      // Equal values: a step of their last digit either side.
+      {"one whole value", 80, 80, 70, 90, 10},
+      {"one value of three places", 10.123, 10.123, 10.122, 10.124, 0.001},
+      {"zero alone", 0, 0, -1, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const boxplot::Scale s = boxplot::scaleFor(c.lowest, c.highest);
+    EXPECT_DOUBLE_EQ(s.low, c.low);
+    EXPECT_DOUBLE_EQ(s.high, c.high);
+    EXPECT_DOUBLE_EQ(s.step, c.step);
+    EXPECT_LE(s.intervals(), 8);
+  }
+  EXPECT_NEAR(boxplot::scaleFor(-0.37, 0.12).tick(3), -0.1, 1e-12);
+}
+
+TEST(BoxPlotScale, ExtremesOfTheDoubleRangeKeepEveryTickFinite) {
+  const struct {
+    const char* name;
+    double lowest, highest;
+  } cases[] = {
+      {"the largest value alone", 1.7e308, 1.7e308},
+      {"the lowest value alone", -1.7e308, -1.7e308},
+      {"two values near the top", 1.6e308, 1.79e308},
+      {"across the whole range", -1.79e308, 1.79e308},
+      {"lopsided across zero", -1e308, 1.7e308},
+      {"the smallest numbers", 5e-324, 1e-323},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const boxplot::Scale s = boxplot::scaleFor(c.lowest, c.highest);
+    EXPECT_TRUE(std::isfinite(s.low) && std::isfinite(s.high));
+    EXPECT_LE(s.low, c.lowest);
+    EXPECT_GE(s.high, c.highest);
+    EXPECT_LT(s.low, s.high);
+    for (int i = 0; i <= s.intervals(); ++i) EXPECT_TRUE(std::isfinite(s.tick(i))) << i;
+    EXPECT_DOUBLE_EQ(s.tick(s.intervals()), s.high);
+  }
 }
 
 TEST(BoxPlotDrawing, OneDataSetOnItsOwnScale) {
@@ -144,25 +173,125 @@ TEST(BoxPlotDrawing, ReloadingRedraws) {
   EXPECT_FLOAT_EQ(box[0].x2, 570);
 }
 
-TEST(BoxPlotDrawing, ValuesAtTheEndsOfTheDoubleRangeStayOnThePicture) {
-  for (const double big : {1e300, 1.7e308}) {
-    RecordingSurface s(kBoxPlotWidth, kBoxPlotHeight);
-    drawBoxPlotPicture(s, {{QStringLiteral("A"), fiveNumbers({-big, 0, big}), 0, colors::dataSet1}}, QStringLiteral("x"));
-    const std::vector<DrawCall> calls = s.callsSinceCls();
-    ASSERT_FALSE(calls.empty());
-    for (const DrawCall& d : calls) {
-      if (d.kind != Kind::Line && d.kind != Kind::Box) continue;
-      EXPECT_TRUE(d.x1 >= 0 && d.x1 <= kBoxPlotWidth && d.x2 >= 0 && d.x2 <= kBoxPlotWidth) << big;
+// The width the recording surface gives a recorded text.
+float widthOf(const DrawCall& print) {
+  RecordingSurface measure(1, 1);
+  measure.setFontSize(print.fontSize);
+  return measure.textWidth(print.text);
+}
+
+// Every coordinate of the drawing finite and on the picture; every text an em high and as
+// wide as the recording surface measures it, kMargin clear of the picture's edges.
+void expectOnThePicture(const RecordingSurface& s) {
+  for (const DrawCall& d : s.callsSinceCls()) {
+    SCOPED_TRACE(d.text.toStdString());
+    EXPECT_TRUE(std::isfinite(d.x1) && std::isfinite(d.y1) && std::isfinite(d.x2) && std::isfinite(d.y2));
+    if (d.kind == Kind::Print) {
+      EXPECT_GE(d.x1, boxplot::kMargin);
+      EXPECT_LE(d.x1 + widthOf(d), kBoxPlotWidth - boxplot::kMargin);
+      EXPECT_GE(d.y1, boxplot::kMargin);
+      EXPECT_LE(d.y1 + d.fontSize * 4 / 3, kBoxPlotHeight - boxplot::kMargin);
+    } else {
+      for (const float x : {d.x1, d.x2}) EXPECT_TRUE(x >= 0 && x <= kBoxPlotWidth) << x;
+      for (const float y : {d.y1, d.y2}) EXPECT_TRUE(y >= 0 && y <= kBoxPlotHeight) << y;
     }
-    EXPECT_FLOAT_EQ(boxes(s).at(0).x1, 130);
-    EXPECT_FLOAT_EQ(boxes(s).at(0).x2, 570);
   }
 }
 
-TEST(BoxPlotDrawing, CrowdedTickNumbersSkipSome) {
-  const boxplot::Scale s = boxplot::scaleFor(1234567.5, 1234568.9);
-  EXPECT_GT(boxplot::labelEvery(s), 1);
-  EXPECT_EQ(boxplot::labelEvery(boxplot::scaleFor(2, 20)), 1);
+// One value, 10.123, as the only line of 2.txt (a single-precision mean of 10.1230001449585)
+// or ten times in 1.txt (a mean of 10.122999999999998): both plots stand at 10.123, as the
+// table shows every number, in the middle of a scale from 10.122 to 10.124.
+TEST(BoxPlotDrawing, EqualValuesStandInTheMiddleOfTheirScale) {
+  const struct {
+    const char* name;
+    int dataSet;
+    int lines;
+  } cases[] = {{"one line of 2.txt", 2, 1}, {"ten lines of 1.txt", 1, 10}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestProgram t;
+    QStringList lines{QStringLiteral("長さ(m) 1組(本)")};
+    for (int i = 0; i < c.lines; ++i) lines << QStringLiteral("10.123");
+    t.writeDataLines(c.dataSet, lines);
+    (c.dataSet == 1 ? t.form1().command1 : t.form1().command3).click();
+    const RecordingSurface& s = t.boxPlotPicture;
+    const std::vector<DrawCall> calls = s.callsSinceCls();
+    const std::vector<DrawCall> box = boxes(s);
+    ASSERT_EQ(box.size(), 1U);
+    EXPECT_FLOAT_EQ(box[0].x1, 350);
+    EXPECT_FLOAT_EQ(box[0].x2, 350);
+    EXPECT_TRUE(hasLine(calls, 350, 87, 350, 123, colors::gridLine, 2));   // median
+    EXPECT_TRUE(hasLine(calls, 344, 105, 356, 105, colors::gridLine, 2));  // the mean's "+"
+    EXPECT_TRUE(hasLine(calls, 350, 99, 350, 111, colors::gridLine, 2));
+    for (const float x : {130.0F, 350.0F, 570.0F}) EXPECT_TRUE(hasLine(calls, x, 190, x, 195, colors::gridLine, 1)) << x;
+    EXPECT_EQ(texts(s).mid(0, 3), (QStringList{"10.122", "10.123", "10.124"}));
+  }
+}
+
+// The scale's numbers and the title: where each is drawn, by the recording surface's widths
+// (8 pixels a half-width character at 12 points, 16 a full-width one).
+TEST(BoxPlotDrawing, NumbersAndTitleStayClearOfTheEdgesAndOfOneAnother) {
+  const QString longTitle = QString(40, QChar(0x9577));  // forty 長: 640 pixels
+  const struct {
+    const char* name;
+    double lowest, highest;
+    QString title;
+    QStringList labels;     // the scale's numbers, then the title as drawn
+    std::vector<float> xs;  // where each starts
+  } cases[] = {
+      // "1200000" centred on x 570 would end at 598: it is moved in to end at 596.
+      {"the last number moved in", 0.001, 1000003, QStringLiteral("x"),
+       {"0", "200000", "400000", "600000", "800000", "1000000", "1200000", "x"},
+       {126, 179.333F, 252.667F, 326, 399.333F, 468.667F, 540, 582}},
+      // Ticks 0.2 apart stand 55 pixels apart, too close for numbers 72 pixels wide.
+      {"long numbers take a wider step", 1234567.5, 1234568.9, QStringLiteral("x"),
+       {"1234567.5", "1234568", "1234568.5", "1234569", "x"},
+       {94, 248.667F, 387.333F, 540, 582}},
+      {"a title too long cut short", 2, 20, longTitle,
+       {"0", "5", "10", "15", "20", QString(35, QChar(0x9577)) + QStringLiteral("…")},
+       {126, 236, 342, 452, 562, 14}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingSurface s(kBoxPlotWidth, kBoxPlotHeight);
+    drawBoxPlotPicture(s, {{QStringLiteral("A"), fiveNumbers({c.lowest, c.highest}), c.lowest, colors::dataSet1}}, c.title);
+    std::vector<DrawCall> prints = s.prints();
+    prints.pop_back();  // the series label
+    QStringList shown;
+    for (const DrawCall& p : prints) shown << p.text;
+    EXPECT_EQ(shown, c.labels);
+    ASSERT_EQ(prints.size(), c.xs.size());
+    for (std::size_t i = 0; i < prints.size(); ++i) EXPECT_NEAR(prints[i].x1, c.xs[i], 1e-3) << shown[static_cast<qsizetype>(i)].toStdString();
+    expectOnThePicture(s);
+  }
+}
+
+TEST(BoxPlotDrawing, ValuesAtTheEndsOfTheDoubleRangeStayOnThePicture) {
+  const struct {
+    const char* name;
+    std::vector<double> values;
+  } cases[] = {
+      {"a thousand googols either side", {-1e300, 0, 1e300}},
+      {"near the ends either side", {-1.7e308, 0, 1.7e308}},
+      {"the largest value alone", {1.7e308}},
+      {"the lowest value alone", {-1.7e308}},
+      {"two values near the top", {1.6e308, 1.7e308}},
+      {"the smallest numbers", {5e-324, 1e-323}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingSurface s(kBoxPlotWidth, kBoxPlotHeight);
+    const FiveNumbers f = fiveNumbers(c.values);
+    drawBoxPlotPicture(s, {{QStringLiteral("A"), f, f.median, colors::dataSet1}}, QStringLiteral("x"));
+    ASSERT_FALSE(boxes(s).empty());
+    expectOnThePicture(s);
+  }
+  for (const double big : {1e300, 1.7e308}) {
+    RecordingSurface s(kBoxPlotWidth, kBoxPlotHeight);
+    drawBoxPlotPicture(s, {{QStringLiteral("A"), fiveNumbers({-big, 0, big}), 0, colors::dataSet1}}, QStringLiteral("x"));
+    EXPECT_FLOAT_EQ(boxes(s).at(0).x1, 130);
+    EXPECT_FLOAT_EQ(boxes(s).at(0).x2, 570);
+  }
 }
 
 }  // namespace

@@ -136,6 +136,51 @@ TEST(ImageSurfaceText, TextsThatFitAndFullWidthCharactersAreDrawnAsTheyAre) {
   EXPECT_EQ(within.first, blackColumns(printed(mixed, kAnyWidth)).first);
 }
 
+TEST(Surface, RecordingMeasuresHalfAnEmForAHalfWidthCharacter) {
+  const struct {
+    const char* text;
+    float points;
+    float width;  // an em is points × 4 / 3 pixels
+  } cases[] = {
+      {"100000", 12, 48}, {"身長(cm)", 12, 64}, {"ｱｲ", 9, 12}, {"A", 15.75F, 10.5F}, {"", 12, 0},
+  };
+  RecordingSurface s(10, 10);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    s.setFontSize(c.points);
+    EXPECT_FLOAT_EQ(s.textWidth(QString::fromUtf8(c.text)), c.width);
+  }
+}
+
+// The image surface's width of a text is where its ink ends: drawn at x 20, its black
+// pixels lie within a pixel of [20, 20 + width] and reach to within 3 pixels of its end.
+TEST(ImageSurfaceText, WidthIsWhereTheTextsInkEnds) {
+  testing::guiApplication();
+  const struct {
+    const char* text;
+    float points;
+    bool bold;
+  } cases[] = {{"100000", 12, false}, {"1.7E+308", 12, false}, {"身長(cm)", 12, false},
+               {"-0.5", 18, false},   {"1200000", 12, true}};
+  for (const int ratio : {1, 2}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.text << " at ratio " << ratio);
+      ImageSurface s(300, 40, ratio);
+      s.setBackColor(colors::white);
+      s.cls();
+      s.setFontSize(c.points);
+      s.setFontBold(c.bold);
+      const QString text = QString::fromUtf8(c.text);
+      s.printAt(20, 5, text);
+      const float width = s.textWidth(text);
+      const std::pair<int, int> ink = blackColumns(s.image());
+      EXPECT_GE(ink.first, (20 - 1) * ratio);
+      EXPECT_LT(ink.second, static_cast<int>((20 + width + 1) * static_cast<float>(ratio)));
+      EXPECT_GE(ink.second, static_cast<int>((20 + width - 3) * static_cast<float>(ratio)));
+    }
+  }
+}
+
 struct ImageSurfaceTest : ::testing::Test {
   ImageSurfaceTest() : s(60, 50) {
     testing::guiApplication();
