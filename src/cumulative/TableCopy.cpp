@@ -13,6 +13,14 @@ QString headingText(const TableColumn& column) {
   return QString(column.heading).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
+// A text as one cell of the tab-separated lines: a tab or a line break inside it (CR LF,
+// CR or LF) would start another cell or row, so each becomes a space.
+QString oneCell(QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  for (const QChar c : {QLatin1Char('\r'), QLatin1Char('\n'), QLatin1Char('\t')}) text.replace(c, QLatin1Char(' '));
+  return text;
+}
+
 QString cell(const TableColumn& column, int row) {
   return row >= 0 && row < column.cells.size() ? column.cells[row] : QString();
 }
@@ -38,12 +46,12 @@ QString tabText(const std::vector<TableColumn>& columns, const CellRange& range,
   QStringList lines;
   if (headings) {
     QStringList line;
-    for (const TableColumn* c : chosen) line << headingText(*c);
+    for (const TableColumn* c : chosen) line << oneCell(c->heading);
     lines << line.join(QLatin1Char('\t'));
   }
   for (int r = range.firstRow; r <= range.lastRow; ++r) {
     QStringList line;
-    for (const TableColumn* c : chosen) line << cell(*c, r);
+    for (const TableColumn* c : chosen) line << oneCell(cell(*c, r));
     lines << line.join(QLatin1Char('\t'));
   }
   return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");

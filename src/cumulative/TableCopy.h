@@ -20,7 +20,8 @@ struct CellRange {
 CellRange wholeTable(const std::vector<TableColumn>& columns);
 
 // The cells of the range as tab-separated lines (CR LF between rows), one value a cell, so
-// that a spreadsheet pastes them cell by cell; with `headings` the headings come first.
+// that a spreadsheet pastes them cell by cell; with `headings` the headings come first. A tab
+// or line break inside a text becomes a space.
 QString tabText(const std::vector<TableColumn>& columns, const CellRange& range, bool headings);
 // The same cells as an HTML table, every text escaped.
 QString htmlTable(const std::vector<TableColumn>& columns, const CellRange& range, bool headings);
