@@ -1,9 +1,13 @@
 #include "app/DataFolder.h"
 
+#include "data/DataFileReading.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+
+#include <vector>
 
 namespace tabulark {
 
@@ -49,19 +53,96 @@ void copySampleIfFree(const QString& from, const QString& to) {
   }
 }
 
-QString cannotMake(const QString& folder) {
-  return QStringLiteral("資料のフォルダ「%1」を作ることができません。\r"
-                        "資料を読み込むには、1.txt と 2.txt を置いたフォルダを --folder で指定してください。")
-      .arg(QDir::toNativeSeparators(folder));
+// A message box wraps a long line anywhere, which can leave a word alone on the last line:
+// the lines are broken here, at whole phrases, before it would. At most this many columns
+// to a line, a full-width character taking two.
+constexpr int kMessageColumns = 44;
+
+int columns(const QString& text) {
+  int n = 0;
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    n += (u >= 0x2E80 && u < 0xD800) || (u >= 0xF900 && u < 0xFF61) || (u >= 0xFFE0 && u <= 0xFFE6) ? 2 : 1;
+  }
+  return n;
 }
 
-QString cannotWrite(const QString& folder) {
-  return QStringLiteral("資料のフォルダ「%1」に書き込むことができません。\r"
-                        "資料の作成・修正には、書き込みのできるフォルダを --folder で指定してください。")
-      .arg(QDir::toNativeSeparators(folder));
+// The phrases of a text, marked off by spaces. "%1" stands for the folder, which may break
+// after each separator.
+QStringList phrases(const QString& text, const QString& folder) {
+  QStringList result;
+  for (const QString& word : text.split(QLatin1Char(' '))) {
+    const qsizetype at = word.indexOf(QStringLiteral("%1"));
+    if (at < 0) {
+      result.append(word);
+      continue;
+    }
+    const QString name = QDir::toNativeSeparators(folder);
+    QStringList parts;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+      if (name[i] != QDir::separator()) continue;
+      parts.append(name.mid(start, i + 1 - start));
+      start = i + 1;
+    }
+    parts.append(name.mid(start));
+    parts.first().prepend(word.left(at));
+    parts.last().append(word.mid(at + 2));
+    result += parts;
+  }
+  return result;
+}
+
+// As many phrases to a line as fit; the last line takes one more from the line before
+// rather than hold a single phrase.
+QStringList wrapped(const QStringList& phrases) {
+  std::vector<QStringList> lines;
+  int used = 0;
+  for (const QString& phrase : phrases) {
+    const int width = columns(phrase);
+    if (lines.empty() || used + width > kMessageColumns) {
+      lines.emplace_back();
+      used = 0;
+    }
+    lines.back().append(phrase);
+    used += width;
+  }
+  if (lines.size() >= 2) {
+    QStringList& before = lines[lines.size() - 2];
+    QStringList& last = lines.back();
+    if (last.size() == 1 && before.size() >= 2 && columns(before.last() + last.first()) <= kMessageColumns)
+      last.prepend(before.takeLast());
+  }
+  QStringList result;
+  for (const QStringList& line : lines) result.append(line.join(QString()));
+  return result;
 }
 
 }  // namespace
+
+QString dataFolderMessage(DataFolderProblem problem, const QString& folder) {
+  // What is wrong, the folder on a line of its own, what that means, whom to ask.
+  const QString folderLine = QStringLiteral("「%1」");
+  QStringList paragraphs;
+  switch (problem) {
+    case DataFolderProblem::CannotMake:
+      paragraphs = {QStringLiteral("資料のフォルダを 作ることが できません。"), folderLine,
+                    QStringLiteral("資料の 読み込みも、 作成・修正も できません。")};
+      break;
+    case DataFolderProblem::CannotRead:
+      paragraphs = {QStringLiteral("資料のフォルダを 読み込めません。"), folderLine,
+                    QStringLiteral("資料の 読み込みも、 作成・修正も できません。")};
+      break;
+    case DataFolderProblem::CannotWrite:
+      paragraphs = {QStringLiteral("資料のフォルダに 書き込むことが できません。"), folderLine,
+                    QStringLiteral("資料の 読み込みは できますが、 作成・修正は できません。")};
+      break;
+  }
+  paragraphs.append(QStringLiteral("先生か、 コンピュータを 管理している 人に 相談しましょう。"));
+  QStringList lines;
+  for (const QString& paragraph : paragraphs) lines += wrapped(phrases(paragraph, folder));
+  return lines.join(QLatin1Char('\r'));
+}
 
 DataFolderChoice chooseDataFolder(const DataFolderPlaces& places) {
   if (!places.option.isEmpty()) return {cleanFolder(places.option), DataFolderSource::Option};
@@ -76,9 +157,13 @@ DataFolder prepareDataFolder(const DataFolderPlaces& places) {
   if (choice.source == DataFolderSource::ProgramFolder) return {choice.folder, {}};
   if (choice.source == DataFolderSource::Documents) {
     if (!QDir().mkpath(choice.folder) || !QFileInfo(choice.folder).isDir())
-      return {choice.folder, cannotMake(choice.folder)};
+      return {choice.folder, dataFolderMessage(DataFolderProblem::CannotMake, choice.folder)};
   }
-  if (!canWriteInto(choice.folder)) return {choice.folder, cannotWrite(choice.folder)};
+  // A folder that cannot be read is not said to be unwritable as well.
+  if (!folderCanBeRead(choice.folder))
+    return {choice.folder, dataFolderMessage(DataFolderProblem::CannotRead, choice.folder)};
+  if (!canWriteInto(choice.folder))
+    return {choice.folder, dataFolderMessage(DataFolderProblem::CannotWrite, choice.folder)};
   if (choice.source == DataFolderSource::Documents && !places.samplesFolder.isEmpty()) {
     const QDir samples(places.samplesFolder);
     const QDir folder(choice.folder);

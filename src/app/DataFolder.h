@@ -29,12 +29,17 @@ struct DataFolderChoice {
 DataFolderChoice chooseDataFolder(const DataFolderPlaces& places);
 
 // The chosen folder made ready to use. `problem` is empty, or a message for the user when
-// the folder cannot be made or written; the program starts either way.
+// the folder cannot be made, read or written; the program starts either way.
 struct DataFolder {
   QString folder;
   QString problem;
 };
 DataFolder prepareDataFolder(const DataFolderPlaces& places);
+
+// The message for a folder that cannot be used, in a pupil's words, naming the folder and
+// whom to ask; its lines are joined by a lone CR and are short enough for a message box.
+enum class DataFolderProblem { CannotMake, CannotRead, CannotWrite };
+QString dataFolderMessage(DataFolderProblem problem, const QString& folder);
 
 // The name of the folder made in the documents folder.
 inline const QString kDocumentsSubfolder = QStringLiteral("Tabulark");

@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <iconv.h>
+#include <unistd.h>
 
 namespace tabulark {
 
@@ -139,6 +140,8 @@ DataFileLines readDataFileLines(const QString& path, int maxLines) {
   }
   return {DataFileLines::Read, collector.finish()};
 }
+
+bool folderCanBeRead(const QString& folder) { return ::access(QFile::encodeName(folder).constData(), X_OK) == 0; }
 
 QString decodeCp932(const QByteArray& bytes) {
   static const char* const name = [] {

@@ -73,6 +73,10 @@ struct DataFileLines {
 // bytes: a file that goes on past them without giving those lines is too large.
 DataFileLines readDataFileLines(const QString& path, int maxLines);
 
+// Whether the files in a folder can be reached, as the system answers for the user running
+// the program. That takes the folder's search right; its read right (listing) is not needed.
+bool folderCanBeRead(const QString& folder);
+
 // Text in the Japanese code page 932.
 QString decodeCp932(const QByteArray& bytes);
 // The same through iconv, for a Qt without that codec.

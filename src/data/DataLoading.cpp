@@ -150,6 +150,12 @@ void loadDataSet(Program& program, int k) {
   const QString path = dataFilePath(program, k);
   if (toldLinkToNothing(program, k)) return;
   if (!program.shell.fileExists(path)) {
+    // In a folder that cannot be read every file would look missing.
+    if (!folderCanBeRead(program.shell.programFolder())) {
+      tell(program, {fileTitle(k) + QStringLiteral("を読み込めません。"), QStringLiteral("資料のフォルダを開けません。"),
+                     QStringLiteral("先生に相談しましょう。")});
+      return;
+    }
     tell(program, {fileTitle(k) + QStringLiteral("がありません。"), QStringLiteral("そのファイルを同じフォルダに入れるか"),
                    QStringLiteral("下のボタンから作成しましょう。")});
     return;

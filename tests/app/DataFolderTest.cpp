@@ -39,9 +39,19 @@ struct Places {
 
 struct Expected {
   QString folder;                      // the folder chosen
-  QString problemStart;                // start of the message, empty for none
+  QString problemStart;                // start of the message with its lines joined, empty for none
   QMap<QString, QByteArray> contents;  // every file of the chosen folder afterwards
 };
+
+QString joined(QString message) { return message.remove(QLatin1Char('\r')); }
+
+// A message about the folder names it, says whom to ask and speaks to a pupil, who did not
+// start the program with options.
+void expectForAPupil(const QString& message, const QString& folder) {
+  EXPECT_TRUE(joined(message).contains(folder)) << message.toStdString();
+  EXPECT_TRUE(message.contains(QStringLiteral("先生"))) << message.toStdString();
+  EXPECT_FALSE(message.contains(QStringLiteral("--folder"))) << message.toStdString();
+}
 
 struct Case {
   const char* name;
@@ -142,13 +152,13 @@ const Case kCases[] = {
      },
      [](const Places& p) {
        EXPECT_EQ(readBytes(p.root.filePath(QStringLiteral("home"))), kOwn2);
-       return Expected{p.dataFolder, QStringLiteral("資料のフォルダ「%1」を作ることができません。").arg(p.dataFolder), {}};
+       return Expected{p.dataFolder, QStringLiteral("資料のフォルダを作ることができません。「%1」").arg(p.dataFolder), {}};
      }},
     {"AnOptionFolderThatCannotBeWrittenIsSaid",
      // Not even the administrator can make a file in /proc.
      [](Places& p) { return p.places(QStringLiteral("/proc")); },
      [](const Places&) {
-       return Expected{QStringLiteral("/proc"), QStringLiteral("資料のフォルダ「/proc」に書き込むことができません。"), {}};
+       return Expected{QStringLiteral("/proc"), QStringLiteral("資料のフォルダに書き込むことができません。「/proc」"), {}};
      }},
 };
 
@@ -164,10 +174,12 @@ TEST_P(DataFolderCase, ChoosesPreparesAndLeavesFilesAlone) {
   const Expected expected = GetParam().expect(p);
   EXPECT_EQ(result.folder, expected.folder);
   EXPECT_EQ(chooseDataFolder(places).folder, expected.folder);
-  if (expected.problemStart.isEmpty())
+  if (expected.problemStart.isEmpty()) {
     EXPECT_TRUE(result.problem.isEmpty()) << result.problem.toStdString();
-  else
-    EXPECT_TRUE(result.problem.startsWith(expected.problemStart)) << result.problem.toStdString();
+  } else {
+    EXPECT_TRUE(joined(result.problem).startsWith(expected.problemStart)) << result.problem.toStdString();
+    expectForAPupil(result.problem, expected.folder);
+  }
   if (expected.folder != QStringLiteral("/proc")) {
     // Also: no probe file left behind.
     EXPECT_EQ(filesIn(result.folder), expected.contents);
@@ -201,8 +213,76 @@ TEST(DataFolder, AFolderWithoutWritePermissionIsSaid) {
   const DataFolder result = prepareDataFolder(p.places());
   QFile::setPermissions(p.dataFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_EQ(result.folder, p.dataFolder);
-  EXPECT_TRUE(result.problem.startsWith(QStringLiteral("資料のフォルダ「%1」に書き込むことができません。").arg(p.dataFolder)));
+  EXPECT_TRUE(joined(result.problem).startsWith(QStringLiteral("資料のフォルダに書き込むことができません。「%1」").arg(p.dataFolder)))
+      << result.problem.toStdString();
+  expectForAPupil(result.problem, p.dataFolder);
   EXPECT_TRUE(filesIn(p.dataFolder).isEmpty());
+}
+
+// Without its search right nothing in a folder can be reached: it is said to be unreadable,
+// and not unwritable as well. The read right alone (listing) is not needed.
+TEST(DataFolder, AFolderThatCannotBeReadIsSaidOnce) {
+  if (testing::rerunUnprivileged()) return;
+  const struct {
+    const char* name;
+    bool option;
+    QFile::Permissions rights;
+    bool readable;
+  } cases[] = {
+      {"no rights", false, {}, false},
+      {"no search right", false, QFile::ReadOwner | QFile::WriteOwner, false},
+      {"no search right, given as the option", true, QFile::ReadOwner | QFile::WriteOwner, false},
+      {"search and write rights without the read right", false, QFile::WriteOwner | QFile::ExeOwner, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Places p;
+    QDir().mkpath(p.dataFolder);
+    QFile::setPermissions(p.dataFolder, c.rights);
+    const DataFolder result = prepareDataFolder(p.places(c.option ? p.dataFolder : QString()));
+    QFile::setPermissions(p.dataFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(result.folder, p.dataFolder);
+    if (c.readable) {
+      EXPECT_TRUE(result.problem.isEmpty()) << result.problem.toStdString();
+      EXPECT_EQ(filesIn(p.dataFolder), samples());
+      continue;
+    }
+    EXPECT_TRUE(joined(result.problem).startsWith(QStringLiteral("資料のフォルダを読み込めません。「%1」").arg(p.dataFolder)))
+        << result.problem.toStdString();
+    EXPECT_FALSE(result.problem.contains(QStringLiteral("書き込む"))) << result.problem.toStdString();
+    expectForAPupil(result.problem, p.dataFolder);
+    EXPECT_TRUE(filesIn(p.dataFolder).isEmpty());
+  }
+}
+
+// Broken into lines at whole phrases, at most 44 columns (a full-width character takes
+// two), before the message box would break them anywhere; the last line of each sentence
+// never holds one phrase alone; a long folder breaks after a separator.
+TEST(DataFolder, MessagesAreWrappedAtPhrases) {
+  const char* const meaning = "資料の読み込みも、作成・修正もできません。\r";
+  const char* const whomToAsk = "先生か、コンピュータを管理している\r人に相談しましょう。";
+  const struct {
+    DataFolderProblem problem;
+    const char* folder;
+    std::string message;
+  } cases[] = {
+      {DataFolderProblem::CannotRead, "/home/taro/Documents/Tabulark",
+       std::string("資料のフォルダを読み込めません。\r「/home/taro/Documents/Tabulark」\r") + meaning + whomToAsk},
+      {DataFolderProblem::CannotWrite, "/srv/class",
+       std::string("資料のフォルダに書き込むことができません。\r「/srv/class」\r資料の読み込みはできますが、\r"
+                   "作成・修正はできません。\r") +
+           whomToAsk},
+      {DataFolderProblem::CannotMake, "/home/山田太郎/ドキュメント/abc/Tabulark",
+       std::string("資料のフォルダを作ることができません。\r「/home/山田太郎/ドキュメント/abc/Tabulark」\r") + meaning +
+           whomToAsk},
+      {DataFolderProblem::CannotRead, "/media/taro/USBメモリ/2年1組/統計/資料/Tabulark",
+       std::string("資料のフォルダを読み込めません。\r「/media/taro/USBメモリ/2年1組/統計/\r資料/Tabulark」\r") + meaning +
+           whomToAsk},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    EXPECT_EQ(dataFolderMessage(c.problem, QString::fromUtf8(c.folder)).toStdString(), c.message);
+  }
 }
 
 }  // namespace

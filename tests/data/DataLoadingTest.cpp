@@ -1,4 +1,5 @@
 #include "TestProgram.h"
+#include "Unprivileged.h"
 #include "data/DataLoading.h"
 #include "data/LineNumbers.h"
 #include "data/NumberRules.h"
@@ -219,6 +220,26 @@ TEST(LoadDataSet, UnreadableFileIsRefused) {
     EXPECT_EQ(t.shell.messages[0].title, kTitle);
     EXPECT_TRUE(t.shell.messages[0].prompt.startsWith(QStringLiteral("資料【 %1.txt 】を読み込めません。\r").arg(k)));
     EXPECT_EQ(snapshot(t, k), before);
+  }
+}
+
+// In a folder whose files cannot be reached every file would look missing.
+TEST(LoadDataSet, AFolderThatCannotBeReadIsNotTakenForMissingFiles) {
+  if (testing::rerunUnprivileged()) return;
+  for (const int k : {1, 2}) {
+    SCOPED_TRACE(k);
+    TestProgram t;
+    t.writeDataFile(k, fixture(QStringLiteral("crlf.txt")));
+    const QStringList before = snapshot(t, k);
+    ASSERT_TRUE(QFile::setPermissions(t.folder.path(), QFile::ReadOwner | QFile::WriteOwner));
+    loadDataSet(t.program, k);
+    QFile::setPermissions(t.folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_EQ(t.shell.messages.size(), 1U);
+    EXPECT_EQ(t.shell.messages[0].title, kTitle);
+    EXPECT_EQ(t.shell.messages[0].prompt.toStdString(),
+              QStringLiteral("資料【 %1.txt 】を読み込めません。\r資料のフォルダを開けません。\r先生に相談しましょう。").arg(k).toStdString());
+    EXPECT_EQ(snapshot(t, k), before);
+    EXPECT_EQ(t.readFile(QStringLiteral("%1.txt").arg(k)), fixture(QStringLiteral("crlf.txt")));
   }
 }
 
