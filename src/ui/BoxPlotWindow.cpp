@@ -10,6 +10,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace tabulark {
@@ -50,21 +51,31 @@ class BoxPlotWindow : public ProgramWindow {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(buttons);
-    refresh();
-    adjustSize();
+    view_->showColumns(boxPlot_.columns);
+    fit();
     placeAtTheRight(this, true);
     view_->setFocus();
   }
 
   void refresh() override {
-    if (view_->showColumns(boxPlot_.columns)) {
-      view_->setMinimumWidth(std::max(view_->fullSize().width(), 200));
-      view_->setMinimumHeight(std::min(view_->fullSize().height(), picture_->height()));
-    }
+    if (view_->showColumns(boxPlot_.columns)) fit();
     picture_->update();
   }
 
+ protected:
+  // Once shown, the window has its frame: it is fitted again, frame and all.
+  void showEvent(QShowEvent* event) override {
+    ProgramWindow::showEvent(event);
+    fit();
+  }
+
  private:
+  // The whole table, no taller than the drawing.
+  void fit() {
+    const QSize full = view_->fullSize();
+    fitToTable(this, view_, full, QSize(std::max(full.width(), 200), std::min(full.height(), picture_->height())));
+  }
+
   BoxPlotModel& boxPlot_;
   PictureBox* picture_ = nullptr;
   ProgramTable* view_ = nullptr;

@@ -6,10 +6,9 @@
 #include "ui/TableWindowParts.h"
 #include "ui/WindowLayout.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScreen>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace tabulark {
@@ -39,21 +38,29 @@ class CumulativeTableWindow : public ProgramWindow {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view_);
     layout->addLayout(buttons);
-    refresh();
+    view_->showColumns(table_.columns);
+    fit();
     placeAtTheRight(this, false);
     view_->setFocus();
   }
 
   void refresh() override {
-    if (!view_->showColumns(table_.columns) && isVisible()) return;
-    // As large as the table, within the screen.
-    QSize want = view_->fullSize() + QSize(24, 56);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-      want = want.boundedTo(screen->availableGeometry().size() - QSize(40, 60));
-    resize(want.expandedTo(QSize(360, 200)));
+    if (view_->showColumns(table_.columns)) fit();
+  }
+
+ protected:
+  // Once shown, the window has its frame: it is fitted again, frame and all.
+  void showEvent(QShowEvent* event) override {
+    ProgramWindow::showEvent(event);
+    fit();
   }
 
  private:
+  void fit() {
+    const QSize full = view_->fullSize();
+    fitToTable(this, view_, full, full.expandedTo(QSize(336, 144)));
+  }
+
   CumulativeTableModel& table_;
   ProgramTable* view_ = nullptr;
 };

@@ -4,20 +4,62 @@
 #include "ui/GraphicalButton.h"
 #include "ui/WindowLayout.h"
 
-#include <QGuiApplication>
+#include <QAbstractScrollArea>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace tabulark {
 
+namespace {
+
+QRect availableArea(const QWidget* window) {
+  const QScreen* screen = window->screen();
+  return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+// Moves the window's frame as little as it takes to lie inside `area` (its top-left corner
+// inside, should the window be larger).
+void moveInto(QWidget* window, const QRect& area) {
+  const QRect frame = window->frameGeometry();
+  const int left = std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width()));
+  const int top = std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()));
+  if (QPoint(left, top) != frame.topLeft()) window->move(left, top);
+}
+
+}  // namespace
+
 void placeAtTheRight(QWidget* window, bool bottom) {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  const QRect area = screen->availableGeometry();
+  const QRect area = availableArea(window);
+  if (area.isEmpty()) return;
   const QSize frame = window->frameGeometry().size().expandedTo(window->size());
   const int left = std::max(area.left(), area.right() + 1 - frame.width());
-  const int top = bottom ? std::max(area.top(), area.bottom() + 1 - frame.height() - 40) : area.top() + 40;
+  const int top = bottom ? area.bottom() + 1 - frame.height() - 40 : area.top() + 40;
   window->move(left, top);
+  moveInto(window, area);
+}
+
+void fitToTable(QWidget* window, QAbstractScrollArea* table, QSize full, QSize wanted) {
+  const QRect area = availableArea(window);
+  QLayout* layout = window->layout();
+  if (area.isEmpty() || layout == nullptr) return;
+  // The room for the window's client area: the title bar and the borders stand around it.
+  const QSize room = area.size() - (window->frameGeometry().size() - window->size());
+  table->setMinimumSize(wanted);
+  layout->activate();
+  const QSize most = room - (layout->totalMinimumSize() - wanted);  // what the rest of the window leaves the table
+  QSize size = wanted.boundedTo(most);
+  // A table cut short in one direction needs its scroll bar's breadth in the other.
+  const int bar = table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+  if (size.height() < full.height()) size.setWidth(std::min(size.width() + bar, most.width()));
+  if (size.width() < full.width()) size.setHeight(std::min(size.height() + bar, most.height()));
+  table->setMinimumSize(size.expandedTo(QSize(0, 0)));
+  layout->activate();
+  window->resize(layout->totalMinimumSize().boundedTo(room));
+  moveInto(window, area);
 }
 
 QPushButton* addModelButton(QWidget* parent, const char* name, const ButtonModel& model) {

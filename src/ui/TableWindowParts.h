@@ -2,7 +2,9 @@
 
 #include "surface/Color.h"
 
+class QAbstractScrollArea;
 class QPushButton;
+class QSize;
 class QWidget;
 
 namespace tabulark {
@@ -10,12 +12,17 @@ namespace tabulark {
 struct ButtonModel;
 
 // The look the cumulative-table and box-plot windows share.
-constexpr Color kTableWindowBack = 0x0080FFFF;  // the pictures' light yellow
+constexpr Color kTableWindowBack = 0x0080FFFF;    // the pictures' light yellow
 constexpr Color kTableWindowButton = 0x0080C0FF;  // light orange, as the hint window's button
 
-// Puts a window at the right edge of the screen, at the top or at the bottom, over Form1's
-// graph rather than its buttons.
+// Puts a window at the right edge of the screen it is on, at the top or at the bottom, over
+// Form1's graph rather than its buttons.
 void placeAtTheRight(QWidget* window, bool bottom);
+
+// Sizes a table window so that its table takes `wanted` (its whole size is `full`), as far as
+// the available area of the screen the window is on allows; a table cut short scrolls. Then
+// moves the window into that area. The window grows and shrinks with every change of its table.
+void fitToTable(QWidget* window, QAbstractScrollArea* table, QSize full, QSize wanted);
 
 // A button with its model's caption, in the windows' face; the caller connects its click.
 QPushButton* addModelButton(QWidget* parent, const char* name, const ButtonModel& model);
