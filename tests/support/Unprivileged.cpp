@@ -1,6 +1,5 @@
 #include "Unprivileged.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
