@@ -18,6 +18,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -53,8 +54,8 @@ void print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // The command line is read before the window system is reached: --help, --version and a
-  // mistake need no display and open no window.
+  // The program's own options are read before the window system is reached: --help,
+  // --version and a mistake need no display and open no window.
   const CommandLine command = parseCommandLine(argumentsOf(argc, argv));
   switch (command.action) {
     case CommandLine::Action::Refuse:
@@ -72,7 +73,17 @@ int main(int argc, char* argv[]) {
       break;
   }
 
-  QApplication app(argc, argv);
+  // Qt takes its own options from the rest; what it leaves is a mistake, refused before
+  // anything is shown or made.
+  std::vector<char*> forQt;
+  for (const int i : command.forQt) forQt.push_back(argv[i]);
+  forQt.push_back(nullptr);
+  int forQtCount = static_cast<int>(forQt.size()) - 1;
+  QApplication app(forQtCount, forQt.data());
+  if (const QString error = refusalOfLeftOver(argumentsOf(forQtCount, forQt.data())); !error.isEmpty()) {
+    print(stderr, error + QLatin1Char('\n'));
+    return kCommandLineError;
+  }
   QGuiApplication::setDesktopFileName(QStringLiteral(TABULARK_APP_ID));
   QApplication::setWindowIcon(programIcon());
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

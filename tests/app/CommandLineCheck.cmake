@@ -3,10 +3,13 @@
 # Run: cmake -DPROGRAM=<tabulark> -DWORK=<scratch folder> -P CommandLineCheck.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}/class")
+file(MAKE_DIRECTORY "${WORK}/class" "${WORK}/-reverse" "${WORK}/runtime")
+# A session's runtime folder, as every desktop user has, so that Qt has nothing to say.
+file(CHMOD "${WORK}/runtime" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
 function(check expected_status stream pattern)
-  execute_process(COMMAND ${PROGRAM} ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_RUNTIME_DIR=${WORK}/runtime ${PROGRAM} ${ARGN}
+                  WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err
                   TIMEOUT 20)
   if(NOT "${status}" STREQUAL "${expected_status}")
     message(FATAL_ERROR "tabulark ${ARGN}: exit status ${status}, wanted ${expected_status}\n${out}${err}")
@@ -30,6 +33,12 @@ function(check expected_status stream pattern)
 endfunction()
 
 check(2 stderr "^tabulark: 「--colour」というオプションはありません。" --colour)
+check(2 stderr "^tabulark: 「-colour」というオプションはありません。" -colour)
+# Qt's own options are Qt's: what is refused after them is the mistake, as it was typed.
+check(2 stderr "^tabulark: 「--colour」というオプションはありません。" -platform offscreen --colour)
+check(2 stderr "^tabulark: 「extra」は分かりません。" -style fusion -session ID extra)
+check(2 stderr "^tabulark: 「extra」は分かりません。" --folder -reverse extra)
+check(0 stdout "^tabulark [0-9]+\\.[0-9]+\n$" -session ID --version)
 check(2 stderr "^tabulark: フォルダ「${WORK}/missing」がありません。" --folder ${WORK}/missing)
 check(2 stderr "^tabulark: --folder のあとにフォルダを指定してください。" --folder)
 check(2 stderr "^tabulark: 「extra」は分かりません。" extra)
