@@ -66,6 +66,20 @@ if(NOT entry MATCHES "\nName\\[ja\\]=[^\n]+\n" OR NOT entry MATCHES "\nComment\\
   message(FATAL_ERROR "the menu entry lacks its Japanese name, comment, categories or icon:\n${entry}")
 endif()
 
+# The manual page gives the data-folder option a line of its own.
+find_program(GZIP gzip REQUIRED)
+execute_process(COMMAND ${GZIP} -dc ${root}/usr/share/man/man1/tabulark.1.gz OUTPUT_VARIABLE manual)
+if(NOT manual MATCHES "\n\\.SH OPTIONS\n(.*\n)?\\.BI \\\\-\\\\-folder [^\n]*DIR[^\n]*\n[^.]")
+  message(FATAL_ERROR "the manual page does not describe --folder among its options:\n${manual}")
+endif()
+
+# The package's fields, as CPack writes them into its control file.
+include(${BUILD}/CPackConfig.cmake)
+# Without Qt's Wayland plugin a Wayland session warns at every start and cannot use Wayland.
+if(NOT CPACK_DEBIAN_PACKAGE_RECOMMENDS MATCHES "(^|, )qt6-wayland(,|$)")
+  message(FATAL_ERROR "the package does not recommend qt6-wayland: '${CPACK_DEBIAN_PACKAGE_RECOMMENDS}'")
+endif()
+
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
 if(DESKTOP_FILE_VALIDATE)
   execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${root}/usr/share/applications/${id}.desktop
