@@ -114,7 +114,7 @@ TEST_P(WindowOrders, TheProgramEndsWithItsLastWindowAndForm1StaysClosed) {
   WidgetProgram w;
   prepare(*w.window, w.program, w.folder.path());
   for (const char* name : c.opened) {
-    w.shell.answers.push_back(QStringLiteral("A"));
+    if (std::string(name) == "Form4") w.shell.answers.push_back(QStringLiteral("A"));  // the name to print
     openFromForm1(*w.window, w.program, name);
     ProgramWindow* window = w.window->windowOf(modelNamed(w.program, name));
     ASSERT_TRUE(window != nullptr && window->isVisible()) << name << " did not open";
