@@ -169,10 +169,7 @@ QString canonicalText(double x) {
   return latin1Text(text);
 }
 
-int decimalsOf(const QString& canonical) {
-  const qsizetype point = canonical.indexOf(QLatin1Char('.'));
-  return point < 0 ? 0 : static_cast<int>(canonical.size() - point - 1);
-}
+int decimalsOf(const QString& canonical) { return decimalPlaces(leadingNumber(canonical)); }
 
 QString numberText(double x, int digits) {
   if (!std::isfinite(x)) return {};

@@ -15,7 +15,7 @@ double leadingNumber(const QString& text);
 // The text form in which a value is stored: a leading blank for x >= 0, "-" for x < 0,
 // at most 15 significant digits, no trailing zeros, no zero before the point (" .25").
 QString canonicalText(double x);
-// The digits after the point of a canonical text, 0 without a point.
+// The places after the point of the number a canonical text holds, whatever its form ("1E-05" has 5).
 int decimalsOf(const QString& canonical);
 
 // The text in which a number is shown in a text box or label: up to `digits` significant

@@ -292,7 +292,9 @@ TEST(LoadDataSet, MeanRoundedByTheDecimalsOfTheFirstValue) {
       {"trailing zero typed does not count", {"12.0", "13.5"}, 0, "13"},
       {"later decimals do not count", {"12", "12.5"}, 0, "12"},
       {"three decimals are not rounded", {"12.345", "1"}, 3, "6.6725"},
-      {"exponent form counts its characters", {"1.5E-05", "1"}, 5, "0.5000075"},
+      {"a small number counts the places of the number, not of its exponent form", {"1.5E-05", "1"}, 6,
+       "0.5000075"},
+      {"below 0.0001 the mean is not rounded away", {"0.00001", "0.00003"}, 5, "2E-05"},
   };
   for (const int k : {1, 2}) {
     for (const auto& c : cases) {
