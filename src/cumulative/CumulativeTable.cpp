@@ -2,8 +2,8 @@
 
 #include "core/Program.h"
 #include "cumulative/TableCopy.h"
-#include "data/DecimalDigits.h"
 #include "data/NumberRules.h"
+#include "frequency/ClassCounting.h"
 #include "frequency/TableDrawing.h"
 #include "frequency/TableFormats.h"
 
@@ -26,12 +26,11 @@ std::vector<TableColumn> classColumns(const AppState& s, const DataSet& classes,
   TableColumn marks{QStringLiteral("階級値"), {}, 0};
   const double start = classes.classStart;
   const double width = classes.classWidth;
-  const int places = std::max(decimalPlaces(start), decimalPlaces(width));
   for (int i = 0; i < rows; ++i) {
     const double lower = start + i * width;
     const double upper = start + (i + 1) * width;
     bounds.cells << boundText(lower, width) + QStringLiteral(" ～ ") + boundText(upper, width);
-    marks.cells << numberText(workedOutNumber(start + i * width + width / 2, places, true));
+    marks.cells << numberText(classMark(start, width, i));
   }
   bounds.cells << kTotal;
   marks.cells << QString();

@@ -1,6 +1,7 @@
 #include "frequency/ClassCounting.h"
 
 #include "core/AppState.h"
+#include "data/DecimalDigits.h"
 #include "data/LineNumbers.h"
 #include "frequency/TableFormats.h"
 
@@ -96,9 +97,13 @@ void findMode(DataSet& d, double classCount) {
   for (int i = 0; i <= last; ++i)
     if (d.frequency[static_cast<std::size_t>(i)] == d.maxFrequency) ++d.modeTies;
 
-  const double mode =
-      d.modeTies == 1 ? d.classStart + d.modeClass * d.classWidth + d.classWidth / 2 : -9999.0;
+  const double mode = d.modeTies == 1 ? classMark(d.classStart, d.classWidth, d.modeClass) : -9999.0;
   d.mode = d.isSingle() ? Number::singlePrecision(mode) : Number(mode);
+}
+
+double classMark(double classStart, double classWidth, int index) {
+  const int places = std::max(decimalPlaces(classStart), decimalPlaces(classWidth));
+  return workedOutNumber(classStart + index * classWidth + classWidth / 2, places, true);
 }
 
 void findRelativeFrequencies(DataSet& d, double classCount) {

@@ -30,6 +30,11 @@ void countClasses(DataSet& d, double classCount);
 // The modal class, the number of ties and `mode` (-9999 without a single mode).
 void findMode(DataSet& d, double classCount);
 
+// The class mark of class `index` (0 the first), classStart + index × classWidth + classWidth / 2,
+// rounded to the places of its inputs and one more for the halving, so that the binary noise
+// of the sum never shows: -6 and 0.4 give -1 for the thirteenth class, not -0.999999999999999.
+double classMark(double classStart, double classWidth, int index);
+
 // The relative frequencies rounded to two decimals, corrected on the modal class so that
 // they add up to 1. Runs after findMode.
 void findRelativeFrequencies(DataSet& d, double classCount);

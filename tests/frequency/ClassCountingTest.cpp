@@ -538,6 +538,33 @@ TEST(ModeAndRelative, TwentyThreeOutOfFortyIsNotRoundedUp) {
   EXPECT_EQ(t.dataSet(1).modeClass, 0);
 }
 
+// -6 + 12 × 0.4 + 0.4 / 2 is -0.9999999999999993 in binary: the mode is the class mark as a
+// pupil works it out.
+TEST(ModeAndRelative, ModeIsTheClassMarkWithoutBinaryNoise) {
+  struct Case {
+    const char* name;
+    std::vector<double> values;
+    const char* start;
+    const char* width;
+    const char* mode;
+  };
+  const Case cases[] = {
+      {"thirteenth class of -6 by 0.4", {-5.8, -1, -1, -1, 3.2}, "-6", "0.4", "-1"},
+      {"fifth class of -6 by 0.4", {-5.8, -4.2, -4.2, 3.2}, "-6", "0.4", "-4.2"},
+      {"third class of 0.1 by 0.1", {0.12, 0.36, 0.37, 0.38}, "0.1", "0.1", "0.35"},
+      {"whole numbers", {80, 93, 95, 100}, "80", "13", "99.5"},
+  };
+  for (const auto& c : cases) {
+    for (const int k : {1, 2}) {
+      SCOPED_TRACE(::testing::Message() << c.name << " as data set " << k);
+      TestProgram t;
+      fillDataSet(t, k, kHeader, c.values);
+      makeTable(t, QString::fromLatin1(c.start), QString::fromLatin1(c.width));
+      EXPECT_EQ(numberText(t.dataSet(k).mode), QString::fromLatin1(c.mode));
+    }
+  }
+}
+
 TEST(ModeAndRelative, DataSetTwoKeepsModeAndSumInSinglePrecision) {
   TestProgram t;
   // Classes 0.1 + j × 0.1; the modal class 1 has the mark 0.25 (exact), class 2 0.35.
@@ -552,11 +579,11 @@ TEST(ModeAndRelative, DataSetTwoKeepsModeAndSumInSinglePrecision) {
   EXPECT_TRUE(d.mode.single);
   EXPECT_EQ(numberText(d.mode), QStringLiteral("0.35"));
 
-  // The same data as data set 1 keeps the double.
+  // The same data as data set 1 keeps the double of the class mark 0.35.
   TestProgram t1;
   fillDataSet(t1, 1, kHeader, {0.12, 0.36, 0.37, 0.38});
   makeTable(t1, QStringLiteral("0.1"), QStringLiteral("0.1"));
-  EXPECT_EQ(t1.dataSet(1).mode.value, exact);
+  EXPECT_EQ(t1.dataSet(1).mode.value, 0.35);
   EXPECT_FALSE(t1.dataSet(1).mode.single);
 }
 
