@@ -1,13 +1,16 @@
-// Faults the fuzz targets found, kept as regression cases.
+// Faults the fuzz targets and the random-use test found, kept as regression cases.
+#include "Invariants.h"
 #include "TestProgram.h"
 
 #include "data/NumberRules.h"
 #include "frequency/TableFormats.h"
+#include "stats/StatsHandlers.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
+#include <functional>
 
 namespace tabulark {
 namespace {
@@ -50,6 +53,116 @@ TEST(FrequencyFindings, HugeClassesWithDataSet2AreRefused) {
   EXPECT_EQ(t.state().classCount, 1);
   EXPECT_EQ(t.dataSet(1).mode.value, 5e38);
 }
+
+// The broken rules, one a line; empty when all hold.
+std::string broken(const QStringList& lines) { return lines.join(QLatin1Char('\n')).toStdString(); }
+
+// The box plots of a data set loaded alone: their table against the textbook's five numbers
+// and every mark inside the drawing.
+struct BoxPlotCase {
+  const char* name;
+  int dataSet;
+  QStringList lines;
+};
+
+void PrintTo(const BoxPlotCase& c, std::ostream* os) { *os << c.name; }
+
+class BoxPlotFindings : public ::testing::TestWithParam<BoxPlotCase> {};
+
+TEST_P(BoxPlotFindings, NumbersAgreeWithTheTextbookAndMarksStayInside) {
+  const BoxPlotCase& c = GetParam();
+  testing::TestProgram t;
+  t.writeDataLines(c.dataSet, c.lines);
+  (c.dataSet == 1 ? t.form1().command1 : t.form1().command3).click();
+  ASSERT_TRUE(t.form1().check1[static_cast<std::size_t>(c.dataSet - 1)].ticked());
+  EXPECT_EQ(broken(robust::boxPlotViolations(t.program)), "");
+  EXPECT_EQ(broken(robust::boxPlotDrawingViolations(t.boxPlotPicture)), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Found, BoxPlotFindings,
+    ::testing::Values(
+        // Stored as "4E-05" and "4.7E-05": the decimals were counted on the exponent form,
+        // and the median 0.0000435 was shown as 0.000044.
+        BoxPlotCase{"TinyValues", 1, {QStringLiteral("濃度(mg) A(回)"), "0.00004", "0.000047"}},
+        // Equal values whose mean is a hair above them: a scale a few units of the last
+        // digit wide, the box at x -310.
+        BoxPlotCase{"EqualTinyValues", 1, {QStringLiteral("濃度(mg) A(回)"), "0.0001", "0.0001", "0.0001", "0.0001", "0.0001", "0.0001", "0.0001", "0.0001", "0.0001", "0.0001", "0.0001"}},
+        // A value near the end of the double range: the scale's high end overflowed and
+        // every mark was at x NaN.
+        BoxPlotCase{"LargestValue", 1, {QStringLiteral("x(m) A(回)"), "1.7E+308"}},
+        // A long observed variable: the scale's title began left of the drawing.
+        BoxPlotCase{"LongTitle", 2,
+                    {QStringLiteral("一日の家庭での学習時間と睡眠時間と読書時間と運動時間とテレビを見る時間の合計(時間) 2組(人)"), "1", "2"}}),
+    [](const ::testing::TestParamInfo<BoxPlotCase>& param) { return param.param.name; });
+
+// A tab in a header stood in the copied text as it was: the heading line had more cells
+// than the lines of values, and a spreadsheet shifted every column after it.
+TEST(CopyFindings, ATabInAHeaderKeepsTheCopiedCellsInTheirColumns) {
+  testing::TestProgram t;
+  t.writeDataLines(1, {QStringLiteral("身長(cm) 1\t組(人)"), "150", "152", "161"});
+  t.form1().command1.click();
+  t.form1().text1.text = QStringLiteral("150");
+  t.form1().text2.text = QStringLiteral("5");
+  t.form1().command4.click();
+  t.program.form1.picture1Menu.items.at(0).click();
+  const std::vector<TableColumn>& columns = t.program.cumulativeTable.columns;
+  ASSERT_EQ(columns.size(), 6u);
+  t.program.cumulativeTable.copy.click();
+  ASSERT_EQ(t.shell.copiedTables.size(), 1u);
+  EXPECT_EQ(broken(robust::copiedTableViolations(columns, robust::everyCell(columns), true,
+                                                 t.shell.copiedTables[0].tabText, t.shell.copiedTables[0].html)),
+            "");
+}
+
+// Form1 closed by its title-bar box while a new window was open ended the program at once,
+// and so did the last of the older windows closed after it.
+struct EndCase {
+  const char* name;
+  std::function<void(testing::TestProgram&)> open;   // before Form1 is closed
+  std::function<void(testing::TestProgram&)> close;  // the windows left, one by one
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
+class EndFindings : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(EndFindings, TheProgramEndsWithItsLastWindow) {
+  const EndCase& c = GetParam();
+  testing::TestProgram t;
+  t.writeDataLines(1, {QStringLiteral("身長(cm) 1組(人)"), "150", "152", "161"});
+  t.form1().command1.click();
+  t.form1().text1.text = QStringLiteral("150");
+  t.form1().text2.text = QStringLiteral("5");
+  t.form1().command4.click();
+  c.open(t);
+  closeForm1ByTitleBar(t.program);
+  EXPECT_EQ(broken(robust::endViolations(t.program, t.shell.endProgramCalls)), "") << "after Form1";
+  c.close(t);
+  EXPECT_FALSE(robust::anyWindowLeft(t.program));
+  EXPECT_EQ(broken(robust::endViolations(t.program, t.shell.endProgramCalls)), "") << "after the last";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Found, EndFindings,
+    ::testing::Values(
+        EndCase{"BoxPlotsClosedByTheirButton",
+                [](testing::TestProgram& u) { u.program.form1.picture2Menu.items.at(0).click(); },
+                [](testing::TestProgram& u) { u.program.boxPlot.close.click(); }},
+        EndCase{"CumulativeTableClosedByItsTitleBar",
+                [](testing::TestProgram& u) { u.program.form1.picture1Menu.items.at(0).click(); },
+                [](testing::TestProgram& u) { closeByTitleBar(u.program, u.program.cumulativeTable); }},
+        EndCase{"Form2ThenTheBoxPlots",
+                [](testing::TestProgram& u) {
+                  u.form1().command8.click();
+                  u.program.form1.picture2Menu.items.at(0).click();
+                },
+                [](testing::TestProgram& u) {
+                  closeStatsWindow(u.program, 1);
+                  EXPECT_EQ(u.shell.endProgramCalls, 0) << "Form2 closed, the box plots still open";
+                  closeByTitleBar(u.program, u.program.boxPlot);
+                }}),
+    [](const ::testing::TestParamInfo<EndCase>& param) { return param.param.name; });
 
 }  // namespace
 }  // namespace tabulark

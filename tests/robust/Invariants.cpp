@@ -2,7 +2,11 @@
 
 #include "data/NumberRules.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <optional>
+#include <utility>
 
 namespace tabulark::robust {
 
@@ -72,6 +76,92 @@ void checkDataSet(QStringList& out, const Program& p, int k) {
   }
 }
 
+// The digits after the point of a stored value, counted on the number it stands for:
+// " .25" has 2, "-1.5E-05" has 6, " 1E+20" none.
+int decimalsOfValue(const QString& stored) {
+  QString text = stored.trimmed();
+  int exponent = 0;
+  const qsizetype e = text.indexOf(QLatin1Char('E'), 0, Qt::CaseInsensitive);
+  if (e >= 0) {
+    exponent = text.mid(e + 1).toInt();
+    text.truncate(e);
+  }
+  const qsizetype point = text.indexOf(QLatin1Char('.'));
+  const int fraction = point < 0 ? 0 : static_cast<int>(text.size() - point - 1);
+  return std::max(0, fraction - exponent);
+}
+
+// Reads an HTML copy of a table: the table's own tags and the escaped texts between them.
+class HtmlReader {
+ public:
+  explicit HtmlReader(const QString& html) : html_(html) {}
+
+  bool take(QLatin1StringView tag) {
+    if (!QStringView(html_).mid(at_).startsWith(tag)) return false;
+    at_ += tag.size();
+    return true;
+  }
+  // A cell's text up to the next tag, its entities read back; nothing at a stray '>' or '&'.
+  std::optional<QString> text() {
+    static const std::pair<QLatin1StringView, QChar> entities[] = {
+        {QLatin1StringView("&amp;"), QLatin1Char('&')},  {QLatin1StringView("&lt;"), QLatin1Char('<')},
+        {QLatin1StringView("&gt;"), QLatin1Char('>')},   {QLatin1StringView("&quot;"), QLatin1Char('"')},
+        {QLatin1StringView("&#39;"), QLatin1Char('\'')}};
+    QString out;
+    while (at_ < html_.size() && html_[at_] != QLatin1Char('<')) {
+      const QChar c = html_[at_];
+      if (c == QLatin1Char('>')) return std::nullopt;
+      if (c != QLatin1Char('&')) {
+        out += c;
+        ++at_;
+        continue;
+      }
+      const auto entity = std::find_if(std::begin(entities), std::end(entities),
+                                       [this](const auto& e) { return QStringView(html_).mid(at_).startsWith(e.first); });
+      if (entity == std::end(entities)) return std::nullopt;
+      out += entity->second;
+      at_ += entity->first.size();
+    }
+    return out;
+  }
+  bool atEnd() const { return at_ == html_.size(); }
+  QString here() const { return html_.mid(at_, 40); }
+
+ private:
+  const QString& html_;
+  qsizetype at_ = 0;
+};
+
+// The rows of an HTML copy, headings and cells; a line of what went wrong when it holds
+// anything but the table's own tags around escaped texts.
+std::optional<std::vector<QStringList>> readHtmlTable(const QString& html, bool headings, QString& wrong) {
+  HtmlReader in(html);
+  std::vector<QStringList> rows;
+  if (!in.take(QLatin1StringView("<table>"))) {
+    wrong = QStringLiteral("does not start with <table>");
+    return std::nullopt;
+  }
+  while (in.take(QLatin1StringView("<tr>"))) {
+    const bool heads = headings && rows.empty();
+    const QLatin1StringView open(heads ? "<th>" : "<td>"), close(heads ? "</th>" : "</td>");
+    QStringList row;
+    while (!in.take(QLatin1StringView("</tr>"))) {
+      std::optional<QString> text;
+      if (!in.take(open) || !(text = in.text()) || !in.take(close)) {
+        wrong = QStringLiteral("holds markup in row %1 at \"%2\"").arg(rows.size()).arg(in.here());
+        return std::nullopt;
+      }
+      row << *text;
+    }
+    rows.push_back(row);
+  }
+  if (!in.take(QLatin1StringView("</table>")) || !in.atEnd()) {
+    wrong = QStringLiteral("holds markup between its rows at \"%1\"").arg(in.here());
+    return std::nullopt;
+  }
+  return rows;
+}
+
 }  // namespace
 
 bool spellsNonFinite(const QString& text) {
@@ -85,8 +175,10 @@ QStringList stateViolations(const Program& p, StateCheck check) {
 
   const int w = s.statsWindows;
   if (w != 0 && w != 2 && w != 3 && w != 4) out << QStringLiteral("statsWindows %1").arg(w);
+  // A window closed by its title-bar box leaves statsWindows as it was, but an open window
+  // is always recorded, so that the next table closes it.
   const bool open2 = w == 2 || w == 4, open3 = w == 3 || w == 4;
-  if (open2 != p.form2.loaded || open3 != p.form3.loaded)
+  if ((p.form2.loaded && !open2) || (p.form3.loaded && !open3))
     out << QStringLiteral("statsWindows %1 with Form2 %2 and Form3 %3")
                .arg(w)
                .arg(p.form2.loaded ? "open" : "closed", p.form3.loaded ? "open" : "closed");
@@ -156,6 +248,247 @@ QStringList drawingViolations(const Program& p, const RecordingSurface& surface,
     if (c.kind == DrawCall::Kind::Print && !fromHeader(c.text) && spellsNonFinite(c.text))
       out << name + QStringLiteral(" call %1 prints \"%2\"").arg(index).arg(c.text);
     ++index;
+  }
+  return out;
+}
+
+namespace {
+
+// The windows open, by name.
+QStringList openWindows(const Program& p) {
+  const std::pair<const char*, bool> windows[] = {
+      {"Form1", !p.form1.closed}, {"Form2", p.form2.loaded}, {"Form3", p.form3.loaded},
+      {"Form4", p.form4.loaded},  {"Form5", p.form5.loaded}, {"the cumulative table", p.cumulativeTable.loaded},
+      {"the box plots", p.boxPlot.loaded}};
+  QStringList open;
+  for (const auto& [name, isOpen] : windows)
+    if (isOpen) open << QString::fromUtf8(name);
+  return open;
+}
+
+}  // namespace
+
+bool anyWindowLeft(const Program& p) { return !openWindows(p).isEmpty(); }
+
+QStringList endViolations(const Program& p, int endProgramCalls) {
+  QStringList out;
+  if (endProgramCalls > 1) out << QStringLiteral("the program ended %1 times").arg(endProgramCalls);
+  const QStringList open = openWindows(p);
+  if (endProgramCalls > 0 && !open.isEmpty())
+    out << QStringLiteral("the program ended with %1 open").arg(open.join(QStringLiteral(", ")));
+  if (endProgramCalls == 0 && open.isEmpty()) out << QStringLiteral("no window is left, but the program goes on");
+  return out;
+}
+
+std::array<double, 5> textbookFiveNumbers(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const auto median = [&values](std::size_t from, std::size_t count) {
+    const std::size_t middle = from + count / 2;
+    return count % 2 == 1 ? values[middle] : std::midpoint(values[middle - 1], values[middle]);
+  };
+  const std::size_t n = values.size();
+  if (n == 1) return {values[0], values[0], values[0], values[0], values[0]};
+  const std::size_t half = n / 2;
+  return {values.front(), median(0, half), median(0, n), median(n - half, half), values.back()};
+}
+
+QStringList boxPlotViolations(const Program& p) {
+  static const char* const rowNames[] = {"最小値", "第1四分位数", "中央値", "第3四分位数", "最大値"};
+  QStringList out;
+  const std::vector<TableColumn>& columns = p.boxPlot.columns;
+  for (int k = 1; k <= 2; ++k) {
+    const DataSet& d = p.state.dataSet(k);
+    const bool due = p.form1.check1[static_cast<std::size_t>(k - 1)].ticked() && d.lineCount >= 2;
+    const auto own = [k](const TableColumn& c) { return c.dataSet == k; };
+    const auto count = std::count_if(columns.begin(), columns.end(), own);
+    const QString name = QStringLiteral("box plot of data set %1: ").arg(k);
+    if (count != (due ? 1 : 0)) {
+      out << name + QStringLiteral("%1 columns, the data set is %2").arg(count).arg(due ? "loaded and ticked" : "not shown");
+      continue;
+    }
+    if (!due) continue;
+    const TableColumn& column = *std::find_if(columns.begin(), columns.end(), own);
+    if (column.cells.size() < 5) {
+      out << name + QStringLiteral("%1 rows").arg(column.cells.size());
+      continue;
+    }
+
+    std::vector<double> values;
+    int decimals = 0;
+    for (int i = 1; i < std::min(d.lineCount, kMaxLines); ++i) {
+      const QString& line = d.dataLines[static_cast<std::size_t>(i)];
+      values.push_back(leadingNumber(line));
+      decimals = std::max(decimals, decimalsOfValue(line));
+    }
+    const std::array<double, 5> expected = textbookFiveNumbers(values);
+    // A quartile of values with d decimals has at most d + 1; shown texts keep 15 digits.
+    const double scale = std::max(std::fabs(expected[0]), std::fabs(expected[4]));
+    const double tolerance = 0.5 * std::pow(10.0, -(decimals + 1)) + 1e-14 * scale;
+    double previous = -HUGE_VAL;
+    for (int i = 0; i < 5; ++i) {
+      const QString& text = column.cells[i];
+      bool ok = false;
+      const double shown = text.toDouble(&ok);
+      const QString row = name + QString::fromUtf8(rowNames[i]) + QStringLiteral(" shows \"") + text + QLatin1Char('"');
+      if (!ok) {
+        out << row;
+        continue;
+      }
+      if (!(std::fabs(shown - expected[static_cast<std::size_t>(i)]) <= tolerance))
+        out << row + QStringLiteral(", the values give %1 (to within %2)").arg(str(expected[static_cast<std::size_t>(i)]), str(tolerance));
+      if (shown < previous) out << row + QStringLiteral(", below the number before it");
+      previous = shown;
+    }
+  }
+  return out;
+}
+
+QStringList boxPlotDrawingViolations(const RecordingSurface& surface) {
+  QStringList out;
+  const auto inside = [](float x, float y) {
+    return std::isfinite(x) && std::isfinite(y) && x >= 0 && x <= kBoxPlotWidth && y >= 0 && y <= kBoxPlotHeight;
+  };
+  int index = 0;
+  for (const DrawCall& c : surface.calls()) {
+    const bool twoPoints = c.kind == DrawCall::Kind::Line || c.kind == DrawCall::Kind::Box;
+    const bool onePoint = twoPoints || c.kind == DrawCall::Kind::PSet || c.kind == DrawCall::Kind::Print;
+    if ((onePoint && !inside(c.x1, c.y1)) || (twoPoints && !inside(c.x2, c.y2)) || !std::isfinite(c.fontSize)) {
+      QString what = QStringLiteral("box plot call %1 at (%2, %3)").arg(index).arg(str(c.x1), str(c.y1));
+      if (twoPoints) what += QStringLiteral("-(%1, %2)").arg(str(c.x2), str(c.y2));
+      if (c.kind == DrawCall::Kind::Print) what += QStringLiteral(" prints \"") + c.text + QLatin1Char('"');
+      out << what + QStringLiteral(", outside %1 × %2").arg(kBoxPlotWidth).arg(kBoxPlotHeight);
+    }
+    ++index;
+  }
+  return out;
+}
+
+QStringList cumulativeTableViolations(const Program& p) {
+  QStringList out;
+  if (!p.cumulativeTable.loaded) return out;
+  const std::vector<TableColumn>& columns = p.cumulativeTable.columns;
+  static const char* const headings[] = {"度数", "相対度数", "累積度数", "累積相対度数"};
+  for (int k = 1; k <= 2; ++k) {
+    std::vector<const TableColumn*> own;
+    for (const TableColumn& c : columns)
+      if (c.dataSet == k) own.push_back(&c);
+    if (own.empty()) continue;
+    const QString name = QStringLiteral("cumulative table, data set %1: ").arg(k);
+    if (own.size() != 4) {
+      out << name + QStringLiteral("%1 columns").arg(own.size());
+      continue;
+    }
+    // Each heading's last line names the column; the series label above it may say anything.
+    bool shaped = true;
+    for (std::size_t i = 0; i < 4; ++i) {
+      const QString last = own[i]->heading.section(QLatin1Char('\n'), -1);
+      const QString word = QString::fromUtf8(headings[i]);
+      if (i % 2 == 0 ? !last.startsWith(word) : last != word) {
+        out << name + QStringLiteral("column %1 headed \"%2\"").arg(i).arg(own[i]->heading);
+        shaped = false;
+      }
+      if (own[i]->cells.size() != own[0]->cells.size() || own[i]->cells.isEmpty()) {
+        out << name + QStringLiteral("column %1 has %2 rows").arg(i).arg(own[i]->cells.size());
+        shaped = false;
+      }
+    }
+    if (!shaped) continue;
+
+    const qsizetype rows = own[0]->cells.size() - 1;  // the last row is 合計
+    bool ok = false;
+    const int total = own[0]->cells[rows].toInt(&ok);
+    if (!ok) out << name + QStringLiteral("合計 \"%1\"").arg(own[0]->cells[rows]);
+    int cumulative = 0;
+    double share = 0;
+    for (qsizetype r = 0; r < rows; ++r) {
+      const QString& countText = own[2]->cells[r];
+      const QString& shareText = own[3]->cells[r];
+      bool countOk = false, shareOk = false;
+      const int c = countText.toInt(&countOk);
+      const double s = shareText.toDouble(&shareOk);
+      const QString row = name + QStringLiteral("row %1 ").arg(r);
+      if (!countOk) out << row + QStringLiteral("累積度数 \"%1\"").arg(countText);
+      else if (c < cumulative) out << row + QStringLiteral("累積度数 %1 after %2").arg(c).arg(cumulative);
+      if (!shareOk) out << row + QStringLiteral("累積相対度数 \"%1\"").arg(shareText);
+      else if (s < share) out << row + QStringLiteral("累積相対度数 %1 after %2").arg(shareText, str(share));
+      else if (s > 1) out << row + QStringLiteral("累積相対度数 %1 above 1").arg(shareText);
+      cumulative = c;
+      share = s;
+    }
+    if (ok && rows > 0 && cumulative != total)
+      out << name + QStringLiteral("累積度数 ends at %1, the count is %2").arg(cumulative).arg(total);
+    if (ok && rows > 0 && total > 0 && share != 1)
+      out << name + QStringLiteral("累積相対度数 ends at %1").arg(str(share));
+  }
+  return out;
+}
+
+CellRange everyCell(const std::vector<TableColumn>& columns) {
+  qsizetype rows = 0;
+  for (const TableColumn& c : columns) rows = std::max(rows, c.cells.size());
+  return {0, static_cast<int>(rows) - 1, 0, static_cast<int>(columns.size()) - 1};
+}
+
+QStringList copiedTableViolations(const std::vector<TableColumn>& columns, const CellRange& range, bool headings,
+                                  const QString& tabText, const QString& html) {
+  // What the range shows: the columns that exist, a heading's lines joined by a space, the
+  // empty text beyond a column's last cell.
+  std::vector<QStringList> expected;
+  const int firstColumn = std::max(0, range.firstColumn);
+  const int lastColumn = std::min(range.lastColumn, static_cast<int>(columns.size()) - 1);
+  const auto rowOf = [&](const auto& text) {
+    QStringList row;
+    for (int c = firstColumn; c <= lastColumn; ++c) row << text(columns[static_cast<std::size_t>(c)]);
+    return row;
+  };
+  if (headings)
+    expected.push_back(rowOf([](const TableColumn& c) { return QString(c.heading).replace(QLatin1Char('\n'), QLatin1Char(' ')); }));
+  for (int r = range.firstRow; r <= range.lastRow; ++r)
+    expected.push_back(rowOf([r](const TableColumn& c) { return r >= 0 && r < c.cells.size() ? c.cells[r] : QString(); }));
+
+  QStringList out;
+  QString wrong;
+  const std::optional<std::vector<QStringList>> read = readHtmlTable(html, headings, wrong);
+  if (!read) {
+    out << QStringLiteral("the HTML copy ") + wrong;
+  } else if (read->size() != expected.size()) {
+    out << QStringLiteral("the HTML copy has %1 rows for %2").arg(read->size()).arg(expected.size());
+  } else {
+    for (std::size_t r = 0; r < expected.size(); ++r)
+      if ((*read)[r] != expected[r])
+        out << QStringLiteral("the HTML copy's row %1 reads \"%2\" for \"%3\"")
+                   .arg(r)
+                   .arg((*read)[r].join(QLatin1Char('|')), expected[r].join(QLatin1Char('|')));
+  }
+
+  // A text with a tab or a line break cannot stand in its cell as it is; any other can.
+  if (!tabText.endsWith(QStringLiteral("\r\n"))) {
+    out << QStringLiteral("the text copy does not end with a line break");
+    return out;
+  }
+  const QStringList lines = tabText.chopped(2).split(QStringLiteral("\r\n"));
+  if (static_cast<std::size_t>(lines.size()) != expected.size()) {
+    out << QStringLiteral("the text copy has %1 lines for %2 rows").arg(lines.size()).arg(expected.size());
+    return out;
+  }
+  for (std::size_t r = 0; r < expected.size(); ++r) {
+    const QString& line = lines[static_cast<qsizetype>(r)];
+    const QStringList& want = expected[r];
+    if (want.isEmpty()) {
+      if (!line.isEmpty()) out << QStringLiteral("the text copy's line %1 holds \"%2\" for no cells").arg(r).arg(line);
+      continue;
+    }
+    const QStringList cells = line.split(QLatin1Char('\t'));
+    if (cells.size() != want.size()) {
+      out << QStringLiteral("the text copy's line %1 has %2 cells for %3").arg(r).arg(cells.size()).arg(want.size());
+      continue;
+    }
+    for (qsizetype c = 0; c < want.size(); ++c) {
+      const bool plain = !want[c].contains(QLatin1Char('\t')) && !want[c].contains(QLatin1Char('\r')) &&
+                         !want[c].contains(QLatin1Char('\n'));
+      if (plain && cells[c] != want[c])
+        out << QStringLiteral("the text copy's line %1, cell %2 reads \"%3\" for \"%4\"").arg(r).arg(c).arg(cells[c], want[c]);
+    }
   }
   return out;
 }

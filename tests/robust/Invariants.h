@@ -1,10 +1,14 @@
 #pragma once
 
 #include "core/Program.h"
+#include "cumulative/TableCopy.h"
 #include "surface/RecordingSurface.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <array>
+#include <vector>
 
 namespace tabulark::robust {
 
@@ -35,5 +39,40 @@ QStringList tableViolations(const Program& program, bool refused);
 // spell no infinity or NaN. `name` prefixes each line.
 QStringList drawingViolations(const Program& program, const RecordingSurface& surface,
                               const QString& name);
+
+// Every window of the program, listed here one by one: Form1 until closed by its title-bar
+// box, Form2 to Form5, the cumulative table and the box plots while loaded.
+bool anyWindowLeft(const Program& program);
+
+// The program has ended (`endProgramCalls` times, as the shell saw it) exactly when no
+// window is left, and at most once.
+QStringList endViolations(const Program& program, int endProgramCalls);
+
+// Minimum, Q1, median, Q3 and maximum as lower-secondary textbooks take them: the median
+// of the sorted values, Q1 the median of the lower half and Q3 that of the upper half (an
+// odd count leaves the middle value out of both). At least one value.
+std::array<double, 5> textbookFiveNumbers(std::vector<double> values);
+
+// The box-plot window's table: a column for each data set loaded and ticked, and none
+// other; its first five rows in order and equal to the textbook numbers of the loaded
+// values, within the rounding of a shown result (one decimal more than the values have).
+QStringList boxPlotViolations(const Program& program);
+
+// Every recorded call on the box-plot drawing: finite coordinates inside its 600 × 250.
+QStringList boxPlotDrawingViolations(const RecordingSurface& surface);
+
+// The cumulative table window, while it shows a table: for each data set, 累積度数 never
+// goes down and ends at the count of its 合計 row; 累積相対度数 never goes down, is at most 1
+// and ends at 1 when there is a count.
+QStringList cumulativeTableViolations(const Program& program);
+
+// Every cell of a table window: each row that any column has, each column.
+CellRange everyCell(const std::vector<TableColumn>& columns);
+
+// A copy of the cells `range` of `columns` (headings first when `headings`): the HTML holds
+// the table's own tags only and its cells read back, unescaped, as the texts shown; the
+// tab-separated text has one line per row and one cell per column on each.
+QStringList copiedTableViolations(const std::vector<TableColumn>& columns, const CellRange& range, bool headings,
+                                  const QString& tabText, const QString& html);
 
 }  // namespace tabulark::robust

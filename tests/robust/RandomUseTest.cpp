@@ -1,5 +1,7 @@
-// A long seeded sequence of clicks and typing, as a restless pupil would make them, with
-// the program's invariants checked after every step and the data files compared at the end.
+// A long seeded sequence of clicks and typing, as a restless pupil would make them, on
+// every window of the program (the context menus, copying and saving, closing by the
+// title-bar box among them), with the program's invariants checked after every step and
+// the data files compared at the end of every run.
 #include "Invariants.h"
 #include "TestProgram.h"
 #include "app/Application.h"
@@ -13,9 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 
@@ -31,15 +35,18 @@ QByteArray randomDataFile(std::mt19937& rng) {
       "身長(cm) 1組(人)",        "年間消費電力量(kWh/年) 2006年12月(台)", "体重（kg）　2組（人）",
       "記録 A B C(x)",           "重さ(kg)以下 1組",                       "",
       "score",                   "  (m) (回)",                             "漢字だけの見出し",
+      "<b>身長</b>(cm) 1組<img src=x>(人)", "重さ&amp;(g) <i>2組</i>(&lt;人)",
   };
   static const char* const ends[] = {"\r\n", "\r", "\n"};
   auto pick = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
   const char* end = ends[pick(3)];
-  QByteArray bytes = QByteArray(headers[pick(9)]) + end;
+  QByteArray bytes = QByteArray(headers[pick(static_cast<int>(std::size(headers)))]) + end;
   const int count = pick(4) == 0 ? pick(260) : 1 + pick(60);
-  const int decimals = pick(4);
-  const double centre = std::array<double, 5>{0, 50, 150, 2500, -30}[static_cast<std::size_t>(pick(5))];
-  const double spread = std::array<double, 4>{0, 1, 20, 400}[static_cast<std::size_t>(pick(4))];
+  // Tiny values now and then: a measurement in kilometres, a concentration.
+  const bool tiny = pick(6) == 0;
+  const int decimals = tiny ? 6 : pick(4);
+  const double centre = tiny ? 0.0001 : std::array<double, 5>{0, 50, 150, 2500, -30}[static_cast<std::size_t>(pick(5))];
+  const double spread = std::array<double, 4>{0, 1, 20, 400}[static_cast<std::size_t>(pick(4))] * (tiny ? 1e-6 : 1);
   for (int i = 0; i < count; ++i) {
     switch (pick(30)) {
       case 0: bytes += end; break;                  // an empty line
@@ -81,123 +88,229 @@ struct UseSetup {
 
 void PrintTo(const UseSetup& s, std::ostream* os) { *os << s.name << " (seed " << s.seed << ")"; }
 
+// The window whose control an action uses: only an open window can be clicked.
+enum class On { Form1, Form2, Form3, Form4, Form5, CumulativeTable, BoxPlot };
+
+bool isOpen(const Program& p, On window) {
+  switch (window) {
+    case On::Form1: return !p.form1.closed;
+    case On::Form2: return p.form2.loaded;
+    case On::Form3: return p.form3.loaded;
+    case On::Form4: return p.form4.loaded;
+    case On::Form5: return p.form5.loaded;
+    case On::CumulativeTable: return p.cumulativeTable.loaded;
+    case On::BoxPlot: return p.boxPlot.loaded;
+  }
+  return false;
+}
+
 class RandomUse : public ::testing::TestWithParam<UseSetup> {};
 
+// Runs until the program ends (every window closed, or Command2), then starts it afresh
+// over a new folder, until the steps are used up. After every action the invariants hold
+// and the program has ended exactly when no window is left; at the end of each run the
+// data files are as they were.
 TEST_P(RandomUse, InvariantsHoldAfterEveryActionAndFilesStayAsTheyWere) {
   const UseSetup setup = GetParam();
   std::mt19937 rng(setup.seed);
   auto pick = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
 
-  TestProgram t;
-  Program& p = t.program;
+  std::unique_ptr<TestProgram> t;
+  Program* p = nullptr;
   std::map<QString, std::optional<QByteArray>> files;  // what each data file held at the start
-  for (int k = 1; k <= 2; ++k) files[QString::number(k) + QStringLiteral(".txt")] = std::nullopt;
-  auto writeStart = [&](int k, const QByteArray& bytes) {
-    t.writeDataFile(k, bytes);
-    files[QString::number(k) + QStringLiteral(".txt")] = bytes;
-  };
-  if (setup.file1) writeStart(1, randomDataFile(rng));
-  if (setup.file2) {
-    if (setup.noiseFile2) {
-      QByteArray noise;
-      for (int i = 0; i < 3000; ++i) noise += static_cast<char>(pick(256));
-      writeStart(2, noise);
-    } else {
-      writeStart(2, randomDataFile(rng));
-    }
-  }
-
-  std::deque<QString> trail;  // the last actions, to reproduce a failure by hand
   bool typed = false;
+  auto start = [&] {
+    t = std::make_unique<TestProgram>();
+    p = &t->program;
+    typed = false;
+    files.clear();
+    for (int k = 1; k <= 2; ++k) files[QString::number(k) + QStringLiteral(".txt")] = std::nullopt;
+    auto writeStart = [&](int k, const QByteArray& bytes) {
+      t->writeDataFile(k, bytes);
+      files[QString::number(k) + QStringLiteral(".txt")] = bytes;
+    };
+    if (setup.file1) writeStart(1, randomDataFile(rng));
+    if (setup.file2) {
+      if (setup.noiseFile2) {
+        QByteArray noise;
+        for (int i = 0; i < 3000; ++i) noise += static_cast<char>(pick(256));
+        writeStart(2, noise);
+      } else {
+        writeStart(2, randomDataFile(rng));
+      }
+    }
+  };
+  // The data files are as they were; a missing one may have been created empty.
+  auto checkFiles = [&] {
+    for (const auto& [fileName, bytes] : files) {
+      SCOPED_TRACE(fileName.toStdString());
+      const QFileInfo info(t->path(fileName));
+      if (bytes) {
+        ASSERT_TRUE(info.isFile());
+        EXPECT_EQ(t->readFile(fileName), *bytes);
+      } else if (info.exists()) {
+        EXPECT_TRUE(info.isFile());
+        EXPECT_EQ(info.size(), 0);
+      }
+    }
+    const QStringList left = QDir(t->folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QString& entry : left)
+      EXPECT_TRUE(files.count(entry) == 1) << "the program left " << entry.toStdString();
+  };
+
+  // What an action's copy or save handed to the shell, when it breaks a rule.
+  QStringList handedOver;
+  auto copyPicture = [&](const auto& control, const Surface& picture) {
+    const std::size_t before = t->shell.copiedPictures.size();
+    control.click();
+    if (control.enabled && (t->shell.copiedPictures.size() != before + 1 || t->shell.copiedPictures.back() != &picture))
+      handedOver << QStringLiteral("\"%1\" did not copy its picture").arg(control.caption);
+  };
+  auto savePicture = [&](const auto& control, const Surface& picture) {
+    const std::size_t before = t->shell.savedPictures.size();
+    control.click();
+    if (control.enabled && (t->shell.savedPictures.size() != before + 1 || t->shell.savedPictures.back().picture != &picture))
+      handedOver << QStringLiteral("\"%1\" did not save its picture").arg(control.caption);
+  };
+  auto copyTable = [&] {
+    const std::size_t before = t->shell.copiedTables.size();
+    p->cumulativeTable.copy.click();
+    const std::vector<TableColumn>& columns = p->cumulativeTable.columns;
+    const bool copied = t->shell.copiedTables.size() == before + 1;
+    if (columns.empty()) {
+      if (copied) handedOver << QStringLiteral("an empty cumulative table was copied");
+      return;
+    }
+    if (!copied) {
+      handedOver << QStringLiteral("the cumulative table was not copied");
+      return;
+    }
+    const testing::ScriptedShell::CopiedTable& copy = t->shell.copiedTables.back();
+    handedOver += robust::copiedTableViolations(columns, robust::everyCell(columns), true, copy.tabText, copy.html);
+  };
+  auto form1 = [&]() -> Form1Controls& { return p->form1; };
+
   const struct Action {
     const char* name;
+    On on;
     int weight;
     std::function<void()> run;
   } actions[] = {
-      {"Command1", 6, [&] { p.form1.command1.click(); }},
-      {"Command3", 6, [&] { p.form1.command3.click(); }},
-      {"Check1(0)", 6, [&] { if (p.form1.check1[0].enabled) p.form1.check1[0].setValue(1 - p.form1.check1[0].value); }},
-      {"Check1(1)", 6, [&] { if (p.form1.check1[1].enabled) p.form1.check1[1].setValue(1 - p.form1.check1[1].value); }},
-      {"type Text1", 6, [&] { p.form1.text1.text = randomTyping(rng); typed = true; }},
-      {"type Text2", 6, [&] { p.form1.text2.text = randomTyping(rng); typed = true; }},
-      {"Command4", 8, [&] { p.form1.command4.click(); }},
-      {"Command5", 8, [&] { p.form1.command5.click(); }},
-      {"Check2", 4, [&] { if (p.form1.check2.enabled) p.form1.check2.setValue(1 - p.form1.check2.value); }},
-      {"Option1", 4, [&] {
+      {"Command1", On::Form1, 6, [&] { form1().command1.click(); }},
+      {"Command3", On::Form1, 6, [&] { form1().command3.click(); }},
+      {"Check1(0)", On::Form1, 6, [&] { if (form1().check1[0].enabled) form1().check1[0].setValue(1 - form1().check1[0].value); }},
+      {"Check1(1)", On::Form1, 6, [&] { if (form1().check1[1].enabled) form1().check1[1].setValue(1 - form1().check1[1].value); }},
+      {"type Text1", On::Form1, 6, [&] { form1().text1.text = randomTyping(rng); typed = true; }},
+      {"type Text2", On::Form1, 6, [&] { form1().text2.text = randomTyping(rng); typed = true; }},
+      {"Command4", On::Form1, 8, [&] { form1().command4.click(); }},
+      {"Command5", On::Form1, 8, [&] { form1().command5.click(); }},
+      {"Check2", On::Form1, 4, [&] { if (form1().check2.enabled) form1().check2.setValue(1 - form1().check2.value); }},
+      {"Option1", On::Form1, 4, [&] {
          const int i = pick(2);
-         if (p.form1.option1.enabled[static_cast<std::size_t>(i)]) p.form1.option1.select(i);
+         if (form1().option1.enabled[static_cast<std::size_t>(i)]) form1().option1.select(i);
        }},
-      {"Command8", 4, [&] { p.form1.command8.click(); }},
-      {"Command9", 4, [&] { p.form1.command9.click(); }},
-      {"Form2 閉じる", 2, [&] { if (p.form2.loaded) closeStatsWindow(p, 1); }},
-      {"Form3 閉じる", 2, [&] { if (p.form3.loaded) closeStatsWindow(p, 2); }},
-      {"Command10 with a name", 1, [&] {
-         t.shell.answers.push_back(pick(4) == 0 ? QStringLiteral("   ") : QStringLiteral("山田 花子"));
-         p.form1.command10.click();
-         t.shell.answers.clear();
+      {"Command8", On::Form1, 4, [&] { form1().command8.click(); }},
+      {"Command9", On::Form1, 4, [&] { form1().command9.click(); }},
+      {"Command10 with a name", On::Form1, 1, [&] {
+         t->shell.answers.push_back(pick(4) == 0 ? QStringLiteral("   ") : QStringLiteral("山田 花子"));
+         form1().command10.click();
+         t->shell.answers.clear();
        }},
-      {"Command10 without a name", 1, [&] { p.form1.command10.click(); }},
-      {"Form4 閉じる", 1, [&] { if (p.form4.loaded) closePrintSheet(p); }},
-      {"Command6", 1, [&] { p.form1.command6.click(); }},
-      {"Command7", 1, [&] { p.form1.command7.click(); }},
-      {"Command11", 1, [&] { p.form1.command11.click(); }},
-      {"Form5 閉じる", 1, [&] { if (p.form5.loaded) closeHintWindow(p); }},
+      {"Command10 without a name", On::Form1, 1, [&] { form1().command10.click(); }},
+      {"Command6", On::Form1, 1, [&] { form1().command6.click(); }},
+      {"Command7", On::Form1, 1, [&] { form1().command7.click(); }},
+      {"Command11", On::Form1, 1, [&] { form1().command11.click(); }},
+      {"Command2", On::Form1, 1, [&] { form1().command2.click(); }},
+      {"Picture1 累積度数分布表を表示", On::Form1, 4, [&] { form1().picture1Menu.items.at(0).click(); }},
+      {"Picture1 表をコピー", On::Form1, 1, [&] { copyPicture(form1().picture1Menu.items.at(1), t->picture1); }},
+      {"Picture1 表を画像で保存", On::Form1, 1, [&] { savePicture(form1().picture1Menu.items.at(2), t->picture1); }},
+      {"Picture2 箱ひげ図を表示", On::Form1, 4, [&] { form1().picture2Menu.items.at(0).click(); }},
+      {"Picture2 グラフをコピー", On::Form1, 1, [&] { copyPicture(form1().picture2Menu.items.at(1), t->picture2); }},
+      {"Picture2 グラフを画像で保存", On::Form1, 1, [&] { savePicture(form1().picture2Menu.items.at(2), t->picture2); }},
+      {"Form1 title bar", On::Form1, 1, [&] { closeForm1ByTitleBar(*p); }},
+      {"Form2 閉じる", On::Form2, 2, [&] { closeStatsWindow(*p, 1); }},
+      {"Form2 title bar", On::Form2, 1, [&] { closeByTitleBar(*p, p->form2); }},
+      {"Form3 閉じる", On::Form3, 2, [&] { closeStatsWindow(*p, 2); }},
+      {"Form3 title bar", On::Form3, 1, [&] { closeByTitleBar(*p, p->form3); }},
+      {"Form4 閉じる", On::Form4, 1, [&] { closePrintSheet(*p); }},
+      {"Form4 title bar", On::Form4, 1, [&] { closeByTitleBar(*p, p->form4); }},
+      {"Form5 閉じる", On::Form5, 1, [&] { closeHintWindow(*p); }},
+      {"Form5 title bar", On::Form5, 1, [&] { closeByTitleBar(*p, p->form5); }},
+      {"累積度数分布表 表をコピー", On::CumulativeTable, 3, copyTable},
+      {"累積度数分布表 閉じる", On::CumulativeTable, 1, [&] { p->cumulativeTable.close.click(); }},
+      {"累積度数分布表 title bar", On::CumulativeTable, 1, [&] { closeByTitleBar(*p, p->cumulativeTable); }},
+      {"箱ひげ図 copy button", On::BoxPlot, 1, [&] { copyPicture(p->boxPlot.copy, t->boxPlotPicture); }},
+      {"箱ひげ図 save button", On::BoxPlot, 1, [&] { savePicture(p->boxPlot.save, t->boxPlotPicture); }},
+      {"箱ひげ図 menu copy", On::BoxPlot, 1, [&] { copyPicture(p->boxPlot.menu.items.at(0), t->boxPlotPicture); }},
+      {"箱ひげ図 menu save", On::BoxPlot, 1, [&] { savePicture(p->boxPlot.menu.items.at(1), t->boxPlotPicture); }},
+      {"箱ひげ図 閉じる", On::BoxPlot, 1, [&] { p->boxPlot.close.click(); }},
+      {"箱ひげ図 title bar", On::BoxPlot, 1, [&] { closeByTitleBar(*p, p->boxPlot); }},
   };
-  int totalWeight = 0;
-  for (const Action& a : actions) totalWeight += a.weight;
 
-  RecordingSurface* const surfaces[] = {&t.picture1, &t.picture2, &t.sheetPicture1, &t.sheetPicture2};
-  const QString surfaceNames[] = {QStringLiteral("Picture1"), QStringLiteral("Picture2"),
-                                  QStringLiteral("Form4.Picture1"), QStringLiteral("Form4.Picture2")};
+  start();
+  std::deque<QString> trail;  // the last actions, to reproduce a failure by hand
+  int runs = 1;
   constexpr int kSteps = 4000;
   for (int step = 0; step < kSteps; ++step) {
-    int roll = pick(totalWeight);
+    int available = 0;
+    for (const Action& a : actions)
+      if (isOpen(*p, a.on)) available += a.weight;
+    int roll = pick(available);
     const Action* action = actions;
-    while (roll >= action->weight) roll -= (action++)->weight;
+    for (;; ++action) {
+      if (!isOpen(*p, action->on)) continue;
+      if (roll < action->weight) break;
+      roll -= action->weight;
+    }
 
-    const QString text1 = p.form1.text1.text, text2 = p.form1.text2.text;
-    const std::size_t messagesBefore = t.shell.messages.size();
+    const QString text1 = p->form1.text1.text, text2 = p->form1.text2.text;
+    const std::size_t messagesBefore = t->shell.messages.size();
+    handedOver.clear();
     action->run();
     trail.push_back(QStringLiteral("%1 %2 [Text1 \"%3\", Text2 \"%4\"]")
                         .arg(step)
-                        .arg(QString::fromUtf8(action->name), p.form1.text1.text, p.form1.text2.text));
+                        .arg(QString::fromUtf8(action->name), p->form1.text1.text, p->form1.text2.text));
     if (trail.size() > 12) trail.pop_front();
 
     // A box the program filled shows a number, never an infinity or a NaN.
-    const bool typing = QByteArray(action->name).startsWith("type");
-    if (!typing && (p.form1.text1.text != text1 || p.form1.text2.text != text2)) typed = false;
-
-    QStringList broken = robust::stateViolations(p, {typed});
     const QByteArray name(action->name);
+    if (!name.startsWith("type") && (p->form1.text1.text != text1 || p->form1.text2.text != text2)) typed = false;
+
+    QStringList broken = robust::stateViolations(*p, {typed});
     if (name == "Command4" || name == "Command5")
-      broken += robust::tableViolations(p, t.shell.messages.size() > messagesBefore);
+      broken += robust::tableViolations(*p, t->shell.messages.size() > messagesBefore);
+    RecordingSurface* const surfaces[] = {&t->picture1, &t->picture2, &t->sheetPicture1, &t->sheetPicture2};
+    const QString surfaceNames[] = {QStringLiteral("Picture1"), QStringLiteral("Picture2"),
+                                    QStringLiteral("Form4.Picture1"), QStringLiteral("Form4.Picture2")};
     for (std::size_t i = 0; i < std::size(surfaces); ++i) {
-      broken += robust::drawingViolations(p, *surfaces[i], surfaceNames[i]);
+      broken += robust::drawingViolations(*p, *surfaces[i], surfaceNames[i]);
       surfaces[i]->clearCalls();
     }
+    broken += robust::boxPlotViolations(*p);
+    broken += robust::boxPlotDrawingViolations(t->boxPlotPicture);
+    t->boxPlotPicture.clearCalls();
+    broken += robust::cumulativeTableViolations(*p);
+    broken += handedOver;
+    // Command2 ends the program at once, whatever is open.
+    if (name == "Command2")
+      broken += t->shell.endProgramCalls == 1 ? QStringList() : QStringList{QStringLiteral("Command2 did not end the program")};
+    else
+      broken += robust::endViolations(*p, t->shell.endProgramCalls);
     if (!broken.isEmpty()) {
       QStringList lines(trail.begin(), trail.end());
-      FAIL() << "after step " << step << " (" << action->name << "):\n  "
+      FAIL() << "run " << runs << ", after step " << step << " (" << action->name << "):\n  "
              << broken.join(QStringLiteral("\n  ")).toStdString() << "\nlast actions:\n  "
              << lines.join(QStringLiteral("\n  ")).toStdString();
     }
-  }
 
-  // The data files are as they were; a missing one may have been created empty.
-  for (const auto& [fileName, bytes] : files) {
-    SCOPED_TRACE(fileName.toStdString());
-    const QFileInfo info(t.path(fileName));
-    if (bytes) {
-      ASSERT_TRUE(info.isFile());
-      EXPECT_EQ(t.readFile(fileName), *bytes);
-    } else if (info.exists()) {
-      EXPECT_TRUE(info.isFile());
-      EXPECT_EQ(info.size(), 0);
+    if (t->shell.endProgramCalls > 0) {
+      checkFiles();
+      start();
+      ++runs;
+      trail.push_back(QStringLiteral("-- the program starts again"));
     }
   }
-  const QStringList left = QDir(t.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-  for (const QString& entry : left)
-    EXPECT_TRUE(files.count(entry) == 1) << "the program left " << entry.toStdString();
+  checkFiles();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomUse,
