@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Rewrites tests/pictures/picture_hashes.txt from the pictures the program draws now. Run it
-# after a change that is meant to change pixels, once the new pictures have been looked at
-# (TABULARK_SHOTS=DIR saves them as PNG files).
+# Renews the expected pictures in tests/pictures/expected/ from the pictures the program draws
+# now: every picture whose pixels differ is written again, the others are left as they are.
+# Run it only after a change that is meant to change pixels, once the pictures that
+# test_pictures wrote to BUILD_DIR/tests/pictures/mismatch/ have been looked at.
 #   scripts/update_pictures.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,4 +10,4 @@ build="${1:-build}"
 cmake --build "$build" --parallel 4 --target test_pictures
 QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 TZ=UTC TABULARK_UPDATE_PICTURES=1 \
   "$build/tests/pictures/test_pictures" --gtest_brief=1
-git --no-pager diff --stat -- tests/pictures/picture_hashes.txt || true
+git --no-pager status --short -- tests/pictures/expected || true

@@ -170,16 +170,3 @@ TEST(MainWindow, MessageAndInputBoxesShowTheirPromptsLiterally) {
 
 }  // namespace
 }  // namespace tabulark
-
-namespace tabulark {
-namespace {
-
-TEST(MainWindow, Shots) {
-  testing::WidgetProgram w;
-  testing::saveShot(w.window.get(), QStringLiteral("form1-startup"));
-  w.child<QPushButton>("Command11")->click();
-  testing::saveShot(w.window->windowOf(w.program.form5), QStringLiteral("form5"));
-}
-
-}  // namespace
-}  // namespace tabulark

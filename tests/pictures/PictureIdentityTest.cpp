@@ -1,29 +1,25 @@
-// Every picture the program draws, compared pixel for pixel with the pictures it drew when
-// picture_hashes.txt was last written: the nine graph cases, the table cases, the print
-// sheet's copies and its whole page, and the hint picture. Each picture is drawn through
-// the real handlers onto the real ImageSurface, converted to ARGB32 and hashed (SHA-256
-// over its size and its pixel rows).
-//
-// A change that is meant to change pixels then rewrites the stored hashes, in one command:
-//   scripts/update_pictures.sh [BUILD_DIR]
-// which runs this program with TABULARK_UPDATE_PICTURES=1: every picture's hash is written
-// into tests/pictures/picture_hashes.txt instead of compared. Look at the pictures first:
-// with TABULARK_SHOTS=DIR set, each picture is also saved as DIR/picture-<name>.png.
+// Every picture the program draws, compared pixel for pixel with the expected picture in
+// tests/pictures/expected/<case>.png: the nine graph cases, the table cases, the print
+// sheet's copies and its whole page, the hint picture, and the main and hint windows as
+// they stand on the screen. Each picture is drawn through the real handlers onto the real
+// ImageSurface; README.md in this folder says how to look at a mismatch and how to renew
+// the expected pictures.
 
 #include "WidgetProgram.h"
 #include "ui/HintImage.h"
+#include "ui/ProgramWindow.h"
 #include "ui/SheetPage.h"
 
-#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
-#include <QLockFile>
-#include <QSaveFile>
-#include <QTextStream>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPushButton>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <set>
+#include <vector>
 
 namespace tabulark {
 namespace {
@@ -31,64 +27,114 @@ namespace {
 using testing::widgetApplication;
 using testing::WidgetProgram;
 
-const QString kHashFile = QStringLiteral(TABULARK_SOURCE_DIR "/tests/pictures/picture_hashes.txt");
+const QString kExpectedDir = QStringLiteral(TABULARK_SOURCE_DIR "/tests/pictures/expected");
+const QString kMismatchDir = QStringLiteral(TABULARK_MISMATCH_DIR);
 
-bool updating() { return qEnvironmentVariableIntValue("TABULARK_UPDATE_PICTURES") == 1; }
+bool renewing() { return qEnvironmentVariableIntValue("TABULARK_UPDATE_PICTURES") == 1; }
 
-QByteArray pictureHash(const QImage& picture) {
+// Saved losslessly and small: with a palette when the picture has at most 256 colours,
+// otherwise with 8 bits a channel (and alpha only when a pixel is not opaque).
+bool savePng(const QImage& picture, const QString& path) {
   const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
-  QCryptographicHash hash(QCryptographicHash::Sha256);
-  hash.addData(QByteArray::number(argb.width()) + 'x' + QByteArray::number(argb.height()) + '\n');
-  const auto rowBytes = static_cast<qsizetype>(argb.width()) * 4;
-  for (int y = 0; y < argb.height(); ++y)
-    hash.addData(QByteArrayView(reinterpret_cast<const char*>(argb.constScanLine(y)), rowBytes));
-  return hash.result().toHex();
-}
-
-// "name hash" lines, sorted by name.
-std::map<QString, QByteArray> readHashes() {
-  std::map<QString, QByteArray> hashes;
-  QFile file(kHashFile);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return hashes;
-  while (!file.atEnd()) {
-    const QList<QByteArray> parts = file.readLine().trimmed().split(' ');
-    if (parts.size() == 2 && !parts[0].startsWith('#')) hashes[QString::fromUtf8(parts[0])] = parts[1];
+  QList<QRgb> palette;
+  QSet<QRgb> seen;
+  bool opaque = true;
+  for (int y = 0; y < argb.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    for (int x = 0; x < argb.width(); ++x) {
+      opaque = opaque && qAlpha(row[x]) == 255;
+      if (palette.size() <= 256 && !seen.contains(row[x])) {
+        seen.insert(row[x]);
+        palette.push_back(row[x]);
+      }
+    }
   }
-  return hashes;
+  QImage stored;
+  if (palette.size() <= 256) {
+    QHash<QRgb, uchar> index;
+    for (qsizetype i = 0; i < palette.size(); ++i) index.insert(palette[i], static_cast<uchar>(i));
+    stored = QImage(argb.size(), QImage::Format_Indexed8);
+    stored.setColorTable(palette);
+    for (int y = 0; y < argb.height(); ++y) {
+      const auto* from = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+      uchar* to = stored.scanLine(y);
+      for (int x = 0; x < argb.width(); ++x) to[x] = index.value(from[x]);
+    }
+  } else {
+    stored = opaque ? argb.convertToFormat(QImage::Format_RGB32) : argb;
+  }
+  QImageWriter writer(path, "png");
+  writer.setCompression(100);  // the strongest
+  return writer.write(stored);
 }
 
-void writeHash(const QString& name, const QByteArray& hash) {
-  QLockFile lock(kHashFile + QStringLiteral(".lock"));  // ctest may run the cases side by side
-  ASSERT_TRUE(lock.lock());
-  std::map<QString, QByteArray> hashes = readHashes();
-  hashes[name] = hash;
-  QSaveFile file(kHashFile);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
-  QTextStream out(&file);
-  out << "# SHA-256 of each picture, written by scripts/update_pictures.sh; see PictureIdentityTest.cpp\n";
-  for (const auto& [n, h] : hashes) out << n << ' ' << QString::fromLatin1(h) << '\n';
-  out.flush();
-  ASSERT_TRUE(file.commit());
+// The pixels where two pictures differ, the picture a pixel lacks counting as different.
+struct Difference {
+  long long pixels = 0;
+  QRect bounds;
+  QImage image;  // the expected picture faded, every differing pixel red
+};
+
+Difference differenceOf(const QImage& expected, const QImage& actual) {
+  Difference d;
+  d.image = QImage(expected.size().expandedTo(actual.size()), QImage::Format_RGB32);
+  for (int y = 0; y < d.image.height(); ++y)
+    for (int x = 0; x < d.image.width(); ++x) {
+      const bool inBoth = expected.rect().contains(x, y) && actual.rect().contains(x, y);
+      if (inBoth && expected.pixel(x, y) == actual.pixel(x, y)) {
+        const QRgb e = expected.pixel(x, y);
+        d.image.setPixel(x, y, qRgb(191 + qRed(e) / 4, 191 + qGreen(e) / 4, 191 + qBlue(e) / 4));
+      } else {
+        d.image.setPixel(x, y, qRgb(255, 0, 0));
+        ++d.pixels;
+        d.bounds |= QRect(x, y, 1, 1);
+      }
+    }
+  return d;
 }
 
-// Compares (or, when updating, stores) the picture's hash under its name.
+std::string rectText(const QRect& r) {
+  return QStringLiteral("x %1..%2, y %3..%4").arg(r.left()).arg(r.right()).arg(r.top()).arg(r.bottom()).toStdString();
+}
+
+// Compares the picture with tests/pictures/expected/<name>.png; with TABULARK_UPDATE_PICTURES=1
+// writes that file instead wherever a pixel differs.
 void expectSamePicture(const QString& name, const QImage& picture) {
   SCOPED_TRACE(name.toStdString());
   ASSERT_FALSE(picture.isNull());
-  const QString shots = qEnvironmentVariable("TABULARK_SHOTS");
-  if (!shots.isEmpty()) {
-    QDir().mkpath(shots);
-    picture.save(QDir(shots).filePath(QStringLiteral("picture-") + name + QStringLiteral(".png")));
-  }
-  const QByteArray hash = pictureHash(picture);
-  if (updating()) {
-    writeHash(name, hash);
+  const QImage actual = picture.convertToFormat(QImage::Format_ARGB32);
+  const QString expectedPath = QDir(kExpectedDir).filePath(name + QStringLiteral(".png"));
+  QImageReader reader(expectedPath);
+  const QImage expected = reader.read().convertToFormat(QImage::Format_ARGB32);
+  if (renewing()) {
+    if (expected != actual) {
+      ASSERT_TRUE(savePng(actual, expectedPath)) << expectedPath.toStdString();
+    }
     return;
   }
-  const std::map<QString, QByteArray> stored = readHashes();
-  const auto it = stored.find(name);
-  ASSERT_NE(it, stored.end()) << "no stored hash; scripts/update_pictures.sh writes one";
-  EXPECT_EQ(it->second, hash) << "the picture changed; if that is meant, scripts/update_pictures.sh";
+
+  const QString actualPath = QDir(kMismatchDir).filePath(name + QStringLiteral("-actual.png"));
+  const QString diffPath = QDir(kMismatchDir).filePath(name + QStringLiteral("-diff.png"));
+  if (!expected.isNull() && expected == actual) {
+    QFile::remove(actualPath);  // from an earlier failing run
+    QFile::remove(diffPath);
+    return;
+  }
+  ASSERT_TRUE(QDir().mkpath(kMismatchDir));
+  ASSERT_TRUE(savePng(actual, actualPath));
+  if (expected.isNull()) {
+    QFile::remove(diffPath);
+    FAIL() << "no expected picture " << expectedPath.toStdString() << " (" << reader.errorString().toStdString()
+           << ")\n  the picture drawn: " << actualPath.toStdString()
+           << "\n  scripts/update_pictures.sh makes it, once the picture drawn is right";
+  }
+  const Difference d = differenceOf(expected, actual);
+  ASSERT_TRUE(d.image.save(diffPath));
+  ADD_FAILURE() << d.pixels << " pixels differ from " << expectedPath.toStdString() << ", within "
+                << rectText(d.bounds) << "; expected " << expected.width() << "x" << expected.height()
+                << ", drawn " << actual.width() << "x" << actual.height() << "\n  the picture drawn: "
+                << actualPath.toStdString() << "\n  the pixels that differ, in red: " << diffPath.toStdString()
+                << "\n  if the change is meant: scripts/update_pictures.sh";
 }
 
 // Heights of pupils in two years, one value a line as a pupil types them.
@@ -130,6 +176,12 @@ struct PictureProgram : WidgetProgram {
   }
 };
 
+// No picture of the list equals an earlier one.
+void expectAllDistinct(const std::vector<QImage>& pictures) {
+  for (std::size_t i = 0; i < pictures.size(); ++i)
+    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(pictures[i], pictures[j]) << "pictures " << j << " and " << i;
+}
+
 struct Case {
   const char* name;
   bool first, second, relative, histogram;
@@ -146,15 +198,15 @@ const Case kGraphCases[] = {
 };
 
 TEST(PictureIdentity, GraphCases) {
-  std::set<QByteArray> distinct;
+  std::vector<QImage> drawn;
   for (const Case& c : kGraphCases) {
     PictureProgram p;
     p.draw(c.first, c.second, c.relative, c.histogram);
     ASSERT_GE(p.program.state.classCount, 6) << c.name;  // the table was made
     expectSamePicture(QString::fromLatin1(c.name), p.picture2.image());
-    distinct.insert(pictureHash(p.picture2.image()));
+    drawn.push_back(p.picture2.image());
   }
-  EXPECT_EQ(distinct.size(), std::size(kGraphCases));  // no two cases draw the same graph
+  expectAllDistinct(drawn);
 }
 
 TEST(PictureIdentity, TableCases) {
@@ -172,14 +224,14 @@ TEST(PictureIdentity, TableCases) {
       {"table-decimal-width", true, true, false, "137.5", "2.5"},  // bounds in "0.0"
       {"table-many-classes", true, true, false, "136", "1"},
   };
-  std::set<QByteArray> distinct;
+  std::vector<QImage> drawn;
   for (const TableCase& c : cases) {
     PictureProgram p;
     p.draw(c.first, c.second, c.relative, false, QString::fromLatin1(c.start), QString::fromLatin1(c.width));
     expectSamePicture(QString::fromLatin1(c.name), p.picture1.image());
-    distinct.insert(pictureHash(p.picture1.image()));
+    drawn.push_back(p.picture1.image());
   }
-  EXPECT_EQ(distinct.size(), std::size(cases));
+  expectAllDistinct(drawn);
 }
 
 // Command10: the sheet's copies of both pictures and the whole page as it is printed.
@@ -206,6 +258,16 @@ TEST(PictureIdentity, HintPicture) {
   const HintShot shot = hintMainWindowShot();
   expectSamePicture(QStringLiteral("hint-main-window"), shot.image);
   expectSamePicture(QStringLiteral("hint-picture"), composeHintImage(shot));
+}
+
+// Form1 as a pupil first sees it, and the hint window that Command11 opens over it.
+TEST(PictureIdentity, Windows) {
+  WidgetProgram w;
+  expectSamePicture(QStringLiteral("window-start-up"), w.window->grab().toImage());
+  w.child<QPushButton>("Command11")->click();
+  ProgramWindow* hint = w.window->windowOf(w.program.form5);
+  ASSERT_NE(hint, nullptr);
+  expectSamePicture(QStringLiteral("window-hint"), hint->grab().toImage());
 }
 
 }  // namespace
