@@ -18,9 +18,32 @@ using testing::makeTable;
 using testing::TestProgram;
 using testing::untick;
 using testing::valuesForCounts;
+using Kind = DrawCall::Kind;
 
 const QString kHeader = QStringLiteral("身長(cm) 1組(人)");
 const QString kWiden = QStringLiteral("階級の幅を大きくしましょう。");
+
+// The table without a class: no heading, bound or count, only the words of its frame, and
+// no rule between the headings' (y 61) and the total's (y 580).
+void expectEmptyTable(const RecordingSurface& table) {
+  const QStringList frameWords{QStringLiteral("合 計"), QStringLiteral("以上"), QStringLiteral("未満")};
+  for (const DrawCall& p : table.prints()) EXPECT_TRUE(frameWords.contains(p.text)) << p.text.toStdString();
+  for (const DrawCall& l : table.callsOfKind(Kind::Line))
+    EXPECT_FALSE(l.y1 == l.y2 && l.y1 > 61 && l.y1 < 580) << "a rule at y " << l.y1;
+}
+
+// The graph without a class: its axes (y 580, x 50) in the frame's colour and nothing else,
+// no bar, point, text or line in a data set's colour.
+void expectEmptyGraph(const RecordingSurface& graph) {
+  bool xAxis = false, yAxis = false;
+  for (const DrawCall& c : graph.callsSinceCls()) {
+    ASSERT_EQ(c.kind, Kind::Line) << c.text.toStdString();
+    EXPECT_EQ(c.color, colors::gridLine) << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
+    xAxis = xAxis || (c.y1 == 580 && c.y2 == 580);
+    yAxis = yAxis || (c.x1 == 50 && c.x2 == 50);
+  }
+  EXPECT_TRUE(xAxis && yAxis);
+}
 
 // Every refusal leaves no table: classCount 0 and both pictures at their empty frames.
 void expectRefused(TestProgram& t, const QString& prompt, const QString& title) {
@@ -28,8 +51,8 @@ void expectRefused(TestProgram& t, const QString& prompt, const QString& title) 
   EXPECT_EQ(t.shell.messages[0].prompt, prompt);
   EXPECT_EQ(t.shell.messages[0].title, title);
   EXPECT_EQ(t.state().classCount, 0);
-  EXPECT_EQ(t.picture1.callsSinceCls().size(), 12U);
-  EXPECT_EQ(t.picture2.callsSinceCls().size(), 4U);
+  expectEmptyTable(t.picture1);
+  expectEmptyGraph(t.picture2);
   for (int k = 1; k <= 2; ++k) {
     EXPECT_EQ(t.dataSet(k).total, 0);
     for (int f : t.dataSet(k).frequency) EXPECT_EQ(f, 0);
@@ -56,28 +79,30 @@ struct CountCase {
   double max;
   double classCount;
   bool refused;
+  double startValue, widthValue;  // as the typed texts read
 };
 
 TEST(ClassCount, FromFirstValueWidthAndMaximum) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
   const CountCase cases[] = {
-      {"exactly 40 classes", "0", "1", 39, 40, false},
-      {"41 classes refused", "0", "1", 40, 0, true},
-      {"one class", "0", "100", 99, 1, false},
-      {"maximum on the last lower bound", "0", "10", 30, 4, false},
-      {"decimal width", "1.5", "0.25", 3.4, 8, false},
-      {"first value above maximum within a width", "240", "13", 236, 0, false},
-      {"first value further above the maximum", "300", "13", 236, -4, false},
-      {"negative width", "100", "-10", 50, 6, false},
-      {"width 0 refused", "80", "0", 236, 0, true},
-      {"empty width refused", "80", "", 236, 0, true},
-      {"non-numeric width refused", "80", "abc", 236, 0, true},
-      {"empty first value reads 0", "", "10", 55, 6, false},
-      {"infinite width refused", "0", "1e400", 236, 0, true},
-      {"infinite first value refused", "-1e400", "10", 236, 0, true},
-      {"quotient overflows", "-1e308", "1", 1e308, 0, true},
-      {"tiny width overflows", "80", "1e-320", 236, 0, true},
-      {"last bound overflows", "0", "1.7e308", 1.7e308, 0, true},
-      {"width lost beside the first value", "1e300", "1", 1e300, 0, true},
+      {"exactly 40 classes", "0", "1", 39, 40, false, 0, 1},
+      {"41 classes refused", "0", "1", 40, 0, true, 0, 1},
+      {"one class", "0", "100", 99, 1, false, 0, 100},
+      {"maximum on the last lower bound", "0", "10", 30, 4, false, 0, 10},
+      {"decimal width", "1.5", "0.25", 3.4, 8, false, 1.5, 0.25},
+      {"first value above maximum within a width", "240", "13", 236, 0, false, 240, 13},
+      {"first value further above the maximum", "300", "13", 236, -4, false, 300, 13},
+      {"negative width", "100", "-10", 50, 6, false, 100, -10},
+      {"width 0 refused", "80", "0", 236, 0, true, 80, 0},
+      {"empty width refused", "80", "", 236, 0, true, 80, 0},
+      {"non-numeric width refused", "80", "abc", 236, 0, true, 80, 0},
+      {"empty first value reads 0", "", "10", 55, 6, false, 0, 10},
+      {"infinite width refused", "0", "1e400", 236, 0, true, 0, inf},
+      {"infinite first value refused", "-1e400", "10", 236, 0, true, -inf, 10},
+      {"quotient overflows", "-1e308", "1", 1e308, 0, true, -1e308, 1},
+      {"tiny width overflows", "80", "1e-320", 236, 0, true, 80, 1e-320},
+      {"last bound overflows", "0", "1.7e308", 1.7e308, 0, true, 0, 1.7e308},
+      {"width lost beside the first value", "1e300", "1", 1e300, 0, true, 1e300, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -95,8 +120,8 @@ TEST(ClassCount, FromFirstValueWidthAndMaximum) {
       EXPECT_TRUE(t.form1().command8.enabled);
     }
     // The typed values are kept, also when refused.
-    EXPECT_EQ(t.dataSet(1).classStart.value, leadingNumber(QString::fromLatin1(c.start)));
-    EXPECT_EQ(t.dataSet(1).classWidth.value, leadingNumber(QString::fromLatin1(c.width)));
+    EXPECT_EQ(t.dataSet(1).classStart.value, c.startValue);
+    EXPECT_EQ(t.dataSet(1).classWidth.value, c.widthValue);
   }
 }
 
@@ -141,7 +166,7 @@ TEST(ClassCount, NoClassBelowZeroIsNeverRefused) {
     // The graph button: the bare frame, still no message.
     t.form1().command5.click();
     EXPECT_TRUE(t.shell.messages.empty());
-    EXPECT_EQ(t.picture2.callsSinceCls().size(), 4U);
+    expectEmptyGraph(t.picture2);
   }
 }
 
@@ -270,10 +295,9 @@ TEST(Counting, LineChangedSinceTheLastCountIsReadAgain) {
 }
 
 // The rule the counting follows: every value tested against every class.
-std::vector<int> countedInEveryClass(const DataSet& d, int classes) {
+std::vector<int> countedInEveryClass(const std::vector<double>& values, const DataSet& d, int classes) {
   std::vector<int> counts(static_cast<std::size_t>(classes));
-  for (int i = 1; i <= d.lineCount - 1; ++i) {
-    const double v = leadingNumber(d.dataLines[static_cast<std::size_t>(i)]);
+  for (const double v : values) {
     for (int j = 0; j < classes; ++j) {
       const double classLower = j * d.classWidth + d.classStart;
       const double classUpper = (j + 1) * d.classWidth + d.classStart;
@@ -294,22 +318,35 @@ TEST(Counting, SameCountsAsTestingEveryValueAgainstEveryClass) {
       TestProgram t;
       DataSet& d = t.dataSet(1);
       d.lineCount = 200;
-      for (int i = 1; i < d.lineCount; ++i) {
+      // Each line with the value it reads as: 17 digits name a double exactly, a number
+      // beyond the doubles reads as an infinity and a text without a number as 0.
+      std::vector<double> values{inf, -inf};
+      d.dataLines[1] = QStringLiteral("1e400");
+      d.dataLines[2] = QStringLiteral("-1e400");
+      for (int i = 3; i < d.lineCount; ++i) {
         // Values on the bounds, between them and beyond both ends.
         const auto j = static_cast<int>(random() % 45) - 2;
         const double onBound = j * width + start;
         const double v = random() % 3 == 0 ? onBound : onBound + static_cast<double>(random() % 4) * width / 4;
-        d.dataLines[static_cast<std::size_t>(i)] = canonicalText(v);
+        QString& line = d.dataLines[static_cast<std::size_t>(i)];
+        if (std::isnan(v)) {
+          line = QStringLiteral("NaN?");
+          values.push_back(0);
+        } else if (std::isinf(v)) {
+          line = v > 0 ? QStringLiteral("1e400") : QStringLiteral("-1e400");
+          values.push_back(v);
+        } else {
+          line = QString::number(v, 'g', 17);
+          values.push_back(v);
+        }
       }
-      d.dataLines[1] = QStringLiteral("1e400");
-      d.dataLines[2] = QStringLiteral("-1e400");
       d.classStart = start;
       d.classWidth = width;
       for (const int classes : {1, 7, 40}) {
         d.frequency.fill(0);
         d.total = 0;
         countClasses(d, classes);
-        const std::vector<int> expected = countedInEveryClass(d, classes);
+        const std::vector<int> expected = countedInEveryClass(values, d, classes);
         EXPECT_EQ(frequencies(d, classes), expected) << classes;
         EXPECT_EQ(d.total, std::accumulate(expected.begin(), expected.end(), 0));
       }
@@ -419,7 +456,11 @@ TEST(Counting, SuccessDrawsTheTableButNotTheGraph) {
   const auto graphCalls = t.picture2.calls().size();
   makeTable(t, QStringLiteral("0"), QStringLiteral("1"));
   EXPECT_EQ(t.picture2.calls().size(), graphCalls);
-  EXPECT_GT(t.picture1.callsSinceCls().size(), 12U);
+  // Classes 0, 1 and 2 wide 1: their counts, then the total.
+  std::vector<std::string> counts;
+  for (const DrawCall& p : t.picture1.prints())
+    if (p.x1 == 205) counts.push_back(p.text.toStdString());
+  EXPECT_EQ(counts, (std::vector<std::string>{"  0", "  1", "  1", "  2"}));
 }
 
 // ---- mode and relative frequencies ----
@@ -472,10 +513,16 @@ TEST(ModeAndRelative, CorrectionNeverLeavesTheModalClassBelowZero) {
   EXPECT_EQ(t.dataSet(1).mode.value, -9999);
 }
 
-// The relative frequency as the table shows it, in hundredths.
-int shownHundredths(double relative) {
-  return static_cast<int>(std::lround(100 * leadingNumber(formatFixed(relative, 2))));
+// The hundredths a text of two places shows ("0.57" is 57, "-0.17" is -17).
+int hundredthsOf(const QString& text) {
+  bool ok = false;
+  const int hundredths = QString(text).remove(QLatin1Char('.')).trimmed().toInt(&ok);
+  EXPECT_TRUE(ok) << text.toStdString();
+  return hundredths;
 }
+
+// The relative frequency as the table shows it, in hundredths.
+int shownHundredths(double relative) { return hundredthsOf(formatFixed(relative, 2)); }
 
 TEST(ModeAndRelative, CorrectionThatLandsOnZeroIsMade) {
   // 21 classes of one value each: 1/21 rounds to 0.05, the sum is 1.05, and the modal class
@@ -497,7 +544,7 @@ TEST(ModeAndRelative, CorrectionThatLandsOnZeroIsMade) {
     ASSERT_EQ(shown.size(), 21U);
     EXPECT_EQ(shown[0].toStdString(), "0.00");
     int sum = 0;
-    for (const QString& text : shown) sum += static_cast<int>(std::lround(100 * leadingNumber(text)));
+    for (const QString& text : shown) sum += hundredthsOf(text);
     EXPECT_EQ(sum, 100);
     EXPECT_EQ(t.dataSet(k).relSum.value, 1);
   }
