@@ -29,7 +29,9 @@ FuzzProgram::FuzzProgram()
       picture2(kGraphWidth, kGraphHeight),
       sheetPicture1(kSheetTableWidth, kSheetTableHeight),
       sheetPicture2(kGraphWidth, kGraphHeight),
+      boxPlotPicture(kBoxPlotWidth, kBoxPlotHeight),
       program(shell, {picture1, picture2, sheetPicture1, sheetPicture2}) {
+  program.boxPlotPicture = &boxPlotPicture;
   startUp(program);
 }
 
@@ -55,7 +57,14 @@ QStringList FuzzProgram::violations(bool textsTyped) const {
   broken += robust::drawingViolations(program, picture2, QStringLiteral("Picture2"));
   broken += robust::drawingViolations(program, sheetPicture1, QStringLiteral("Form4.Picture1"));
   broken += robust::drawingViolations(program, sheetPicture2, QStringLiteral("Form4.Picture2"));
+  broken += robust::boxPlotViolations(program);
+  broken += robust::boxPlotDrawingViolations(boxPlotPicture);
+  broken += robust::cumulativeTableViolations(program);
   return broken;
+}
+
+void FuzzProgram::clearCalls() {
+  for (RecordingSurface* s : {&picture1, &picture2, &sheetPicture1, &sheetPicture2, &boxPlotPicture}) s->clearCalls();
 }
 
 void check(const QStringList& broken, const char* after) {

@@ -27,10 +27,13 @@ struct FuzzProgram {
   RecordingSurface picture2;
   RecordingSurface sheetPicture1;
   RecordingSurface sheetPicture2;
+  RecordingSurface boxPlotPicture;
   Program program;
 
-  // The invariants of the state and of every picture.
+  // The invariants of the state, of every picture and of the windows that follow Form1.
   QStringList violations(bool textsTyped) const;
+  // Forgets the calls recorded so far, once they have been checked.
+  void clearCalls();
 };
 
 // Reports what broke, with the input, and stops the run so that the input is kept.

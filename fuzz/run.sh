@@ -20,7 +20,7 @@ echo "== the test suite under the sanitizers"
 ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"
 
 echo "== fuzz targets, ${seconds} s each, seed 1"
-targets=(fuzz_number_rules fuzz_header_parsing fuzz_load_data fuzz_frequency_table fuzz_drawings)
+targets=(fuzz_number_rules fuzz_header_parsing fuzz_load_data fuzz_frequency_table fuzz_drawings fuzz_following_windows)
 work="$dir/fuzz-run"
 rm -rf "$work"
 pids=()
