@@ -17,7 +17,6 @@ using Kind = DrawCall::Kind;
 
 const QString kHeader1 = QStringLiteral("身長(cm) 2006年12月(人)");
 const QString kHeader2 = QStringLiteral("体重(kg) 2組(名)");
-constexpr std::size_t kFrameCalls = 12;  // 9 lines, "合 計", "以上", "未満"
 
 struct Text {
   float x, y;
@@ -25,12 +24,22 @@ struct Text {
   QString text;
 };
 
-// The calls after the fixed frame, which the start-up test already checks.
+// What a line or a text shows: its place, colour, width or size and text.
+bool sameCall(const DrawCall& a, const DrawCall& b) {
+  const bool same = a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.color == b.color;
+  if (a.kind == Kind::Print) return same && a.text == b.text && a.fontSize == b.fontSize && a.fontBold == b.fontBold;
+  return same && a.x2 == b.x2 && a.y2 == b.y2 && a.drawWidth == b.drawWidth;
+}
+
+// The calls after the frame: a table starts with the empty frame of start-up, which the
+// start-up test checks.
 std::vector<DrawCall> afterFrame(const TestProgram& t) {
-  auto calls = t.picture1.callsSinceCls();
-  EXPECT_GE(calls.size(), kFrameCalls);
-  if (calls.size() < kFrameCalls) return {};
-  return {calls.begin() + kFrameCalls, calls.end()};
+  static const std::vector<DrawCall> frame = TestProgram().picture1.callsSinceCls();
+  const auto calls = t.picture1.callsSinceCls();
+  EXPECT_GE(calls.size(), frame.size());
+  if (calls.size() < frame.size()) return {};
+  for (std::size_t i = 0; i < frame.size(); ++i) EXPECT_TRUE(sameCall(calls[i], frame[i])) << "frame call " << i;
+  return {calls.begin() + static_cast<std::ptrdiff_t>(frame.size()), calls.end()};
 }
 
 std::vector<DrawCall> printsOf(const std::vector<DrawCall>& calls) {
@@ -313,14 +322,14 @@ TEST(TableDrawing, NoClassesOrNoDataSetDrawsTheFrameOnly) {
   fillDataSet(t, 1, kHeader1, {10, 20});
   makeTable(t, QStringLiteral("21"), QStringLiteral("10"));  // classCount 0, not refused
   ASSERT_EQ(t.state().classCount, 0);
-  EXPECT_EQ(t.picture1.callsSinceCls().size(), kFrameCalls);
+  EXPECT_TRUE(afterFrame(t).empty());  // the frame and nothing else
   EXPECT_TRUE(t.state().variableName.isEmpty());  // nothing parsed
   EXPECT_EQ(t.dataSet(1).seriesLabel, QString());  // the fixture stores no label of its own
 
   t.state().classCount = 3;  // classes, but neither box ticked
   untick(t, 1);
   drawFrequencyTable(t.program);
-  EXPECT_EQ(t.picture1.callsSinceCls().size(), kFrameCalls);
+  EXPECT_TRUE(afterFrame(t).empty());  // the frame and nothing else
   EXPECT_TRUE(t.state().variableName.isEmpty());
 }
 

@@ -1,3 +1,4 @@
+#include "EmptyPictures.h"
 #include "GraphFixture.h"
 #include "graph/GraphDrawing.h"
 
@@ -11,6 +12,7 @@ namespace tabulark {
 namespace {
 
 using testing::dataMarkCalls;
+using testing::expectEmptyGraph;
 using testing::GraphFixture;
 using testing::isHorizontalGridLine;
 using testing::isVerticalGridLine;
@@ -216,9 +218,7 @@ TEST(GraphFrameOnly, NoClassesOrNoDataSetDrawOnlyTheFrame) {
     t.state().classCount = c.classCount;
     t.choose(false, c.first, c.second, false);
     drawGraph(t.program);
-    const auto calls = t.graph();
-    ASSERT_EQ(calls.size(), 4U);
-    for (const DrawCall& d : calls) EXPECT_EQ(d.kind, Kind::Line);
+    expectEmptyGraph(t.picture2);
   }
 }
 
