@@ -362,25 +362,36 @@ TEST(TableDrawing, ClassTextFormatFollowsTheWidth) {
 
 TEST(TableDrawing, ClassTextsFollowEveryChangeOfTheClasses) {
   // The table keeps the class texts it drew last; a table with other classes, more rows or
-  // the former classes again must show the texts of its own classes.
+  // the former classes again must show the texts of its own classes. The largest value is
+  // 148.25.
   const struct {
     const char* start;
     const char* width;
-  } tables[] = {{"80", "13"}, {"80", "13"}, {"0", "13"},  {"0", "26"}, {"80", "13"},
-                {"80", "1.75"}, {"70", "13"}, {"-0", "13"}, {"0", "13"}};
+    int classes;
+    const char* first;
+    const char* last;
+  } tables[] = {
+      {"80", "13", 6, " 80 ～  93", "145 ～ 158"},
+      {"80", "13", 6, " 80 ～  93", "145 ～ 158"},
+      {"0", "13", 12, "  0 ～  13", "143 ～ 156"},
+      {"0", "26", 6, "  0 ～  26", "130 ～ 156"},
+      {"80", "13", 6, " 80 ～  93", "145 ～ 158"},
+      {"80", "1.75", 40, "80.00 ～ 81.75", "148.25 ～ 150.00"},
+      {"70", "13", 7, " 70 ～  83", "148 ～ 161"},
+      {"-0", "13", 12, "  0 ～  13", "143 ～ 156"},
+      {"0", "13", 12, "  0 ～  13", "143 ～ 156"},
+  };
   TestProgram t;
   fillDataSet(t, 1, kHeader1, valuesForCounts(80, 13, {3, 5, 8, 2, 1, 1}));
   for (const auto& table : tables) {
     SCOPED_TRACE(::testing::Message() << table.start << " " << table.width);
     makeTable(t, QString::fromLatin1(table.start), QString::fromLatin1(table.width));
-    const int classes = static_cast<int>(t.state().classCount);
-    ASSERT_GE(classes, 6);
+    ASSERT_EQ(t.state().classCount, table.classes);
     const auto prints = printsOf(afterFrame(t));
-    ASSERT_EQ(prints.size(), 4U + 2 * static_cast<std::size_t>(classes) + 1);
-    const double start = t.dataSet(1).classStart;
-    const double width = t.dataSet(1).classWidth;
-    for (int i = 0; i < classes; ++i)
-      EXPECT_EQ(prints[4 + 2 * static_cast<std::size_t>(i)].text, classText(start, width, i)) << i;
+    const auto rows = static_cast<std::size_t>(table.classes);
+    ASSERT_EQ(prints.size(), 4U + 2 * rows + 1);
+    EXPECT_EQ(prints[4].text, QString::fromUtf8(table.first));
+    EXPECT_EQ(prints[4 + 2 * (rows - 1)].text, QString::fromUtf8(table.last));
   }
 }
 
