@@ -1,17 +1,10 @@
 #include "app/Application.h"
 
+#include "app/Clicks.h"
 #include "app/FollowingWindows.h"
 #include "core/Program.h"
-#include "core/ShellServices.h"
-#include "data/DataFileEditing.h"
-#include "data/DataLoading.h"
-#include "data/Selection.h"
-#include "frequency/FrequencyTable.h"
 #include "frequency/TableDrawing.h"
-#include "graph/GraphControls.h"
 #include "graph/GraphDrawing.h"
-#include "print/PrintSheet.h"
-#include "stats/StatsHandlers.h"
 #include "surface/Surface.h"
 
 namespace tabulark {
@@ -51,22 +44,6 @@ void setUpForm1(Program& p) {
   f.option1.selected = 1;
   f.command10.caption = QStringLiteral("印刷");
   f.command2.caption = QStringLiteral("終了");
-
-  f.command1.onClick = [&p] { loadDataSet(p, 1); };
-  f.command3.onClick = [&p] { loadDataSet(p, 2); };
-  f.check1[0].onClick = [&p] { selectDataSets(p); };
-  f.check1[1].onClick = [&p] { selectDataSets(p); };
-  f.command6.onClick = [&p] { openDataFile(p, 1); };
-  f.command7.onClick = [&p] { openDataFile(p, 2); };
-  f.command4.onClick = [&p] { createFrequencyTable(p); };
-  f.command5.onClick = [&p] { makeGraph(p); };
-  f.check2.onClick = [&p] { onCheck2Click(p); };
-  f.option1.onClick = [&p](int index) { onOption1Click(p, index); };
-  f.command8.onClick = [&p] { openStatsWindow(p, 1); };
-  f.command9.onClick = [&p] { openStatsWindow(p, 2); };
-  f.command10.onClick = [&p] { printSheet(p); };
-  f.command11.onClick = [&p] { showHintWindow(p); };
-  f.command2.onClick = [&p] { p.shell.endProgram(); };
 }
 
 }  // namespace
@@ -83,6 +60,7 @@ void startUp(Program& p) {
   drawFrequencyTable(p);
   drawGraph(p);
   setUpFollowingWindows(p);
+  wireClicks(p);
 }
 
 void showHintWindow(Program& p) { showWindow(p, p.form5); }

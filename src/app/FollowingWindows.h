@@ -7,9 +7,8 @@ namespace tabulark {
 
 struct Program;
 
-// Captions, menus and buttons, and the handlers that keep the windows in step: after every
-// table (Command4, Command5), every load (Command1, Command3) and every change of Check1.
-// Runs at start-up, once Form1's own handlers are wired.
+// The captions of the menus and the windows' buttons, the box plots' picture, and the windows
+// as they follow the start-up state. Their clicks are set with every other click (wireClicks).
 void setUpFollowingWindows(Program& program);
 
 // The menus' enabled states: the cumulative table needs a table with classes, the box plots a

@@ -102,7 +102,10 @@ void showBoxPlotWindow(Program& p) {
   showWindow(p, p.boxPlot);
 }
 
-void closeBoxPlotWindow(Program& p) { unloadWindow(p, p.boxPlot); }
+void closeBoxPlotWindow(Program& p) {
+  unloadWindow(p, p.boxPlot);
+  endIfNoWindowLeft(p);
+}
 
 void copyBoxPlot(Program& p) {
   if (p.boxPlotPicture != nullptr) p.shell.copyPicture(*p.boxPlotPicture);

@@ -45,6 +45,8 @@ struct Program {
   // Called whenever a window other than Form1 is loaded, unloaded or brought to the
   // front, so that the windows on screen follow at once.
   std::function<void()> windowsChanged;
+  // Called once a click has run all its steps, so that the windows show the models again.
+  std::function<void()> clickDone;
 
   StatsWindowModel& statsWindow(int k) { return k == 1 ? form2 : form3; }
 

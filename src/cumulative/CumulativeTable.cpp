@@ -125,7 +125,10 @@ void showCumulativeTableWindow(Program& p) {
   showWindow(p, p.cumulativeTable, [&p] { showCumulativeSets(p); });
 }
 
-void closeCumulativeTableWindow(Program& p) { unloadWindow(p, p.cumulativeTable); }
+void closeCumulativeTableWindow(Program& p) {
+  unloadWindow(p, p.cumulativeTable);
+  endIfNoWindowLeft(p);
+}
 
 void copyCumulativeTable(Program& p) {
   const std::vector<TableColumn>& columns = p.cumulativeTable.columns;

@@ -5,8 +5,6 @@
 #include "data/NumberRules.h"
 #include "frequency/ClassCounting.h"
 #include "frequency/TableDrawing.h"
-#include "graph/GraphDrawing.h"
-#include "stats/StatsHandlers.h"
 
 #include <optional>
 #include <vector>
@@ -21,19 +19,18 @@ const QString kNothingChosen =
     QStringLiteral("資料が選ばれていません。") + QChar(0x0D) + QStringLiteral("チェックを入れましょう。");
 const QString kWidenClasses = QStringLiteral("階級の幅を大きくしましょう。");
 
-// A refused table: both pictures show their empty frames.
-void refuse(Program& p, const QString& prompt, const QString& title) {
+// A refused table: the picture shows its empty frame.
+bool refuse(Program& p, const QString& prompt, const QString& title) {
   p.shell.showMessage(prompt, title);
   p.state.classCount = 0;
   drawFrequencyTable(p);
-  drawGraph(p);
+  return false;
 }
 
 }  // namespace
 
-void createFrequencyTable(Program& p) {
+bool createFrequencyTable(Program& p) {
   AppState& s = p.state;
-  closeStatsWindowsForTable(p);
   for (DataSet& d : s.dataSets) {
     d.frequency.fill(0);
     d.total = 0;
@@ -41,10 +38,7 @@ void createFrequencyTable(Program& p) {
 
   const bool first = p.form1.check1[0].ticked();
   const bool second = p.form1.check1[1].ticked();
-  if (!first && !second) {
-    refuse(p, kNothingChosen, kInfoTitle);
-    return;
-  }
+  if (!first && !second) return refuse(p, kNothingChosen, kInfoTitle);
 
   std::vector<DataSet*> counted;
   if (first) counted.push_back(&s.dataSet(1));
@@ -64,10 +58,7 @@ void createFrequencyTable(Program& p) {
   if (classCount) s.classCount = *classCount;
   // Data set 2 keeps its mode in single precision: every class mark must fit in it.
   const bool marksFit = !classCount || !second || classBoundsFitSingle(start, width, *classCount);
-  if (!classCount || s.classCount > kMaxClassCount || !marksFit) {
-    refuse(p, kWidenClasses, kRequestTitle);
-    return;
-  }
+  if (!classCount || s.classCount > kMaxClassCount || !marksFit) return refuse(p, kWidenClasses, kRequestTitle);
 
   for (DataSet* d : counted) countClasses(*d, s.classCount);
   for (DataSet* d : counted) findMode(*d, s.classCount);
@@ -75,6 +66,7 @@ void createFrequencyTable(Program& p) {
   drawFrequencyTable(p);
   if (first) p.form1.command8.enabled = true;
   if (second) p.form1.command9.enabled = true;
+  return true;
 }
 
 }  // namespace tabulark

@@ -4,7 +4,8 @@ namespace tabulark {
 
 struct Program;
 
-// Command4: classes, counting, mode, relative frequencies and the table.
-void createFrequencyTable(Program& program);
+// The table of Command4 and Command5: classes, counting, mode, relative frequencies and the
+// drawing. False when it refuses the table: it has told the user why and drawn the empty frame.
+bool createFrequencyTable(Program& program);
 
 }  // namespace tabulark

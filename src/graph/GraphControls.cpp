@@ -1,7 +1,6 @@
 #include "graph/GraphControls.h"
 
 #include "core/Program.h"
-#include "frequency/FrequencyTable.h"
 #include "graph/GraphDrawing.h"
 #include "graph/GraphScales.h"
 
@@ -23,15 +22,10 @@ void onCheck2Click(Program& p) {
 }
 
 void makeGraph(Program& p) {
-  createFrequencyTable(p);
-  if (p.state.classCount <= 0) {
-    // A refused table has drawn the empty frame already. A first value above the largest
-    // value gives no classes without a refusal; the old graph must not stay beside the
-    // new table, and there are no slots to divide the axis into: the empty frame too.
-    drawGraph(p);
-    return;
-  }
-  p.state.xStep = graph::slotWidth(p.state.classCount);
+  // A refused table, or a first value above the largest value, leaves no classes: the old
+  // graph must not stay beside the new table, and there are no slots to divide the axis
+  // into, so the graph is the empty frame.
+  if (p.state.classCount > 0) p.state.xStep = graph::slotWidth(p.state.classCount);
   drawGraph(p);
 }
 

@@ -8,7 +8,7 @@ struct Program;
 void onOption1Click(Program& program, int index);
 // Check2 Click: relative frequencies are shown only as a polygon.
 void onCheck2Click(Program& program);
-// Command5: the table afresh, then the graph.
+// Command5's graph, once the table has been made afresh: the slot width and the graph.
 void makeGraph(Program& program);
 
 }  // namespace tabulark

@@ -8,7 +8,7 @@ struct Program;
 void openStatsWindow(Program& program, int k);
 // The "閉じる" button of Form2 (k = 1) or Form3 (k = 2).
 void closeStatsWindow(Program& program, int k);
-// The table operation closes the open representative-value windows.
+// Before every table (Command4, Command5): the open representative-value windows close.
 void closeStatsWindowsForTable(Program& program);
 
 }  // namespace tabulark

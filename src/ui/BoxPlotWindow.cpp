@@ -29,7 +29,7 @@ class BoxPlotWindow : public ProgramWindow {
     picture_ = new PictureBox(picture, QStringLiteral("箱ひげ図"), this);
     picture_->setObjectName(QStringLiteral("Picture"));
     picture_->setFixedSize(picture.width(), picture.height());
-    picture_->setMenu(&boxPlot_.menu, [] {});
+    picture_->setMenu(&boxPlot_.menu);
     view_ = new ProgramTable(program, QStringLiteral("箱ひげ図の値"), this);
     view_->setObjectName(QStringLiteral("Table"));
 

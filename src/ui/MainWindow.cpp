@@ -92,7 +92,6 @@ MainWindow::MainWindow(Program& program, const ImageSurface& picture1, const Ima
     const int index = i;
     connect(box, &QCheckBox::clicked, this, [this, index](bool checked) {
       program_.form1.check1[static_cast<std::size_t>(index)].setValue(checked ? 1 : 0);
-      refresh();
     });
     check1_[i] = box;
   }
@@ -135,7 +134,6 @@ MainWindow::MainWindow(Program& program, const ImageSurface& picture1, const Ima
   check2_->setGeometry(twipsRect(6360, 480, 1095, 375));
   connect(check2_, &QCheckBox::clicked, this, [this](bool checked) {
     program_.form1.check2.setValue(checked ? 1 : 0);
-    refresh();
   });
 
   picture2_ = new PictureBox(picture2, QStringLiteral("グラフ"), this);
@@ -154,7 +152,6 @@ MainWindow::MainWindow(Program& program, const ImageSurface& picture1, const Ima
     const int index = i;
     connect(option, &QRadioButton::clicked, this, [this, index] {
       program_.form1.option1.select(index);
-      refresh();
     });
     option1_[i] = option;
   }
@@ -168,13 +165,14 @@ MainWindow::MainWindow(Program& program, const ImageSurface& picture1, const Ima
       {command7_, &f.command7}, {command8_, &f.command8}, {command9_, &f.command9},
       {command10_, &f.command10}, {command11_, &f.command11}};
   for (const auto& [button, model] : buttons) {
-    ButtonModel* m = model;
-    forward(button, [m] { m->click(); });
+    const ButtonModel* m = model;
+    connect(button, &QAbstractButton::clicked, this, [m] { m->click(); });
   }
 
   addWindows(sheetPicture1, sheetPicture2);
   addFollowingWindows();
   program_.windowsChanged = [this] { syncWindows(); };
+  program_.clickDone = [this] { refresh(); };
 
   refresh();
 }
@@ -201,12 +199,13 @@ void MainWindow::addWindows(const ImageSurface& sheet1, const ImageSurface& shee
 }
 
 void MainWindow::addFollowingWindows() {
-  picture1_->setMenu(&program_.form1.picture1Menu, [this] { refresh(); });
-  picture2_->setMenu(&program_.form1.picture2Menu, [this] { refresh(); });
+  picture1_->setMenu(&program_.form1.picture1Menu);
+  picture2_->setMenu(&program_.form1.picture2Menu);
 }
 
 MainWindow::~MainWindow() {
   program_.windowsChanged = nullptr;
+  program_.clickDone = nullptr;
   for (WindowSlot& slot : windows_) delete slot.widget.data();
 }
 
@@ -218,13 +217,6 @@ QPushButton* MainWindow::addButton(const char* name, int left, int top, int widt
   button->setGeometry(twipsRect(left, top, width, height));
   button->setAutoDefault(false);
   return button;
-}
-
-void MainWindow::forward(QAbstractButton* button, std::function<void()> action) {
-  connect(button, &QAbstractButton::clicked, this, [this, action = std::move(action)] {
-    action();
-    refresh();
-  });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

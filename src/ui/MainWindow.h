@@ -6,7 +6,6 @@
 #include <functional>
 #include <vector>
 
-class QAbstractButton;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -21,7 +20,8 @@ class PictureBox;
 class ProgramWindow;
 
 // Form1. It shows the control models of the program and passes every click on to the
-// models; after each click it shows the models again and keeps the other windows in step.
+// models; once a click is done (Program::clickDone) it shows the models again and keeps the
+// other windows in step.
 class MainWindow : public QWidget {
   Q_OBJECT
  public:
@@ -51,7 +51,6 @@ class MainWindow : public QWidget {
 
   QPushButton* addButton(const char* name, int left, int top, int width, int height, double points,
                          unsigned face);
-  void forward(QAbstractButton* button, std::function<void()> action);
   // A slot for every window of the program's list, with what makes its widget (the print
   // sheet's from Form4's pictures).
   void addWindows(const ImageSurface& sheet1, const ImageSurface& sheet2);

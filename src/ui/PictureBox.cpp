@@ -17,9 +17,8 @@ PictureBox::PictureBox(const ImageSurface& surface, const QString& accessibleNam
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PictureBox::setMenu(const PictureMenuModel* menu, std::function<void()> afterClick) {
+void PictureBox::setMenu(const PictureMenuModel* menu) {
   menu_ = menu;
-  afterClick_ = std::move(afterClick);
   setToolTip(plainToolTip(menu_ != nullptr ? menu_->toolTip : QString()));
   // Reached by Tab only, so that a click on the picture leaves the focus where it was.
   setFocusPolicy(menu_ != nullptr ? Qt::TabFocus : Qt::NoFocus);
@@ -76,7 +75,6 @@ void PictureBox::openMenu(const QPoint& globalPos) {
   for (std::size_t i = 0; i < actions.size(); ++i) {
     if (actions[i] != chosen) continue;
     menu_->items[i].click();
-    if (afterClick_) afterClick_();
   }
 }
 

@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 namespace tabulark {
 
 class ImageSurface;
@@ -17,8 +15,7 @@ class PictureBox : public QWidget {
 
   // Gives the picture a context menu (right click, the menu key, or Shift+F10 while it has
   // the keyboard focus) built from the model each time it opens, and the model's tooltip.
-  // `afterClick` runs once a chosen item's handler has run.
-  void setMenu(const PictureMenuModel* menu, std::function<void()> afterClick);
+  void setMenu(const PictureMenuModel* menu);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -32,7 +29,6 @@ class PictureBox : public QWidget {
 
   const ImageSurface& surface_;
   const PictureMenuModel* menu_ = nullptr;
-  std::function<void()> afterClick_;
 };
 
 }  // namespace tabulark

@@ -58,10 +58,10 @@ const WindowCase kWindows[] = {
     {"Form5", [](Program& p) -> WindowModel& { return p.form5; }, [](Session& s) { showHintWindow(s.program); },
      [](Program& p) { closeHintWindow(p); }},
     {"CumulativeTable", [](Program& p) -> WindowModel& { return p.cumulativeTable; },
-     [](Session& s) { showCumulativeTableWindow(s.program); }, [](Program& p) { p.cumulativeTable.close.click(); }},
+     [](Session& s) { showCumulativeTableWindow(s.program); }, [](Program& p) { closeCumulativeTableWindow(p); }},
     // Shown as its menu item shows it once a data set is drawn.
     {"BoxPlot", [](Program& p) -> WindowModel& { return p.boxPlot; },
-     [](Session& s) { showWindow(s.program, s.program.boxPlot); }, [](Program& p) { p.boxPlot.close.click(); }},
+     [](Session& s) { showWindow(s.program, s.program.boxPlot); }, [](Program& p) { closeBoxPlotWindow(p); }},
 };
 constexpr int kForm1 = -1;
 constexpr unsigned kWindowCount = std::size(kWindows);

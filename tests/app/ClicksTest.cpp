@@ -1,0 +1,144 @@
+#include "TestProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tabulark {
+namespace {
+
+using testing::TestProgram;
+
+// What a picture shows: one text per call since its last Cls.
+std::vector<std::string> shown(const RecordingSurface& s) {
+  std::vector<std::string> calls;
+  for (const DrawCall& c : s.callsSinceCls())
+    calls.push_back(QStringLiteral("%1 %2,%3 %4,%5 %6 %7")
+                        .arg(static_cast<int>(c.kind))
+                        .arg(c.x1)
+                        .arg(c.y1)
+                        .arg(c.x2)
+                        .arg(c.y2)
+                        .arg(c.color)
+                        .arg(c.text)
+                        .toStdString());
+  return calls;
+}
+
+// Both data sets loaded by their buttons, a polygon drawn and both representative-value
+// windows open.
+struct Loaded : TestProgram {
+  Loaded() {
+    writeDataLines(1, {QStringLiteral("身長(cm) 1組(人)"), "150", "152", "161", "158", "149"});
+    writeDataLines(2, {QStringLiteral("身長(cm) 2組(人)"), "155", "147", "163"});
+    form1().command1.click();
+    form1().command3.click();
+    setClasses("140", "5");
+    form1().command5.click();
+    form1().command8.click();
+    form1().command9.click();
+  }
+  void setClasses(const char* start, const char* width) {
+    form1().text1.text = QString::fromLatin1(start);
+    form1().text2.text = QString::fromLatin1(width);
+  }
+};
+
+TEST(Clicks, WhatFollowsATable) {
+  enum class Graph { Kept, EmptyFrame, Drawn };
+  const struct {
+    const char* name;
+    bool graphButton;  // Command5, else Command4
+    const char* start;
+    const char* width;
+    bool refused;
+    bool classes;
+    Graph graph;
+  } cases[] = {
+      {"Command4", false, "145", "10", false, true, Graph::Kept},
+      {"Command4 refused", false, "140", "0", true, false, Graph::EmptyFrame},
+      {"Command4, first value above the largest", false, "200", "5", false, false, Graph::Kept},
+      {"Command5", true, "145", "10", false, true, Graph::Drawn},
+      {"Command5 refused", true, "140", "0", true, false, Graph::EmptyFrame},
+      {"Command5, first value above the largest", true, "200", "5", false, false, Graph::EmptyFrame},
+  };
+  const std::vector<std::string> emptyFrame = shown(TestProgram().picture2);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Loaded t;
+    ASSERT_EQ(t.state().statsWindows, 4);
+    const std::vector<std::string> graphBefore = shown(t.picture2);
+    ASSERT_NE(graphBefore, emptyFrame);
+    t.setClasses(c.start, c.width);
+    (c.graphButton ? t.form1().command5 : t.form1().command4).click();
+
+    EXPECT_EQ(t.shell.messages.size(), c.refused ? 1U : 0U);
+    EXPECT_FALSE(t.program.form2.loaded);
+    EXPECT_FALSE(t.program.form3.loaded);
+    EXPECT_EQ(t.state().statsWindows, 0);
+    const std::vector<std::string> graph = shown(t.picture2);
+    switch (c.graph) {
+      case Graph::Kept: EXPECT_EQ(graph, graphBefore); break;
+      case Graph::EmptyFrame: EXPECT_EQ(graph, emptyFrame); break;
+      case Graph::Drawn:
+        EXPECT_NE(graph, graphBefore);
+        EXPECT_NE(graph, emptyFrame);
+        break;
+    }
+    // The cumulative table takes the new table; its menu item needs classes.
+    ASSERT_NE(t.program.cumulativeTable.madeFrom, nullptr);
+    EXPECT_EQ(t.program.cumulativeTable.madeFrom->classCount, t.state().classCount);
+    EXPECT_EQ(t.state().classCount >= 1, c.classes);
+    EXPECT_EQ(t.program.form1.picture1Menu.items[0].enabled, c.classes);
+  }
+}
+
+// Every click tells the windows once, after its last step, even when a step clicks another
+// control; a click that runs nothing tells nothing.
+TEST(Clicks, EveryClickIsDoneOnceAfterItsSteps) {
+  const struct {
+    const char* name;
+    std::function<void(Loaded&)> before;
+    std::function<void(Loaded&)> click;
+    std::function<bool(Loaded&)> stepsDone;
+    int done;
+  } cases[] = {
+      {"Command1 ticks Check1 on the way", [](Loaded& t) { t.form1().check1[0].setValue(0); },
+       [](Loaded& t) { t.form1().command1.click(); },
+       [](Loaded& t) { return t.form1().check1[0].ticked() && t.program.boxPlot.columns.size() == 3; }, 1},
+      {"Check1 unticked", {}, [](Loaded& t) { t.form1().check1[1].setValue(0); },
+       [](Loaded& t) { return t.program.boxPlot.columns.size() == 2; }, 1},
+      {"Check2 selects Option1(1) on the way", [](Loaded& t) { t.form1().option1.select(0); },
+       [](Loaded& t) { t.form1().check2.setValue(1); },
+       [](Loaded& t) { return t.form1().option1.selected == 1 && !t.form1().option1.enabled[0]; }, 1},
+      {"Option1(0)", {}, [](Loaded& t) { t.form1().option1.select(0); },
+       [](Loaded& t) { return t.form1().command5.caption == QStringLiteral("【ヒストグラム】作成"); }, 1},
+      {"Command4", {}, [](Loaded& t) { t.form1().command4.click(); },
+       [](Loaded& t) { return t.state().statsWindows == 0 && t.program.form1.picture1Menu.items[0].enabled; }, 1},
+      {"the table's menu: copy", {}, [](Loaded& t) { t.program.form1.picture1Menu.items[1].click(); },
+       [](Loaded& t) { return t.shell.copiedPictures == std::vector<const Surface*>{&t.picture1}; }, 1},
+      {"the box plots' menu: save", {}, [](Loaded& t) { t.program.boxPlot.menu.items[1].click(); },
+       [](Loaded& t) { return t.shell.savedPictures.size() == 1 && t.shell.savedPictures[0].picture == &t.boxPlotPicture; },
+       1},
+      {"the box plots' close button", [](Loaded& t) { t.program.form1.picture2Menu.items[0].click(); },
+       [](Loaded& t) { t.program.boxPlot.close.click(); }, [](Loaded& t) { return !t.program.boxPlot.loaded; }, 1},
+      {"Command8 disabled", [](Loaded& t) { t.form1().command8.enabled = false; },
+       [](Loaded& t) { t.form1().command8.click(); }, [](Loaded&) { return true; }, 0},
+      {"Check2 set to its value", {}, [](Loaded& t) { t.form1().check2.setValue(0); },
+       [](Loaded&) { return true; }, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Loaded t;
+    if (c.before) c.before(t);
+    std::vector<bool> done;
+    t.program.clickDone = [&] { done.push_back(c.stepsDone(t)); };
+    c.click(t);
+    EXPECT_EQ(done, std::vector<bool>(static_cast<std::size_t>(c.done), true));
+  }
+}
+
+}  // namespace
+}  // namespace tabulark
