@@ -4,7 +4,7 @@
 #include "Invariants.h"
 
 #include "data/NumberRules.h"
-#include "frequency/TableFormats.h"
+#include "data/TableFormats.h"
 
 #include <QRegularExpression>
 

@@ -1,9 +1,10 @@
-# Fails when an include in src/ points to a folder of a higher layer.
+# Fails when an include in src/ points to a folder of a higher layer or sideways, to another
+# folder of its own layer: the folders form a tree, and no two of them include each other.
 # Run: cmake -DSRC=<source dir> -P scripts/check_layers.cmake
-# Layers, bottom first; folders joined by | form one layer.
-set(layers surface core "data|frequency|graph|stats|print|cumulative|boxplot" "app|render" ui)
-# The subsystems may call one another (a table refusal clears the graph, a graph makes its table).
-set(sideways "data;frequency;graph;stats;print;cumulative;boxplot")
+# Layers, bottom first; folders joined by | form one layer. The subsystems stand on data; the
+# cumulative table is built on the frequency table's classes. What one subsystem's click sets
+# off in another is a step of the table of clicks in app/.
+set(layers surface core data "frequency|graph|stats|print|boxplot" cumulative "app|render" ui)
 
 set(index 0)
 foreach(layer ${layers})
@@ -34,11 +35,7 @@ foreach(source ${sources})
     elseif(rank_${to} GREATER rank_${from})
       string(APPEND faults "\n  ${source}: ${line} points up")
     elseif(rank_${to} EQUAL rank_${from})
-      list(FIND sideways "${from}" a)
-      list(FIND sideways "${to}" b)
-      if(a EQUAL -1 OR b EQUAL -1)
-        string(APPEND faults "\n  ${source}: ${line} points sideways")
-      endif()
+      string(APPEND faults "\n  ${source}: ${line} points sideways")
     endif()
   endforeach()
 endforeach()

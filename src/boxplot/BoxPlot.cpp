@@ -7,7 +7,7 @@
 #include "data/DecimalDigits.h"
 #include "data/HeaderParsing.h"
 #include "data/NumberRules.h"
-#include "frequency/TableFormats.h"
+#include "data/TableFormats.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 #include "core/Program.h"
 #include "cumulative/TableCopy.h"
 #include "data/NumberRules.h"
+#include "data/TableFormats.h"
 #include "frequency/ClassCounting.h"
 #include "frequency/TableDrawing.h"
-#include "frequency/TableFormats.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "core/AppState.h"
 #include "data/DecimalDigits.h"
 #include "data/LineNumbers.h"
-#include "frequency/TableFormats.h"
+#include "data/TableFormats.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "core/Program.h"
 #include "data/HeaderParsing.h"
-#include "frequency/TableFormats.h"
+#include "data/TableFormats.h"
 #include "surface/Surface.h"
 
 #include <array>

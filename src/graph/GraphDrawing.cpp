@@ -1,7 +1,7 @@
 #include "graph/GraphDrawing.h"
 
 #include "core/Program.h"
-#include "frequency/TableFormats.h"
+#include "data/TableFormats.h"
 #include "graph/GraphScales.h"
 #include "surface/Surface.h"
 

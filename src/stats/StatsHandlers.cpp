@@ -2,7 +2,7 @@
 
 #include "core/Program.h"
 #include "data/NumberRules.h"
-#include "frequency/TableFormats.h"
+#include "data/TableFormats.h"
 
 namespace tabulark {
 

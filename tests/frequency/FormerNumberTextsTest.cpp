@@ -6,8 +6,8 @@
 
 #include "data/DecimalDigits.h"
 #include "data/NumberRules.h"
+#include "data/TableFormats.h"
 #include "frequency/TableDrawing.h"
-#include "frequency/TableFormats.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "WidgetProgram.h"
-#include "frequency/TableFormats.h"
+#include "data/TableFormats.h"
 #include "graph/GraphDrawing.h"
 #include "graph/GraphScales.h"
 

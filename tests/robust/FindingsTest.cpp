@@ -3,7 +3,7 @@
 #include "TestProgram.h"
 
 #include "data/NumberRules.h"
-#include "frequency/TableFormats.h"
+#include "data/TableFormats.h"
 #include "stats/StatsHandlers.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "frequency/TableFormats.h"
+#include "data/TableFormats.h"
 
 #include "data/DecimalDigits.h"
 
