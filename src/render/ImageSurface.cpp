@@ -1,11 +1,14 @@
 #include "render/ImageSurface.h"
 
 #include "render/QtColor.h"
+#include "render/TextLayout.h"
 
+#include <QBrush>
 #include <QColor>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -38,13 +41,6 @@ QPen penFor(Color c, int width, bool scaled) {
 // The middle of a pixel of the drawing, where a line through it passes on finer pixels.
 QPointF centre(QPoint p) { return QPointF(p.x() + 0.5, p.y() + 0.5); }
 
-// Slanting and wide lines are kept as the pixels they light when both ends stand at least
-// this far inside the image (so that nothing of them is cut off by its edges, and no
-// position is negative, where positions round the other way) and they are no longer than
-// so many pixels of the drawing across and down.
-constexpr int kLineRoom = 8;
-constexpr int kLongestKeptLine = 1024;
-
 // The hatch repeats every so many pixels of the drawing, across and down.
 constexpr int kHatchPeriod = 8;
 
@@ -53,9 +49,10 @@ constexpr int kHatchPeriod = 8;
 ImageSurface::ImageSurface(int width, int height, double pixelRatio)
     : Surface(width, height),
       ratio_(pixelRatio > 0 && std::isfinite(pixelRatio) ? pixelRatio : 1.0),
-      wholeRatio_(findWholeRatio(ratio_)),
       deviceSize_(QSize(width, height) * ratio_),
       startColor_(backColor()) {}
+
+ImageSurface::~ImageSurface() = default;
 
 QImage& ImageSurface::pixels() const {
   if (image_.isNull()) {
@@ -66,25 +63,11 @@ QImage& ImageSurface::pixels() const {
   return image_;
 }
 
-std::optional<int> ImageSurface::findWholeRatio(double ratio) {
-  if (ratio > 16 || ratio != std::floor(ratio)) return std::nullopt;
-  return static_cast<int>(ratio);
-}
-
 QRect ImageSurface::toDevice(const QRect& area) const {
-  if (!scaled()) return area;
   const auto device = [this](int v) { return static_cast<int>(std::lround(v * ratio_)); };
   return QRect(QPoint(device(area.left()), device(area.top())),
                QPoint(device(area.right() + 1) - 1, device(area.bottom() + 1) - 1));
 }
-
-QRect ImageSurface::onImage(const QRect& area) const {
-  const QRect d = toDevice(area);
-  return QRect(QPoint(std::max(d.left(), 0), std::max(d.top(), 0)),
-               QPoint(std::min(d.right(), deviceSize_.width() - 1), std::min(d.bottom(), deviceSize_.height() - 1)));
-}
-
-ImageSurface::~ImageSurface() = default;
 
 const QImage& ImageSurface::image() const {
   endPainting();
@@ -97,6 +80,7 @@ QPainter& ImageSurface::painter() {
     painter_->setRenderHint(QPainter::Antialiasing, false);
     painter_->setRenderHint(QPainter::TextAntialiasing, false);
     penWidth_ = -1;
+    fontSize_ = -1;
   }
   return *painter_;
 }
@@ -111,12 +95,19 @@ void ImageSurface::usePen(Color c, int width) {
   penWidth_ = width;
 }
 
+void ImageSurface::useFont(float size, bool bold, int stretch) {
+  QPainter& p = painter();
+  if (fontSize_ == size && fontBold_ == bold && fontStretch_ == stretch) return;
+  p.setFont(gothicFontAt(size, bold, stretch));
+  fontSize_ = size;
+  fontBold_ = bold;
+  fontStretch_ = stretch;
+}
+
 int ImageSurface::toPixel(float v) {
   if (!std::isfinite(v)) return v > 0 ? 1 << 20 : -(1 << 20);
-  // floor(v + 0.5), without a call to floor: truncated, then one less where that rounded up.
-  const double shifted = std::clamp(static_cast<double>(v), -1048576.0, 1048576.0) + 0.5;
-  const int truncated = static_cast<int>(shifted);
-  return truncated > shifted ? truncated - 1 : truncated;
+  const double clamped = std::clamp(static_cast<double>(v), -1048576.0, 1048576.0);
+  return static_cast<int>(std::floor(clamped + 0.5));
 }
 
 void ImageSurface::doCls() {
@@ -142,46 +133,11 @@ void ImageSurface::doLine(float x1, float y1, float x2, float y2, Color c) {
                c);
     return;
   }
-  // Wherever a line stands inside the image, away from its edges, it lights the same pixels.
-  const QRect inner = QRect(0, 0, width(), height()).adjusted(kLineRoom, kLineRoom, -kLineRoom, -kLineRoom);
-  if (inner.contains(from) && inner.contains(to)) {
-    if (const PixelRuns* kept = keptLine(to - from)) {
-      kept->stamp(pixels(), from * *wholeRatio(), toQRgb(c));
-      return;
-    }
-  }
   usePen(c, drawWidth());
-  strokeLine(painter(), from, to);
-}
-
-void ImageSurface::strokeLine(QPainter& p, QPoint from, QPoint to) const {
   if (scaled() && drawWidth() <= 1)
-    p.drawLine(centre(from), centre(to));
+    painter().drawLine(centre(from), centre(to));
   else
-    p.drawLine(from, to);
-}
-
-const PixelRuns* ImageSurface::keptLine(QPoint step) {
-  const std::optional<int> whole = wholeRatio();
-  const int width = drawWidth();
-  if (!whole || width > kLineRoom / 2 || std::abs(step.x()) > kLongestKeptLine ||
-      std::abs(step.y()) > kLongestKeptLine)
-    return nullptr;
-  const std::tuple<int, int, int> key{step.x(), step.y(), width};
-  auto found = lines_.find(key);
-  if (found == lines_.end()) {
-    if (lines_.size() >= kMaxKeptLines) lines_.clear();
-    // The line drawn once from a point far enough from the edges for its caps.
-    const QPoint from(kLineRoom + std::max(0, -step.x()), kLineRoom + std::max(0, -step.y()));
-    const QSize room(std::abs(step.x()) + 2 * kLineRoom + 1, std::abs(step.y()) + 2 * kLineRoom + 1);
-    PixelRuns runs;
-    const PixelRuns::Capture captured = runs.capture(room, *whole, from * *whole, [&](QPainter& p) {
-      p.setPen(penFor(colors::white, width, scaled()));
-      strokeLine(p, from, from + step);
-    });
-    found = lines_.emplace(key, captured == PixelRuns::Capture::Kept ? std::optional(std::move(runs)) : std::nullopt).first;
-  }
-  return found->second ? &*found->second : nullptr;
+    painter().drawLine(from, to);
 }
 
 void ImageSurface::doBox(float x1, float y1, float x2, float y2) {
@@ -192,10 +148,8 @@ void ImageSurface::doBox(float x1, float y1, float x2, float y2) {
   QPainter& p = painter();
   if (fillStyle() != FillStyle::Transparent && right - left > 1 && bottom - top > 1) {
     const QRect inside(QPoint(left + 1, top + 1), QPoint(right - 1, bottom - 1));
-    if (fillStyle() == FillStyle::DiagonalCross && wholeRatio())
+    if (fillStyle() == FillStyle::DiagonalCross)
       fillHatch(inside);
-    else if (fillStyle() == FillStyle::DiagonalCross)
-      p.drawImage(inside.topLeft(), hatch(fillColor()), toDevice(inside));
     else
       p.fillRect(inside, toQColor(fillColor()));
   }
@@ -216,16 +170,14 @@ void ImageSurface::fillPixels(const QRect& area, Color c) {
   // Written straight into the image: the open painter draws into the same pixels at once,
   // and the image is never shared while it is open (reading it closes the painter).
   QImage& image = pixels();
-  const QRect r = onImage(area);
+  const QRect r = toDevice(area).intersected(image.rect());
   if (r.isEmpty()) return;
   const QRgb rgb = toQRgb(c);
   uchar* bits = image.bits();
   const qsizetype stride = image.bytesPerLine();
   if (r.width() == 1) {  // most of the grid: one pixel a row
     uchar* const column = bits + r.left() * qsizetype{sizeof(QRgb)};
-    const qsizetype end = (r.bottom() + 1) * stride;
-    for (qsizetype offset = r.top() * stride; offset != end; offset += stride)
-      *reinterpret_cast<QRgb*>(column + offset) = rgb;
+    for (int y = r.top(); y <= r.bottom(); ++y) *reinterpret_cast<QRgb*>(column + y * stride) = rgb;
     return;
   }
   for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -235,55 +187,26 @@ void ImageSurface::fillPixels(const QRect& area, Color c) {
 }
 
 void ImageSurface::fillHatch(const QRect& area) {
-  // The pixels of the hatch's lines, as drawing the hatch image over the box puts them
-  // (they are opaque, the rest is transparent), without blending every pixel.
-  const int period = hatch(fillColor()).width();
-  const QRgb rgb = toQRgb(fillColor());
-  QImage& image = pixels();
-  const QRect r = onImage(area);
-  if (r.isEmpty()) return;
-  uchar* bits = image.bits();
-  const qsizetype stride = image.bytesPerLine();
-  const int shift = r.left() % period;
-  int patternRow = r.top() % period;
-  for (int y = r.top(); y <= r.bottom(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
-    for (const int column : hatchColumns_[static_cast<std::size_t>(patternRow)]) {
-      // The first pixel of the box in this column of the pattern, then every period.
-      const int first = r.left() + (column >= shift ? column - shift : column - shift + period);
-      for (int x = first; x <= r.right(); x += period) row[x] = rgb;
-    }
-    if (++patternRow == period) patternRow = 0;
-  }
-}
-
-const QImage& ImageSurface::hatch(Color c) {
-  // The cross-hatch from the image's origin, transparent between its lines, drawn once per
-  // colour; a box takes its part of it, so every box's hatch lines up with the others.
-  if (hatch_.isNull() || hatchColor_ != c) {
-    const std::optional<int> whole = wholeRatio();
-    hatch_ = QImage(whole ? QSize(kHatchPeriod, kHatchPeriod) * *whole : pixels().size(),
-                    QImage::Format_ARGB32_Premultiplied);
-    hatch_.setDevicePixelRatio(ratio_);
-    hatch_.fill(Qt::transparent);
+  if (hatchTile_.isNull() || hatchColor_ != fillColor()) {
+    // Qt's cross-hatch pattern, its lines as far apart as at ratio 1 in pixels of the
+    // drawing, over one period.
+    const int side = std::max(1, static_cast<int>(std::lround(kHatchPeriod * ratio_)));
+    hatchTile_ = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+    hatchTile_.setDevicePixelRatio(ratio_);
+    hatchTile_.fill(Qt::transparent);
     {
-      QPainter h(&hatch_);
-      // The pattern's lines as far apart as at ratio 1, in pixels of the drawing.
+      QPainter h(&hatchTile_);
       if (scaled()) h.setRenderHint(QPainter::NonCosmeticBrushPatterns);
-      h.fillRect(hatch_.rect(), QBrush(toQColor(c), Qt::DiagCrossPattern));
+      h.fillRect(hatchTile_.rect(), QBrush(toQColor(fillColor()), Qt::DiagCrossPattern));
     }
-    hatchColor_ = c;
-    hatchColumns_.clear();
-    if (whole) {
-      for (int y = 0; y < hatch_.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(hatch_.constScanLine(y));
-        std::vector<int>& columns = hatchColumns_.emplace_back();
-        for (int x = 0; x < hatch_.width(); ++x)
-          if (qAlpha(row[x]) != 0) columns.push_back(x);
-      }
-    }
+    hatchTile_.setDevicePixelRatio(1);
+    hatchColor_ = fillColor();
   }
-  return hatch_;
+  // The tile repeats from the image's origin, pixel for pixel of the image, so that every
+  // box's hatch lines up with the others.
+  QBrush brush(hatchTile_);
+  brush.setTransform(QTransform::fromScale(1 / ratio_, 1 / ratio_));
+  painter().fillRect(QRectF(QPointF(area.topLeft()), QSizeF(toDevice(area).size()) / ratio_), brush);
 }
 
 void ImageSurface::doPSet(float x, float y) {
@@ -303,26 +226,34 @@ void ImageSurface::doPSet(float x, float y) {
   }
 }
 
+std::vector<ImageSurface::TextRun> ImageSurface::layOut(const QString& text, float width) {
+  std::vector<TextRun> runs;
+  for (const TextPiece& piece : layOutWithin(text, fontSize(), fontBold(), width)) {
+    useFont(fontSize(), fontBold(), piece.stretch);
+    QStaticText laidOut(piece.text);
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.prepare(QTransform(), painter().font());
+    runs.push_back({piece.offset, piece.stretch, std::move(laidOut)});
+  }
+  return runs;
+}
+
 void ImageSurface::doPrint(float x, float y, const QString& text, float width) {
   if (std::isnan(width)) width = kAnyWidth;  // a room of NaN would never find its kept text
+  usePen(foreColor(), 1);
   // The same few texts come back at every redraw (class bounds, counts, scale labels), so
-  // their layout and the pixels they cover are kept; a text is placed by its top-left corner.
+  // their laid-out glyphs are kept; a static text is placed by its top-left corner.
   const TextKey key{text, fontSize(), fontBold(), width};
   auto found = texts_.find(key);
   if (found == texts_.end()) {
     if (texts_.size() >= kMaxKeptTexts) texts_.clear();
-    KeptText kept{layOutWithin(text, fontSize(), fontBold(), width), std::nullopt};
-    if (const std::optional<int> whole = wholeRatio()) kept.mask.emplace(kept.pieces, fontSize(), fontBold(), *whole);
-    found = texts_.emplace(key, std::move(kept)).first;
+    found = texts_.emplace(key, layOut(text, width)).first;
   }
   const QPoint at(toPixel(x), toPixel(y));
-  const KeptText& kept = found->second;
-  if (kept.mask && kept.mask->isValid()) {
-    kept.mask->stamp(pixels(), at * *wholeRatio(), toQRgb(foreColor()));
-    return;
+  for (const TextRun& run : found->second) {
+    useFont(fontSize(), fontBold(), run.stretch);
+    painter().drawStaticText(QPointF(at.x() + static_cast<double>(run.offset), at.y()), run.text);
   }
-  usePen(foreColor(), 1);
-  drawTextPieces(painter(), kept.pieces, fontSize(), fontBold(), QPointF(at));
 }
 
 float ImageSurface::textWidth(const QString& text) const {

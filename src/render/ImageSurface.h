@@ -1,18 +1,13 @@
 #pragma once
 
-#include "render/PixelRuns.h"
-#include "render/TextLayout.h"
-#include "render/TextMask.h"
 #include "surface/Surface.h"
 
 #include <QHashFunctions>
 #include <QImage>
+#include <QStaticText>
 #include <QString>
 
-#include <map>
 #include <memory>
-#include <optional>
-#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -60,44 +55,35 @@ class ImageSurface : public Surface {
   QPainter& painter();
   void endPainting() const;
   void usePen(Color c, int width);
+  // stretch: the width of the characters in percent (100: as the face draws them).
+  void useFont(float size, bool bold, int stretch);
   // The image, made (in the back colour it started with) when it is first needed: a
   // surface that is never drawn on takes no memory.
   QImage& pixels() const;
-  const QImage& hatch(Color c);
+  // Fills the area's pixels straight into the image: the one-pixel lines and outlines.
   void fillPixels(const QRect& area, Color c);
   void fillHatch(const QRect& area);
-  // A line that is neither one pixel wide nor straight: drawn by the painter, or, at a whole
-  // ratio, put down from the pixels that a line of the same step and width lights.
-  void strokeLine(QPainter& p, QPoint from, QPoint to) const;
-  const PixelRuns* keptLine(QPoint step);
   bool scaled() const { return ratio_ != 1.0; }
-  // Image pixels to a pixel of the drawing, when that is a whole number: then a pixel of the
-  // drawing starts at a whole image pixel, and texts and the hatch are put down from their
-  // kept pixels; at other ratios the painter draws them.
-  std::optional<int> wholeRatio() const { return wholeRatio_; }
-  static std::optional<int> findWholeRatio(double ratio);
   // The image's pixels that cover pixels of the drawing.
   QRect toDevice(const QRect& area) const;
-  // Those of them inside the image (empty when there are none).
-  QRect onImage(const QRect& area) const;
 
   double ratio_;
-  std::optional<int> wholeRatio_;
   QSize deviceSize_;  // the image's size in its own pixels
   Color startColor_;
 
   mutable QImage image_;
   QImage picture_;  // the persistent background once set
   mutable std::unique_ptr<QPainter> painter_;
-  // At a whole ratio one period of the hatch (it repeats from the image's origin), else the
-  // hatch over the whole image.
-  QImage hatch_;
+  // One period of the hatch in the image's pixels, transparent between its lines.
+  QImage hatchTile_;
   Color hatchColor_ = 0;
-  // At a whole ratio, for each row of the period, the columns that the hatch's lines cross.
-  std::vector<std::vector<int>> hatchColumns_;
   // What the open painter is set to, so that unchanged settings are not set again.
   Color penColor_ = 0;
   int penWidth_ = -1;
+  float fontSize_ = -1;
+  bool fontBold_ = false;
+  int fontStretch_ = 100;
+
   struct TextKey {
     QString text;
     float size;
@@ -110,15 +96,17 @@ class ImageSurface : public Surface {
       return qHashMulti(0, k.text, std::hash<float>()(k.size), k.bold, std::hash<float>()(k.width));
     }
   };
-  // A laid-out text, and at a whole ratio the pixels it covers.
-  struct KeptText {
-    std::vector<TextPiece> pieces;
-    std::optional<TextMask> mask;
+  // A laid-out text: one run, or, when its half-width characters are condensed to fit its
+  // room, runs of half-width and other characters, each at its offset from the left edge.
+  // Each run is a static text prepared once, so that its glyphs are laid out only once.
+  struct TextRun {
+    float offset;
+    int stretch;
+    QStaticText text;
   };
+  std::vector<TextRun> layOut(const QString& text, float width);
   static constexpr std::size_t kMaxKeptTexts = 4096;
-  static constexpr std::size_t kMaxKeptLines = 4096;
-  std::map<std::tuple<int, int, int>, std::optional<PixelRuns>> lines_;
-  std::unordered_map<TextKey, KeptText, TextKeyHash> texts_;
+  std::unordered_map<TextKey, std::vector<TextRun>, TextKeyHash> texts_;
 };
 
 }  // namespace tabulark

@@ -3,8 +3,6 @@
 #include "render/Fonts.h"
 
 #include <QFontMetricsF>
-#include <QPainter>
-#include <QStaticText>
 #include <QStringList>
 
 namespace tabulark {
@@ -61,17 +59,6 @@ std::vector<TextPiece> layOutWithin(const QString& text, float size, bool bold, 
     offset += QFontMetricsF(gothicFontAt(size, bold, runStretch)).horizontalAdvance(run);
   }
   return pieces;
-}
-
-void drawTextPieces(QPainter& painter, const std::vector<TextPiece>& pieces, float size, bool bold,
-                    QPointF topLeft) {
-  for (const TextPiece& piece : pieces) {
-    painter.setFont(gothicFontAt(size, bold, piece.stretch));
-    QStaticText laidOut(piece.text);
-    laidOut.setTextFormat(Qt::PlainText);
-    laidOut.prepare(QTransform(), painter.font());
-    painter.drawStaticText(QPointF(topLeft.x() + static_cast<double>(piece.offset), topLeft.y()), laidOut);
-  }
 }
 
 }  // namespace tabulark

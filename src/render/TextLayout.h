@@ -1,12 +1,9 @@
 #pragma once
 
 #include <QFont>
-#include <QPointF>
 #include <QString>
 
 #include <vector>
-
-class QPainter;
 
 namespace tabulark {
 
@@ -24,10 +21,5 @@ struct TextPiece {
 // characters (digits, signs, spaces, Latin letters) and others, the half-width ones
 // condensed until the text fits or they reach half their width.
 std::vector<TextPiece> layOutWithin(const QString& text, float size, bool bold, float width);
-
-// Draws the pieces as static texts with the text's top-left corner at `topLeft`; leaves the
-// painter's font set to the last piece's.
-void drawTextPieces(QPainter& painter, const std::vector<TextPiece>& pieces, float size, bool bold,
-                    QPointF topLeft);
 
 }  // namespace tabulark
