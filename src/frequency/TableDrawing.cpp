@@ -5,11 +5,7 @@
 #include "data/TableFormats.h"
 #include "surface/Surface.h"
 
-#include <array>
-#include <bit>
 #include <cmath>
-#include <cstdint>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -73,38 +69,6 @@ std::string classBoundLatin1(double bound, double classWidth) {
   return paddedLatin1(bound, 3);
 }
 
-// The class texts of the table drawn last. The graph button draws the table again at every
-// click, mostly with the same first value and width, so their texts are made once.
-class ClassTexts {
- public:
-  const QString& text(double classStart, double classWidth, int i) {
-    if (std::bit_cast<std::uint64_t>(classStart) != std::bit_cast<std::uint64_t>(start_) ||
-        std::bit_cast<std::uint64_t>(classWidth) != std::bit_cast<std::uint64_t>(width_)) {
-      start_ = classStart;
-      width_ = classWidth;
-      texts_.clear();
-    }
-    while (static_cast<int>(texts_.size()) <= i)
-      texts_.push_back(classText(start_, width_, static_cast<int>(texts_.size())));
-    return texts_[static_cast<std::size_t>(i)];
-  }
-
- private:
-  double start_ = std::numeric_limits<double>::quiet_NaN();
-  double width_ = std::numeric_limits<double>::quiet_NaN();
-  std::vector<QString> texts_;
-};
-
-// formatPadded(n, 3) for a count, made once for every count a data set can have.
-QString countText(int n) {
-  static const std::array<QString, kSlotCount> texts = [] {
-    std::array<QString, kSlotCount> made;
-    for (std::size_t i = 0; i < made.size(); ++i) made[i] = formatPadded(static_cast<double>(i), 3);
-    return made;
-  }();
-  return n >= 0 && n < kSlotCount ? texts[static_cast<std::size_t>(n)] : formatPadded(n, 3);
-}
-
 }  // namespace
 
 QString classBoundText(double bound, double classWidth) {
@@ -132,7 +96,6 @@ double tableRowY(int rowHeight, int i) {
 }
 
 void drawFrequencyTable(Program& p) {
-  static ClassTexts classTexts;
   Surface& s = p.picture1;
   const AppState& st = p.state;
   s.cls();
@@ -170,12 +133,12 @@ void drawFrequencyTable(Program& p) {
   const int rows = st.classCount >= 1 ? static_cast<int>(st.classCount) : 0;
   for (int i = 0; i < rows; ++i) {
     const double y = tableRowY(h, i);
-    printAt(s, 30, y, classTexts.text(classes.classStart, classes.classWidth, i), kClassColumnEnd);
+    printAt(s, 30, y, classText(classes.classStart, classes.classWidth, i), kClassColumnEnd);
     const auto slot = static_cast<std::size_t>(i);
     for (const Column& c : columns)
       printAt(s, c.valueX, y,
               relative ? formatFixed(c.data.relFrequency[slot], kRelativeDecimals)
-                       : countText(c.data.frequency[slot]),
+                       : formatPadded(c.data.frequency[slot], 3),
               c.lineX);
     if (i != 0) s.line(10, static_cast<float>(75 + i * h), 310, 0, colors::gridLine);
   }
@@ -184,7 +147,7 @@ void drawFrequencyTable(Program& p) {
     if (relative)
       printAt(s, c.relativeTotalX, 582, QStringLiteral("1"), c.lineX);
     else
-      printAt(s, c.valueX, 582, countText(c.data.total), c.lineX);
+      printAt(s, c.valueX, 582, formatPadded(c.data.total, 3), c.lineX);
   }
 }
 
