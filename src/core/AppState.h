@@ -42,11 +42,6 @@ struct DataSet {
   Number mode;
   QString seriesLabel;
 
-  // What the value lines read as, each beside the text it was read from (see
-  // data/LineNumbers.h): counting reads a line again only when its text has changed.
-  std::array<QString, kSlotCount> numberTexts;
-  std::array<double, kSlotCount> numbers{};
-
   bool isSingle() const { return index == 2; }
   // Rounds to this data set's precision: single for data set 2, unchanged for data set 1.
   double inPrecision(double x) const { return isSingle() ? toSingle(x) : x; }

@@ -3,7 +3,6 @@
 #include "core/Program.h"
 #include "core/ShellServices.h"
 #include "data/DataFileReading.h"
-#include "data/LineNumbers.h"
 #include "data/NumberRules.h"
 
 #include <QFileInfo>
@@ -204,10 +203,7 @@ void loadDataSet(Program& program, int k) {
   box.enabled = true;
   box.setValue(1);
 
-  for (std::size_t i = 0; i < n; ++i) {
-    set.dataLines[i + 1] = loaded->sorted[i].text;
-    keepLineNumber(set, static_cast<int>(i) + 1, loaded->sorted[i].number);
-  }
+  for (std::size_t i = 0; i < n; ++i) set.dataLines[i + 1] = loaded->sorted[i].text;
   set.median = loaded->median;
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/AppState.h"
 #include "data/DecimalDigits.h"
-#include "data/LineNumbers.h"
+#include "data/NumberRules.h"
 #include "data/TableFormats.h"
 
 #include <algorithm>
@@ -73,7 +73,7 @@ void countClasses(DataSet& d, double classCount) {
   std::vector<double> bounds(static_cast<std::size_t>(classes) + 1);
   for (int j = 0; j <= classes; ++j) bounds[static_cast<std::size_t>(j)] = j * width + start;
   for (int i = 1; i <= d.lineCount - 1; ++i) {
-    const double v = lineNumber(d, i);
+    const double v = leadingNumber(d.dataLines[static_cast<std::size_t>(i)]);
     // The first bound above v is the upper bound of v's class.
     const auto above = std::upper_bound(bounds.begin(), bounds.end(), v);
     if (above == bounds.begin() || above == bounds.end()) continue;  // below the first class or past the last

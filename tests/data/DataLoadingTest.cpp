@@ -1,7 +1,6 @@
 #include "TestProgram.h"
 #include "Unprivileged.h"
 #include "data/DataLoading.h"
-#include "data/LineNumbers.h"
 #include "data/NumberRules.h"
 
 #include <QDir>
@@ -365,23 +364,6 @@ TEST(LoadDataSet, ValuesAreStoredCanonicalAndSortedAndGiveTheMedian) {
     loadDataSet(t.program, 1);
     EXPECT_EQ(sortedLines(t.dataSet(1)), c.sorted);
     EXPECT_EQ(numberText(t.dataSet(1).median), c.median);
-  }
-}
-
-TEST(LoadDataSet, KeepsWhatEachSortedLineReadsAs) {
-  // Counting takes the kept numbers for the lines: each must be what the stored (sorted,
-  // canonical) text reads as, not the value as written in the file.
-  TestProgram t;
-  writeValues(t, 1, {"3", "0.123456789012345678", "-2.5", "1e3", "0.1"});
-  loadDataSet(t.program, 1);
-  DataSet& d = t.dataSet(1);
-  ASSERT_EQ(sortedLines(d), (QStringList{"-2.5", " .1", " .123456789012346", " 3", " 1000"}));
-  for (int i = 1; i < d.lineCount; ++i) {
-    const auto slot = static_cast<std::size_t>(i);
-    SCOPED_TRACE(d.dataLines[slot].toStdString());
-    EXPECT_EQ(d.numberTexts[slot], d.dataLines[slot]);
-    EXPECT_EQ(d.numbers[slot], leadingNumber(d.dataLines[slot]));
-    EXPECT_EQ(lineNumber(d, i), leadingNumber(d.dataLines[slot]));
   }
 }
 

@@ -260,18 +260,16 @@ TEST(Counting, LineWithoutNumberCountsAsZero) {
   EXPECT_EQ(frequencies(t.dataSet(1), 2), (std::vector<int>{1, 1}));
 }
 
-TEST(Counting, LineChangedSinceTheLastCountIsReadAgain) {
+TEST(Counting, ADataFileLoadedAgainIsCountedFromItsNewValues) {
   TestProgram t;
-  fillDataSet(t, 1, kHeader, {5, 15});
+  t.writeDataLines(1, {kHeader, QStringLiteral("5"), QStringLiteral("15")});
+  t.form1().command1.click();
   makeTable(t, QStringLiteral("0"), QStringLiteral("10"));
   ASSERT_EQ(frequencies(t.dataSet(1), 2), (std::vector<int>{1, 1}));
-  t.dataSet(1).dataLines[2] = QStringLiteral(" 7");
+  t.writeDataLines(1, {kHeader, QStringLiteral("12"), QStringLiteral("15")});
+  t.form1().command1.click();
   makeTable(t, QStringLiteral("0"), QStringLiteral("10"));
-  EXPECT_EQ(frequencies(t.dataSet(1), 2), (std::vector<int>{2, 0}));
-  t.dataSet(1).dataLines[1] = QStringLiteral("abc");
-  t.dataSet(1).dataLines[2] = QStringLiteral(" 15");
-  makeTable(t, QStringLiteral("0"), QStringLiteral("10"));
-  EXPECT_EQ(frequencies(t.dataSet(1), 2), (std::vector<int>{1, 1}));
+  EXPECT_EQ(frequencies(t.dataSet(1), 2), (std::vector<int>{0, 2}));
 }
 
 // The rule the counting follows: every value tested against every class.
