@@ -46,11 +46,21 @@ void setUpForm1(Program& p) {
   f.command2.caption = QStringLiteral("終了");
 }
 
+// The close buttons of Form2 to Form5.
+void setUpCloseButtons(Program& p) {
+  const QString caption = QStringLiteral("閉じる");
+  p.form2.close.caption = caption;
+  p.form3.close.caption = caption;
+  p.form4.close.caption = caption;
+  p.form5.close.caption = caption;
+}
+
 }  // namespace
 
 void startUp(Program& p) {
   setUpSurfaces(p);
   setUpForm1(p);
+  setUpCloseButtons(p);
   p.form1.check1[0].enabled = false;
   p.form1.check1[1].enabled = false;
   p.form1.command8.enabled = false;

@@ -48,6 +48,8 @@ void openDataFile1(Program& p) { openDataFile(p, 1); }
 void openDataFile2(Program& p) { openDataFile(p, 2); }
 void openStatsWindow1(Program& p) { openStatsWindow(p, 1); }
 void openStatsWindow2(Program& p) { openStatsWindow(p, 2); }
+void closeStatsWindow1(Program& p) { closeStatsWindow(p, 1); }
+void closeStatsWindow2(Program& p) { closeStatsWindow(p, 2); }
 void option1Click(Program& p) { onOption1Click(p, p.form1.option1.selected); }
 void endProgram(Program& p) { p.shell.endProgram(); }
 
@@ -98,6 +100,10 @@ void wireClicks(Program& p) {
       {f.command10, {printSheet}},
       {f.command11, {showHintWindow}},
       {f.command2, {endProgram}},
+      {p.form2.close, {closeStatsWindow1}},
+      {p.form3.close, {closeStatsWindow2}},
+      {p.form4.close, {closePrintSheet}},
+      {p.form5.close, {closeHintWindow}},
       {tableMenu[0], {showCumulativeTableWindow}},
       {tableMenu[1], {copyTablePicture}},
       {tableMenu[2], {saveTablePicture}},

@@ -71,6 +71,7 @@ struct WindowModel {
 struct StatsWindowModel : WindowModel {
   QString seriesLabel;              // Label4
   std::array<QString, 4> values;    // Label3(0) range, (1) mean, (2) median, (3) mode
+  ButtonModel close;                // Command1 "閉じる"
 };
 
 // Form4: the print sheet.
@@ -79,6 +80,12 @@ struct PrintSheetModel : WindowModel {
   QString variable;                 // Label7
   std::array<QString, 2> seriesLabels;  // Label4(0), Label4(1)
   std::array<QString, 8> values;    // Label3(0) to Label3(7)
+  ButtonModel close;                // Command1 "閉じる"
+};
+
+// Form5: the hints.
+struct HintWindowModel : WindowModel {
+  ButtonModel close;                // Command1 "閉じる"
 };
 
 // One item of a context menu.

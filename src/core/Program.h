@@ -31,7 +31,7 @@ struct Program {
   StatsWindowModel form2;  // data set 1
   StatsWindowModel form3;  // data set 2
   PrintSheetModel form4;
-  WindowModel form5;       // hints
+  HintWindowModel form5;
   CumulativeTableModel cumulativeTable;
   BoxPlotModel boxPlot;
 

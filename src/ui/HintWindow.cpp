@@ -1,6 +1,5 @@
 #include "ui/HintWindow.h"
 
-#include "app/Application.h"
 #include "core/Program.h"
 #include "ui/GraphicalButton.h"
 #include "ui/ProgramWindow.h"
@@ -29,12 +28,12 @@ class HintWindow : public ProgramWindow {
     title->adjustSize();
 
     auto* close = new GraphicalButton(0x0080C0FF, this);
-    close->setText(QStringLiteral("閉じる"));
+    close->setText(program.form5.close.caption);
     close->setObjectName(QStringLiteral("Command1"));
     close->setAccessibleName(close->text());
     setGothicFont(close, 12);
     close->setGeometry(twipsRect(8520, 120, 1575, 375));
-    connect(close, &QPushButton::clicked, this, [this] { closeHintWindow(program_); });
+    connect(close, &QPushButton::clicked, this, [this] { program_.form5.close.click(); });
 
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));

@@ -1,7 +1,6 @@
 #include "ui/PrintSheetWindow.h"
 
 #include "core/Program.h"
-#include "print/PrintSheet.h"
 #include "ui/ProgramWindow.h"
 #include "ui/SheetPage.h"
 #include "ui/WindowLayout.h"
@@ -22,7 +21,7 @@ class PrintSheetWindow : public ProgramWindow {
     setWindowTitle(QStringLiteral("印刷\u3000by Ostrevin"));
     setColors(this, colors::white);
     setFixedSize(page_->size());
-    connect(page_->closeButton(), &QPushButton::clicked, this, [this] { closePrintSheet(program_); });
+    connect(page_->closeButton(), &QPushButton::clicked, this, [this] { program_.form4.close.click(); });
   }
 
   void refresh() override { page_->refresh(); }

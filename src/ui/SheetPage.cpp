@@ -97,7 +97,7 @@ SheetPage::SheetPage(const PrintSheetModel& sheet, const ImageSurface& sheetPict
   label(QStringLiteral("Label5"), QStringLiteral("資料〔 1.txt 〕"), 1560, 4440, 12, false, kPaleOrange);
   label(QStringLiteral("Label6"), QStringLiteral("資料〔 2.txt 〕"), 4320, 4440, 12, false, kPaleCyan);
 
-  close_ = new QPushButton(QStringLiteral("閉じる"), this);
+  close_ = new QPushButton(sheet.close.caption, this);
   close_->setObjectName(QStringLiteral("Command1"));
   close_->setAccessibleName(close_->text());
   setGothicFont(close_, 9);

@@ -1,7 +1,6 @@
 #include "ui/StatsWindow.h"
 
 #include "core/Program.h"
-#include "stats/StatsHandlers.h"
 #include "ui/GraphicalButton.h"
 #include "ui/ProgramWindow.h"
 #include "ui/WindowLayout.h"
@@ -23,7 +22,7 @@ constexpr Color kValueBack = 0x0080FFFF;
 class StatsWindow : public ProgramWindow {
  public:
   StatsWindow(Program& program, int k)
-      : ProgramWindow(program, program.statsWindow(k)), k_(k), stats_(program.statsWindow(k)) {
+      : ProgramWindow(program, program.statsWindow(k)), stats_(program.statsWindow(k)) {
     const Color back = k == 1 ? kPaleOrange : kPaleCyan;
     setObjectName(k == 1 ? QStringLiteral("Form2") : QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Ostrevin"));
@@ -50,13 +49,13 @@ class StatsWindow : public ProgramWindow {
              2100, back, false);
 
     auto* close = new GraphicalButton(back, this);
-    close->setText(QStringLiteral("閉じる"));
+    close->setText(stats_.close.caption);
     close->setObjectName(QStringLiteral("Command1"));
     close->setAccessibleName(close->text());
     setGothicFont(close, 9);
     close->setAutoDefault(false);
     close->setGeometry(twipsRect(1560, 2040, 855, 375));
-    connect(close, &QPushButton::clicked, this, [this] { closeStatsWindow(program_, k_); });
+    connect(close, &QPushButton::clicked, this, [this] { stats_.close.click(); });
 
     refresh();
   }
@@ -84,7 +83,6 @@ class StatsWindow : public ProgramWindow {
     if (autoSize) fitText(label);
   }
 
-  int k_;
   const StatsWindowModel& stats_;
   QLabel* seriesLabel_ = nullptr;
   std::array<QLabel*, 4> values_{};

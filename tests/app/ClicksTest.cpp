@@ -108,26 +108,63 @@ TEST(Clicks, EveryClickIsDoneOnceAfterItsSteps) {
       {"Command1 ticks Check1 on the way", [](Loaded& t) { t.form1().check1[0].setValue(0); },
        [](Loaded& t) { t.form1().command1.click(); },
        [](Loaded& t) { return t.form1().check1[0].ticked() && t.program.boxPlot.columns.size() == 3; }, 1},
-      {"Check1 unticked", {}, [](Loaded& t) { t.form1().check1[1].setValue(0); },
-       [](Loaded& t) { return t.program.boxPlot.columns.size() == 2; }, 1},
+      {"Check1 unticked",
+       {},
+       [](Loaded& t) { t.form1().check1[1].setValue(0); },
+       [](Loaded& t) { return t.program.boxPlot.columns.size() == 2; },
+       1},
       {"Check2 selects Option1(1) on the way", [](Loaded& t) { t.form1().option1.select(0); },
        [](Loaded& t) { t.form1().check2.setValue(1); },
        [](Loaded& t) { return t.form1().option1.selected == 1 && !t.form1().option1.enabled[0]; }, 1},
-      {"Option1(0)", {}, [](Loaded& t) { t.form1().option1.select(0); },
-       [](Loaded& t) { return t.form1().command5.caption == QStringLiteral("【ヒストグラム】作成"); }, 1},
-      {"Command4", {}, [](Loaded& t) { t.form1().command4.click(); },
-       [](Loaded& t) { return t.state().statsWindows == 0 && t.program.form1.picture1Menu.items[0].enabled; }, 1},
-      {"the table's menu: copy", {}, [](Loaded& t) { t.program.form1.picture1Menu.items[1].click(); },
-       [](Loaded& t) { return t.shell.copiedPictures == std::vector<const Surface*>{&t.picture1}; }, 1},
-      {"the box plots' menu: save", {}, [](Loaded& t) { t.program.boxPlot.menu.items[1].click(); },
-       [](Loaded& t) { return t.shell.savedPictures.size() == 1 && t.shell.savedPictures[0].picture == &t.boxPlotPicture; },
+      {"Option1(0)",
+       {},
+       [](Loaded& t) { t.form1().option1.select(0); },
+       [](Loaded& t) { return t.form1().command5.caption == QStringLiteral("【ヒストグラム】作成"); },
        1},
-      {"the box plots' close button", [](Loaded& t) { t.program.form1.picture2Menu.items[0].click(); },
+      {"Command4",
+       {},
+       [](Loaded& t) { t.form1().command4.click(); },
+       [](Loaded& t) { return t.state().statsWindows == 0 && t.program.form1.picture1Menu.items[0].enabled; },
+       1},
+      {"the table's menu: copy",
+       {},
+       [](Loaded& t) { t.program.form1.picture1Menu.items[1].click(); },
+       [](Loaded& t) { return t.shell.copiedPictures == std::vector<const Surface*>{&t.picture1}; },
+       1},
+      {"the box plots' menu: save",
+       {},
+       [](Loaded& t) { t.program.boxPlot.menu.items[1].click(); },
+       [](Loaded& t) {
+         return t.shell.savedPictures.size() == 1 && t.shell.savedPictures[0].picture == &t.boxPlotPicture;
+       },
+       1},
+      {"the box plots' close button",
+       [](Loaded& t) {
+         t.program.form1.picture2Menu.items[0].click();
+         ASSERT_TRUE(t.program.boxPlot.loaded);
+       },
        [](Loaded& t) { t.program.boxPlot.close.click(); }, [](Loaded& t) { return !t.program.boxPlot.loaded; }, 1},
+      {"Form2's close button shows Form3 alone",
+       {},
+       [](Loaded& t) { t.program.form2.close.click(); },
+       [](Loaded& t) { return !t.program.form2.loaded && t.state().statsWindows == 3; },
+       1},
+      {"the print sheet's close button",
+       [](Loaded& t) {
+         t.shell.answers.push_back(QStringLiteral("A"));
+         t.form1().command10.click();
+         ASSERT_TRUE(t.program.form4.loaded);
+       },
+       [](Loaded& t) { t.program.form4.close.click(); }, [](Loaded& t) { return !t.program.form4.loaded; }, 1},
+      {"the hint window's close button",
+       [](Loaded& t) {
+         t.form1().command11.click();
+         ASSERT_TRUE(t.program.form5.loaded);
+       },
+       [](Loaded& t) { t.program.form5.close.click(); }, [](Loaded& t) { return !t.program.form5.loaded; }, 1},
       {"Command8 disabled", [](Loaded& t) { t.form1().command8.enabled = false; },
        [](Loaded& t) { t.form1().command8.click(); }, [](Loaded&) { return true; }, 0},
-      {"Check2 set to its value", {}, [](Loaded& t) { t.form1().check2.setValue(0); },
-       [](Loaded&) { return true; }, 0},
+      {"Check2 set to its value", {}, [](Loaded& t) { t.form1().check2.setValue(0); }, [](Loaded&) { return true; }, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

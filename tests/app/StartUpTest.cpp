@@ -84,6 +84,32 @@ TEST(StartUp, StateHasItsStartValues) {
   EXPECT_EQ(d2.lineCount, 0);
 }
 
+TEST(StartUp, TheOtherWindowsButtonsHaveTheirCaptions) {
+  TestProgram t;
+  const Program& p = t.program;
+  const QString close = QStringLiteral("閉じる");
+  const struct {
+    const char* name;
+    const ButtonModel& button;
+    QString caption;
+  } cases[] = {
+      {"Form2", p.form2.close, close},
+      {"Form3", p.form3.close, close},
+      {"Form4", p.form4.close, close},
+      {"Form5", p.form5.close, close},
+      {"cumulative table: copy", p.cumulativeTable.copy, QStringLiteral("表をコピー")},
+      {"cumulative table: close", p.cumulativeTable.close, close},
+      {"box plots: copy", p.boxPlot.copy, QStringLiteral("箱ひげ図をコピー")},
+      {"box plots: save", p.boxPlot.save, QStringLiteral("箱ひげ図を画像で保存…")},
+      {"box plots: close", p.boxPlot.close, close},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.button.caption, c.caption);
+    EXPECT_TRUE(c.button.enabled);
+  }
+}
+
 // The start-up table: its frame, "合 計", "以上" and "未満", nothing else.
 TEST(StartUp, DrawsTheEmptyTableFrame) {
   TestProgram t;
