@@ -18,11 +18,11 @@
 //   {"action": "table", "kind": "redraw", "ratio": 1.5, "cold_ms": 3.2, "warm_ms": 0.9}
 
 #include "app/Application.h"
+#include "core/NullShell.h"
 #include "core/Program.h"
-#include "core/ShellServices.h"
 #include "print/PrintSheet.h"
 #include "render/Fonts.h"
-#include "render/ImageSurface.h"
+#include "render/ProgramPictures.h"
 #include "ui/MainWindow.h"
 #include "ui/PictureSaving.h"
 
@@ -32,7 +32,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QStyleFactory>
@@ -47,23 +46,15 @@
 namespace tabulark {
 namespace {
 
-// A shell that reaches no one, but names a pupil for the print sheet and writes a saved
+// A shell that reaches nobody, but names a pupil for the print sheet and writes a saved
 // picture into the program folder as the save dialog would once a name is chosen.
-class BenchShell : public ShellServices {
+class BenchShell : public NullShell {
  public:
-  QString folder;
-  void showMessage(const QString&, const QString&) override {}
+  using NullShell::NullShell;
   QString askText(const QString&, const QString&) override { return QStringLiteral("山田 花子"); }
-  QString programFolder() const override { return folder; }
-  bool fileExists(const QString& path) const override { return QFileInfo(path).isFile(); }
-  bool isRegularFile(const QString& path) const override { return QFileInfo(path).isFile(); }
-  bool createEmptyFile(const QString&) override { return false; }
-  void openWithAssociatedApplication(const QString&) override {}
-  void printSheet(const PrintSheetModel&) override {}
-  void endProgram() override {}
   void savePicture(const Surface& picture, const QString& proposedName) override {
     if (const auto* image = dynamic_cast<const ImageSurface*>(&picture))
-      saved = writePng(image->image(), QDir(folder).filePath(proposedName));
+      saved = writePng(image->image(), QDir(programFolder()).filePath(proposedName));
   }
   bool saved = false;
 };
@@ -86,16 +77,9 @@ void settle() {
 // The program as it starts, its main window shown and painted.
 struct Bench {
   explicit Bench(double ratio)
-      : picture1(kTableWidth, kTableHeight, ratio),
-        picture2(kGraphWidth, kGraphHeight, ratio),
-        sheetPicture1(kSheetTableWidth, kSheetTableHeight, ratio),
-        sheetPicture2(kGraphWidth, kGraphHeight, ratio),
-        boxPlotPicture(kBoxPlotWidth, kBoxPlotHeight, ratio),
-        program(shell, {picture1, picture2, sheetPicture1, sheetPicture2}) {
-    shell.folder = QDir(folder.path()).absolutePath();
-    program.boxPlotPicture = &boxPlotPicture;
+      : shell(QDir(folder.path()).absolutePath()), pictures(ratio), program(shell, pictures.surfaces()) {
     startUp(program);
-    window = std::make_unique<MainWindow>(program, picture1, picture2, sheetPicture1, sheetPicture2);
+    window = std::make_unique<MainWindow>(program, pictures);
     window->show();
     settle();
   }
@@ -118,7 +102,7 @@ struct Bench {
 
   QTemporaryDir folder;
   BenchShell shell;
-  ImageSurface picture1, picture2, sheetPicture1, sheetPicture2, boxPlotPicture;
+  ProgramPictures pictures;
   Program program;
   std::unique_ptr<MainWindow> window;
 };
@@ -183,7 +167,7 @@ double timed(const std::function<void()>& step) {
 int runOne(const Action& a, int repeats) {
   const double ratio = qApp->devicePixelRatio();
   Bench b(ratio);
-  if (!writeDataFile(b.shell.folder, 1) || !writeDataFile(b.shell.folder, 2)) {
+  if (!writeDataFile(b.shell.programFolder(), 1) || !writeDataFile(b.shell.programFolder(), 2)) {
     std::fprintf(stderr, "%s: cannot write the data files\n", a.name);
     return 1;
   }

@@ -8,23 +8,22 @@
 // Run: build/bench/tabulark_bench_graph  (see bench/README.md)
 
 #include "app/Application.h"
+#include "core/NullShell.h"
 #include "core/Program.h"
-#include "core/ShellServices.h"
+#include "data/DataLoading.h"
 #include "data/HeaderParsing.h"
 #include "data/NumberRules.h"
+#include "frequency/TableDrawing.h"
 #include "graph/GraphControls.h"
 #include "graph/GraphDrawing.h"
 #include "render/Fonts.h"
-#include "data/DataLoading.h"
-#include "frequency/TableDrawing.h"
-#include "render/ImageSurface.h"
+#include "render/ProgramPictures.h"
 #include "ui/HintImage.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 
@@ -35,27 +34,10 @@
 namespace tabulark {
 namespace {
 
-class QuietShell : public ShellServices {
- public:
-  QString folder;
-  void showMessage(const QString&, const QString&) override {}
-  QString askText(const QString&, const QString&) override { return {}; }
-  QString programFolder() const override { return folder; }
-  bool fileExists(const QString& path) const override { return QFileInfo(path).isFile(); }
-  bool isRegularFile(const QString& path) const override { return QFileInfo(path).isFile(); }
-  bool createEmptyFile(const QString&) override { return false; }
-  void openWithAssociatedApplication(const QString&) override {}
-  void printSheet(const PrintSheetModel&) override {}
-  void endProgram() override {}
-};
-
 struct BenchProgram {
-  QuietShell shell;
-  ImageSurface picture1{kTableWidth, kTableHeight};
-  ImageSurface picture2{kGraphWidth, kGraphHeight};
-  ImageSurface sheetPicture1{kSheetTableWidth, kSheetTableHeight};
-  ImageSurface sheetPicture2{kGraphWidth, kGraphHeight};
-  Program program{shell, {picture1, picture2, sheetPicture1, sheetPicture2}};
+  NullShell shell;
+  ProgramPictures pictures;
+  Program program{shell, pictures.surfaces()};
 
   // Both data sets loaded with 199 values from 0 to 199; first value 0 and width 5 give
   // 40 classes. The counts are filled in as the table leaves them, too.
@@ -93,7 +75,7 @@ void graphButton(benchmark::State& state) {
   }
   for (auto _ : state) {
     b.program.form1.command5.click();
-    benchmark::DoNotOptimize(b.picture2.image().constBits());
+    benchmark::DoNotOptimize(b.pictures.picture2.image().constBits());
   }
 }
 BENCHMARK(graphButton)->ArgName("histogram")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -104,7 +86,7 @@ void graphOnly(benchmark::State& state) {
   b.program.form1.command5.click();
   for (auto _ : state) {
     drawGraph(b.program);
-    benchmark::DoNotOptimize(b.picture2.image().constBits());
+    benchmark::DoNotOptimize(b.pictures.picture2.image().constBits());
   }
 }
 BENCHMARK(graphOnly)->ArgName("histogram")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -115,7 +97,7 @@ void tableOnly(benchmark::State& state) {
   b.program.form1.command5.click();
   for (auto _ : state) {
     drawFrequencyTable(b.program);
-    benchmark::DoNotOptimize(b.picture1.image().constBits());
+    benchmark::DoNotOptimize(b.pictures.picture1.image().constBits());
   }
 }
 BENCHMARK(tableOnly)->ArgName("histogram")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -132,7 +114,7 @@ void loadDataFile(benchmark::State& state) {
   }
   file.close();
   BenchProgram b(false);
-  b.shell.folder = QDir(dir.path()).absolutePath();
+  b.shell.setProgramFolder(QDir(dir.path()).absolutePath());
   loadDataSet(b.program, 1);
   if (b.program.state.dataSet(1).lineCount != 200) {
     state.SkipWithError("the data file did not load");

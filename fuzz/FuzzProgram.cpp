@@ -30,8 +30,7 @@ FuzzProgram::FuzzProgram()
       sheetPicture1(kSheetTableWidth, kSheetTableHeight),
       sheetPicture2(kGraphWidth, kGraphHeight),
       boxPlotPicture(kBoxPlotWidth, kBoxPlotHeight),
-      program(shell, {picture1, picture2, sheetPicture1, sheetPicture2}) {
-  program.boxPlotPicture = &boxPlotPicture;
+      program(shell, {picture1, picture2, sheetPicture1, sheetPicture2, boxPlotPicture}) {
   startUp(program);
 }
 

@@ -39,7 +39,7 @@ void setUpButtons(Program& p) {
 void setUpFollowingWindows(Program& p) {
   setUpMenus(p);
   setUpButtons(p);
-  if (p.boxPlotPicture != nullptr) p.boxPlotPicture->setBackColor(colors::lightYellow);
+  p.boxPlotPicture.setBackColor(colors::lightYellow);
   takeCumulativeTable(p);
   updatePictureMenus(p);
   drawBoxPlots(p);

@@ -86,7 +86,6 @@ std::vector<TableColumn> boxPlotColumns(const Program& p) {
 
 void drawBoxPlots(Program& p) {
   p.boxPlot.columns = boxPlotColumns(p);
-  if (p.boxPlotPicture == nullptr) return;
   // The scale is titled like the graph's: the observed variable of the first data set drawn.
   QString title;
   for (int k = 1; k <= 2 && title.isEmpty(); ++k) {
@@ -94,7 +93,7 @@ void drawBoxPlots(Program& p) {
     const HeaderSplit variable = splitUnit(splitHeaderLine(p.state.dataSet(k).dataLines[0]).first);
     title = variable.first + variable.second;
   }
-  drawBoxPlotPicture(*p.boxPlotPicture, boxPlotSeries(p), title);
+  drawBoxPlotPicture(p.boxPlotPicture, boxPlotSeries(p), title);
 }
 
 void showBoxPlotWindow(Program& p) {
@@ -108,11 +107,11 @@ void closeBoxPlotWindow(Program& p) {
 }
 
 void copyBoxPlot(Program& p) {
-  if (p.boxPlotPicture != nullptr) p.shell.copyPicture(*p.boxPlotPicture);
+  p.shell.copyPicture(p.boxPlotPicture);
 }
 
 void saveBoxPlot(Program& p) {
-  if (p.boxPlotPicture != nullptr) p.shell.savePicture(*p.boxPlotPicture, QStringLiteral("箱ひげ図.png"));
+  p.shell.savePicture(p.boxPlotPicture, QStringLiteral("箱ひげ図.png"));
 }
 
 }  // namespace tabulark

@@ -19,7 +19,8 @@ Program::Program(ShellServices& shellServices, Surfaces pictures)
       picture1(pictures.picture1),
       picture2(pictures.picture2),
       sheetPicture1(pictures.sheetPicture1),
-      sheetPicture2(pictures.sheetPicture2) {}
+      sheetPicture2(pictures.sheetPicture2),
+      boxPlotPicture(pictures.boxPlotPicture) {}
 
 std::vector<WindowModel*> Program::otherWindows() {
   return {&form2, &form3, &form4, &form5, &cumulativeTable, &boxPlot};

@@ -11,12 +11,14 @@ namespace tabulark {
 class ShellServices;
 class Surface;
 
-// The surfaces the program draws on: Form1's two pictures and the print sheet's copies.
+// The surfaces the program draws on: Form1's two pictures, the print sheet's copies and the
+// box plots.
 struct Surfaces {
-  Surface& picture1;       // Form1.Picture1, the table, 329 × 625
-  Surface& picture2;       // Form1.Picture2, the graph, 505 × 625
-  Surface& sheetPicture1;  // Form4.Picture1, 337 × 625
-  Surface& sheetPicture2;  // Form4.Picture2, 505 × 625
+  Surface& picture1;        // Form1.Picture1, the table, 329 × 625
+  Surface& picture2;        // Form1.Picture2, the graph, 505 × 625
+  Surface& sheetPicture1;   // Form4.Picture1, 337 × 625
+  Surface& sheetPicture2;   // Form4.Picture2, 505 × 625
+  Surface& boxPlotPicture;  // the box-plot window's drawing, 600 × 250
 };
 
 // Everything a handler works on: the program state, the control models of every window,
@@ -40,7 +42,7 @@ struct Program {
   Surface& picture2;
   Surface& sheetPicture1;
   Surface& sheetPicture2;
-  Surface* boxPlotPicture = nullptr;  // the box-plot window's drawing, where there is one
+  Surface& boxPlotPicture;
 
   // Called whenever a window other than Form1 is loaded, unloaded or brought to the
   // front, so that the windows on screen follow at once.

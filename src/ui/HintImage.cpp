@@ -1,20 +1,11 @@
 #include "ui/HintImage.h"
 
-#include "app/Application.h"
-#include "core/Program.h"
-#include "core/ShellServices.h"
 #include "render/Fonts.h"
-#include "render/ImageSurface.h"
 #include "ui/HintWindow.h"
-#include "ui/MainWindow.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <map>
@@ -22,50 +13,6 @@
 namespace tabulark {
 
 namespace {
-
-// Two small classes' travel times to school, as a pupil would type them: the header line,
-// then one value a line.
-QStringList sampleFile(const QString& header, const QString& values) {
-  return QStringList{header} + values.split(QLatin1Char(' '));
-}
-
-const QStringList& dataLines(int k) {
-  static const QStringList one = sampleFile(
-      QStringLiteral("通学時間(分) 1組(人)"),
-      QStringLiteral("17 22 8 15 19 12 25 3 18 16 32 14 19 28 10 21 38 16 12 24 57 18 13 27 20 7 17 15 11 23"));
-  static const QStringList two = sampleFile(
-      QStringLiteral("通学時間(分) 2組(人)"),
-      QStringLiteral("28 35 19 42 30 24 1 33 26 47 31 22 38 29 14 36 27 56 31 21 25 27 29 17 28 34 26 23 32 29"));
-  return k == 1 ? one : two;
-}
-
-// The private program's shell: a program folder and nothing that could reach the user.
-// It never creates a file; a message (a step that refuses) is simply dropped.
-class HintShell : public ShellServices {
- public:
-  explicit HintShell(QString folder) : folder_(std::move(folder)) {}
-  void showMessage(const QString&, const QString&) override {}
-  QString askText(const QString&, const QString&) override { return {}; }
-  QString programFolder() const override { return folder_; }
-  bool fileExists(const QString& path) const override { return QFileInfo(path).isFile(); }
-  bool isRegularFile(const QString& path) const override { return QFileInfo(path).isFile(); }
-  bool createEmptyFile(const QString&) override { return false; }
-  void openWithAssociatedApplication(const QString&) override {}
-  void printSheet(const PrintSheetModel&) override {}
-  void endProgram() override {}
-
- private:
-  QString folder_;
-};
-
-bool writeSampleFile(const QDir& folder, int k) {
-  QFile file(folder.filePath(QString::number(k) + QStringLiteral(".txt")));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
-  const QByteArray bytes = (dataLines(k).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
-  return file.write(bytes) == bytes.size();
-}
-
-// --- Composition -------------------------------------------------------------------------
 
 constexpr int kTitleHeight = 16;
 constexpr int kMenuHeight = 16;
@@ -199,7 +146,7 @@ void drawEditor(QPainter& p, const QRect& outer, int k) {
   p.setBrush(kMenuBar);
   p.drawRect(bar);
   p.setBrush(QColor(0xc0, 0xc0, 0xc0));
-  const int lines = static_cast<int>(dataLines(k).size());
+  const int lines = static_cast<int>(hintDataLines(k).size());
   const int shown = text.height() / kEditorLineHeight;
   p.drawRect(bar.left() + 2, bar.top() + 2, 6, std::max(12, (text.height() - 4) * std::min(shown, lines) / lines));
 
@@ -207,7 +154,7 @@ void drawEditor(QPainter& p, const QRect& outer, int k) {
   p.setPen(Qt::black);
   p.setClipRect(text.adjusted(0, 0, -10, 0));
   int y = text.top() + 2;
-  for (const QString& line : dataLines(k)) {
+  for (const QString& line : hintDataLines(k)) {
     if (y > text.bottom()) break;
     p.drawText(QRect(text.left() + kEditorTextLeft, y, text.width(), kEditorLineHeight),
                Qt::AlignLeft | Qt::AlignVCenter, line);
@@ -261,40 +208,6 @@ void markSpan(QPainter& p, const QRect& span) {
 
 }  // namespace
 
-QStringList hintDataLines(int k) { return dataLines(k); }
-
-void finishHintProgram(Program& program) {
-  Form1Controls& f = program.form1;
-  f.command1.click();  // load "1.txt"
-  f.command3.click();  // load "2.txt"
-  f.option1.select(1); // frequency polygon
-  f.command4.click();  // the table
-  f.command5.click();  // the table afresh and the polygon
-}
-
-HintShot hintMainWindowShot(double ratio) {
-  ImageSurface picture1(kTableWidth, kTableHeight, ratio);
-  ImageSurface picture2(kGraphWidth, kGraphHeight, ratio);
-  ImageSurface sheetPicture1(kSheetTableWidth, kSheetTableHeight, ratio);
-  ImageSurface sheetPicture2(kGraphWidth, kGraphHeight, ratio);
-
-  QTemporaryDir folder;
-  const QDir dir(folder.path());
-  HintShell shell(folder.isValid() ? dir.absolutePath() : QString());
-  Program program(shell, {picture1, picture2, sheetPicture1, sheetPicture2});
-  startUp(program);
-  // Without its files the program shows its empty frames: still the right window.
-  if (folder.isValid() && writeSampleFile(dir, 1) && writeSampleFile(dir, 2)) finishHintProgram(program);
-
-  MainWindow window(program, picture1, picture2, sheetPicture1, sheetPicture2);
-  window.setAttribute(Qt::WA_DontShowOnScreen);  // rendered, never shown
-  HintShot shot{QImage(window.size() * ratio, QImage::Format_RGB32), window.windowTitle()};
-  shot.image.setDevicePixelRatio(ratio);
-  shot.image.fill(Qt::white);
-  window.render(&shot.image);
-  return shot;
-}
-
 HintLayout hintLayout() {
   HintLayout layout;
   // The main window at a scale of 0.42 in the lower right, the editors on the left.
@@ -328,7 +241,7 @@ QImage composeHintImage(const HintShot& shot, double ratio) {
 
   // The header line of "1.txt", enlarged: the space between name part and series part, and
   // the units in brackets.
-  const QString header = dataLines(1).first();
+  const QString header = hintDataLines(1).first();
   const int space = static_cast<int>(header.indexOf(QLatin1Char(' ')));
   const int unitA = static_cast<int>(header.indexOf(QLatin1Char('(')));
   const int unitB = static_cast<int>(header.lastIndexOf(QLatin1Char('(')));

@@ -2,7 +2,7 @@
 
 #include "core/Program.h"
 #include "core/ShellServices.h"
-#include "render/ImageSurface.h"
+#include "render/ProgramPictures.h"
 #include "ui/BoxPlotWindow.h"
 #include "ui/CumulativeTableWindow.h"
 #include "ui/GraphicalButton.h"
@@ -66,9 +66,7 @@ void setCaption(QAbstractButton* button, const QString& caption) {
 
 }  // namespace
 
-MainWindow::MainWindow(Program& program, const ImageSurface& picture1, const ImageSurface& picture2,
-                       const ImageSurface& sheetPicture1, const ImageSurface& sheetPicture2)
-    : QWidget(nullptr), program_(program) {
+MainWindow::MainWindow(Program& program, const ProgramPictures& pictures) : QWidget(nullptr), program_(program) {
   setWindowTitle(QStringLiteral("Tabulark  by Ostrevin"));
   setObjectName(QStringLiteral("Form1"));
   setColors(this, kDarkGreen, colors::white);
@@ -122,7 +120,7 @@ MainWindow::MainWindow(Program& program, const ImageSurface& picture1, const Ima
   command7_ = addButton("Command7", 240, 9360, 1695, 375, 12, 0x00C0C000);
   command11_ = addButton("Command11", 840, 9960, 1095, 375, 9, 0x0080FFFF);
 
-  picture1_ = new PictureBox(picture1, QStringLiteral("度数分布表"), this);
+  picture1_ = new PictureBox(pictures.picture1, QStringLiteral("度数分布表"), this);
   picture1_->setObjectName(QStringLiteral("Picture1"));
   picture1_->setGeometry(twipsRect(2160, 960, 4935, 9375));
   command4_ = addButton("Command4", 3960, 240, 2295, 615, 12, 0x00C0C0FF);
@@ -136,7 +134,7 @@ MainWindow::MainWindow(Program& program, const ImageSurface& picture1, const Ima
     program_.form1.check2.setValue(checked ? 1 : 0);
   });
 
-  picture2_ = new PictureBox(picture2, QStringLiteral("グラフ"), this);
+  picture2_ = new PictureBox(pictures.picture2, QStringLiteral("グラフ"), this);
   picture2_->setObjectName(QStringLiteral("Picture2"));
   picture2_->setGeometry(twipsRect(7200, 960, 7575, 9375));
   command5_ = addButton("Command5", 7680, 240, 2775, 615, 12, 0x0080FF80);
@@ -169,7 +167,7 @@ MainWindow::MainWindow(Program& program, const ImageSurface& picture1, const Ima
     connect(button, &QAbstractButton::clicked, this, [m] { m->click(); });
   }
 
-  addWindows(sheetPicture1, sheetPicture2);
+  addWindows(pictures);
   addFollowingWindows();
   program_.windowsChanged = [this] { syncWindows(); };
   program_.clickDone = [this] { refresh(); };
@@ -177,16 +175,17 @@ MainWindow::MainWindow(Program& program, const ImageSurface& picture1, const Ima
   refresh();
 }
 
-void MainWindow::addWindows(const ImageSurface& sheet1, const ImageSurface& sheet2) {
-  const auto* boxPlot = dynamic_cast<const ImageSurface*>(program_.boxPlotPicture);
+void MainWindow::addWindows(const ProgramPictures& pictures) {
+  const ImageSurface& sheet1 = pictures.sheetPicture1;
+  const ImageSurface& sheet2 = pictures.sheetPicture2;
+  const ImageSurface& boxPlot = pictures.boxPlotPicture;
   const std::pair<const WindowModel*, std::function<ProgramWindow*()>> makers[] = {
       {&program_.form2, [this] { return createStatsWindow(program_, 1); }},
       {&program_.form3, [this] { return createStatsWindow(program_, 2); }},
       {&program_.form4, [this, &sheet1, &sheet2] { return createPrintSheetWindow(program_, sheet1, sheet2); }},
       {&program_.form5, [this] { return createHintWindow(program_); }},
       {&program_.cumulativeTable, [this] { return createCumulativeTableWindow(program_); }},
-      {&program_.boxPlot,
-       [this, boxPlot] { return boxPlot != nullptr ? createBoxPlotWindow(program_, *boxPlot) : nullptr; }},
+      {&program_.boxPlot, [this, &boxPlot] { return createBoxPlotWindow(program_, boxPlot); }},
   };
   // A model without a maker here stays without a window: the widget tests open every window
   // of the list and fail on it.

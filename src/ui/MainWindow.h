@@ -15,7 +15,7 @@ namespace tabulark {
 
 struct Program;
 struct WindowModel;
-class ImageSurface;
+struct ProgramPictures;
 class PictureBox;
 class ProgramWindow;
 
@@ -25,8 +25,9 @@ class ProgramWindow;
 class MainWindow : public QWidget {
   Q_OBJECT
  public:
-  MainWindow(Program& program, const ImageSurface& picture1, const ImageSurface& picture2,
-             const ImageSurface& sheetPicture1, const ImageSurface& sheetPicture2);
+  // Shows the table and the graph of `pictures`; the print sheet and the box-plot window show
+  // theirs. The program must be built on them.
+  MainWindow(Program& program, const ProgramPictures& pictures);
   ~MainWindow() override;
 
   // Shows the models: captions, values, enabled states, texts and the pictures.
@@ -52,8 +53,8 @@ class MainWindow : public QWidget {
   QPushButton* addButton(const char* name, int left, int top, int width, int height, double points,
                          unsigned face);
   // A slot for every window of the program's list, with what makes its widget (the print
-  // sheet's from Form4's pictures).
-  void addWindows(const ImageSurface& sheet1, const ImageSurface& sheet2);
+  // sheet's and the box plots' from their pictures).
+  void addWindows(const ProgramPictures& pictures);
   // The pictures' context menus, which open the cumulative table and the box plots.
   void addFollowingWindows();
 

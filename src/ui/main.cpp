@@ -3,7 +3,7 @@
 #include "app/DataFolder.h"
 #include "core/Program.h"
 #include "render/Fonts.h"
-#include "render/ImageSurface.h"
+#include "render/ProgramPictures.h"
 #include "ui/MainWindow.h"
 #include "ui/QtShellServices.h"
 
@@ -95,20 +95,14 @@ int main(int argc, char* argv[]) {
     QApplication::installTranslator(&qtTexts);
 
   // The pictures have the pixels of the finest screen (two to a pixel at 200 %).
-  const double ratio = app.devicePixelRatio();
-  ImageSurface picture1(kTableWidth, kTableHeight, ratio);
-  ImageSurface picture2(kGraphWidth, kGraphHeight, ratio);
-  ImageSurface sheetPicture1(kSheetTableWidth, kSheetTableHeight, ratio);
-  ImageSurface sheetPicture2(kGraphWidth, kGraphHeight, ratio);
-  QtShellServices shell(sheetPicture1, sheetPicture2);
+  ProgramPictures pictures(app.devicePixelRatio());
+  QtShellServices shell(pictures.sheetPicture1, pictures.sheetPicture2);
   const DataFolder dataFolder = prepareDataFolder(dataFolderPlaces(command.folder));
   shell.setProgramFolder(dataFolder.folder);
-  Program program(shell, {picture1, picture2, sheetPicture1, sheetPicture2});
-  ImageSurface boxPlotPicture(kBoxPlotWidth, kBoxPlotHeight, ratio);
-  program.boxPlotPicture = &boxPlotPicture;
+  Program program(shell, pictures.surfaces());
   startUp(program);
 
-  MainWindow window(program, picture1, picture2, sheetPicture1, sheetPicture2);
+  MainWindow window(program, pictures);
   shell.setDialogParent(&window);
   // At the top left of the screen, so that the representative-value windows, which stand at
   // fixed places on the screen, come over the graph and not over the buttons.

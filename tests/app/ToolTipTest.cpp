@@ -47,10 +47,10 @@ TEST(ToolTip, TheDataFolderShowsAsItIsNamed) {
     const QString folder = QDir(w.folder.path()).absolutePath() + QLatin1Char('/') + name;
     ASSERT_TRUE(QDir().mkpath(folder));
     testing::ScriptedShell shell(folder);
-    Program program(shell, {w.picture1, w.picture2, w.sheetPicture1, w.sheetPicture2});
-    program.boxPlotPicture = &w.boxPlotPicture;
+    ProgramPictures pictures;
+    Program program(shell, pictures.surfaces());
     startUp(program);
-    MainWindow window(program, w.picture1, w.picture2, w.sheetPicture1, w.sheetPicture2);
+    MainWindow window(program, pictures);
     window.show();
     auto* label2 = window.findChild<QLabel*>(QStringLiteral("Label2"));
     ASSERT_NE(label2, nullptr);

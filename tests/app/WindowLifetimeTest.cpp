@@ -23,17 +23,14 @@ using testing::TestProgram;
 // A program without a data folder: opening and closing windows reads no file, so the sweep
 // below can afford a fresh program for every order of closing.
 struct Session {
-  Session() {
-    program.boxPlotPicture = &boxPlotPicture;
-    startUp(program);
-  }
+  Session() { startUp(program); }
   testing::ScriptedShell shell{QStringLiteral("/no-folder")};
   RecordingSurface picture1{kTableWidth, kTableHeight};
   RecordingSurface picture2{kGraphWidth, kGraphHeight};
   RecordingSurface sheetPicture1{kSheetTableWidth, kSheetTableHeight};
   RecordingSurface sheetPicture2{kGraphWidth, kGraphHeight};
   RecordingSurface boxPlotPicture{kBoxPlotWidth, kBoxPlotHeight};
-  Program program{shell, {picture1, picture2, sheetPicture1, sheetPicture2}};
+  Program program{shell, {picture1, picture2, sheetPicture1, sheetPicture2, boxPlotPicture}};
 };
 
 // Every window of the program but Form1: how it opens and how its own button closes it.

@@ -201,15 +201,12 @@ TEST(WindowLifetimeLoop, TheProgramRunsUntilItsLastWindowIsClosed) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     QTemporaryDir folder;
-    ImageSurface picture1(kTableWidth, kTableHeight), picture2(kGraphWidth, kGraphHeight);
-    ImageSurface sheetPicture1(kSheetTableWidth, kSheetTableHeight), sheetPicture2(kGraphWidth, kGraphHeight);
-    ImageSurface boxPlotPicture(kBoxPlotWidth, kBoxPlotHeight);
-    QtShellServices shell(sheetPicture1, sheetPicture2);
+    ProgramPictures pictures;
+    QtShellServices shell(pictures.sheetPicture1, pictures.sheetPicture2);
     shell.setProgramFolder(folder.path());
-    Program program(shell, {picture1, picture2, sheetPicture1, sheetPicture2});
-    program.boxPlotPicture = &boxPlotPicture;
+    Program program(shell, pictures.surfaces());
     startUp(program);
-    MainWindow window(program, picture1, picture2, sheetPicture1, sheetPicture2);
+    MainWindow window(program, pictures);
     shell.setDialogParent(&window);
     window.show();
 

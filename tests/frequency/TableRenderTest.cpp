@@ -4,7 +4,7 @@
 #include "GuiApplication.h"
 #include "app/Application.h"
 #include "render/Fonts.h"
-#include "render/ImageSurface.h"
+#include "render/ProgramPictures.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -20,12 +20,7 @@ using testing::ScriptedShell;
 // A program whose table picture is a real image.
 struct RenderProgram {
   RenderProgram()
-      : shell(QDir(folder.path()).absolutePath()),
-        picture1(kTableWidth, kTableHeight),
-        picture2(kGraphWidth, kGraphHeight),
-        sheetPicture1(kSheetTableWidth, kSheetTableHeight),
-        sheetPicture2(kGraphWidth, kGraphHeight),
-        program(shell, {picture1, picture2, sheetPicture1, sheetPicture2}) {
+      : shell(QDir(folder.path()).absolutePath()), program(shell, pictures.surfaces()) {
     testing::guiApplication();
     startUp(program);
   }
@@ -55,10 +50,8 @@ struct RenderProgram {
 
   QTemporaryDir folder;
   ScriptedShell shell;
-  ImageSurface picture1;
-  RecordingSurface picture2;
-  RecordingSurface sheetPicture1;
-  RecordingSurface sheetPicture2;
+  ProgramPictures pictures;
+  const ImageSurface& picture1 = pictures.picture1;
   Program program;
 };
 

@@ -42,8 +42,7 @@ TestProgram::TestProgram()
       sheetPicture1(kSheetTableWidth, kSheetTableHeight),
       sheetPicture2(kGraphWidth, kGraphHeight),
       boxPlotPicture(kBoxPlotWidth, kBoxPlotHeight),
-      program(shell, {picture1, picture2, sheetPicture1, sheetPicture2}) {
-  program.boxPlotPicture = &boxPlotPicture;
+      program(shell, {picture1, picture2, sheetPicture1, sheetPicture2, boxPlotPicture}) {
   startUp(program);
 }
 

@@ -6,7 +6,7 @@
 #include "app/Application.h"
 #include "core/Program.h"
 #include "render/Fonts.h"
-#include "render/ImageSurface.h"
+#include "render/ProgramPictures.h"
 #include "ui/MainWindow.h"
 
 #include <QApplication>
@@ -37,14 +37,9 @@ struct WidgetProgram {
   WidgetProgram()
       : app(widgetApplication()),
         shell(QDir(folder.path()).absolutePath()),
-        picture1(kTableWidth, kTableHeight),
-        picture2(kGraphWidth, kGraphHeight),
-        sheetPicture1(kSheetTableWidth, kSheetTableHeight),
-        sheetPicture2(kGraphWidth, kGraphHeight),
-        program(shell, {picture1, picture2, sheetPicture1, sheetPicture2}) {
-    program.boxPlotPicture = &boxPlotPicture;
+        program(shell, pictures.surfaces()) {
     startUp(program);
-    window = std::make_unique<MainWindow>(program, picture1, picture2, sheetPicture1, sheetPicture2);
+    window = std::make_unique<MainWindow>(program, pictures);
     window->show();
   }
   ~WidgetProgram() {
@@ -60,12 +55,13 @@ struct WidgetProgram {
   QApplication& app;
   QTemporaryDir folder;
   ScriptedShell shell;
-  ImageSurface picture1;
-  ImageSurface picture2;
-  ImageSurface sheetPicture1;
-  ImageSurface sheetPicture2;
+  ProgramPictures pictures;
+  ImageSurface& picture1 = pictures.picture1;
+  ImageSurface& picture2 = pictures.picture2;
+  ImageSurface& sheetPicture1 = pictures.sheetPicture1;
+  ImageSurface& sheetPicture2 = pictures.sheetPicture2;
+  ImageSurface& boxPlotPicture = pictures.boxPlotPicture;
   Program program;
-  ImageSurface boxPlotPicture{kBoxPlotWidth, kBoxPlotHeight};
   std::unique_ptr<MainWindow> window;
 };
 

@@ -3,7 +3,7 @@
 #include "GuiApplication.h"
 #include "TestProgram.h"
 #include "app/Application.h"
-#include "render/ImageSurface.h"
+#include "render/ProgramPictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,12 +22,7 @@ using testing::ScriptedShell;
 // A program over the sample files whose four pictures draw at `ratio`.
 struct ScaledProgram {
   explicit ScaledProgram(double ratio)
-      : shell(QDir(folder.path()).absolutePath()),
-        picture1(kTableWidth, kTableHeight, ratio),
-        picture2(kGraphWidth, kGraphHeight, ratio),
-        sheetPicture1(kSheetTableWidth, kSheetTableHeight, ratio),
-        sheetPicture2(kGraphWidth, kGraphHeight, ratio),
-        program(shell, {picture1, picture2, sheetPicture1, sheetPicture2}) {
+      : shell(QDir(folder.path()).absolutePath()), pictures(ratio), program(shell, pictures.surfaces()) {
     testing::guiApplication();
     for (const char* name : {"1.txt", "2.txt"})
       QFile::copy(QStringLiteral(TABULARK_SOURCE_DIR "/data/") + QLatin1String(name),
@@ -41,7 +36,7 @@ struct ScaledProgram {
 
   QTemporaryDir folder;
   ScriptedShell shell;
-  ImageSurface picture1, picture2, sheetPicture1, sheetPicture2;
+  ProgramPictures pictures;
   Program program;
 };
 
@@ -165,20 +160,20 @@ TEST(ScaledSurface, TableGraphAndSheetStandWhereTheyStandAtRatioOne) {
     // ... and the texts and slanting lines show detail that a blown-up image cannot.
     EXPECT_GT(c.finer, 500);
   };
-  check("table", one.picture1, two.picture1);
+  check("table", one.pictures.picture1, two.pictures.picture1);
   for (int kind : {1, 0}) {  // frequency polygon, then histogram
     for (ScaledProgram* p : {&one, &two}) {
       p->program.form1.option1.select(kind);
       p->program.form1.command5.click();
     }
-    check(kind == 1 ? "polygon" : "histogram", one.picture2, two.picture2);
+    check(kind == 1 ? "polygon" : "histogram", one.pictures.picture2, two.pictures.picture2);
   }
   for (ScaledProgram* p : {&one, &two}) {
     p->shell.answers.push_back(QStringLiteral("山田"));
     p->program.form1.command10.click();
   }
-  check("sheet table", one.sheetPicture1, two.sheetPicture1);
-  check("sheet graph", one.sheetPicture2, two.sheetPicture2);
+  check("sheet table", one.pictures.sheetPicture1, two.pictures.sheetPicture1);
+  check("sheet graph", one.pictures.sheetPicture2, two.pictures.sheetPicture2);
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/ShellServices.h"
+
+#include <QFileInfo>
+#include <QString>
+
+#include <utility>
+
+namespace tabulark {
+
+// A shell that reaches nobody: no message is shown, every question is answered with the
+// empty text, no file is made or opened, nothing is printed, copied or saved, and the
+// program is never ended. It only says where the program folder is and what stands there,
+// so that a program of its own (the hint picture's, a benchmark's) can load data files.
+class NullShell : public ShellServices {
+ public:
+  explicit NullShell(QString programFolder = {}) : folder_(std::move(programFolder)) {}
+
+  void setProgramFolder(const QString& folder) { folder_ = folder; }
+
+  void showMessage(const QString&, const QString&) override {}
+  QString askText(const QString&, const QString&) override { return {}; }
+  QString programFolder() const override { return folder_; }
+  bool fileExists(const QString& path) const override { return QFileInfo::exists(path); }
+  bool isRegularFile(const QString& path) const override { return QFileInfo(path).isFile(); }
+  bool createEmptyFile(const QString&) override { return false; }
+  void openWithAssociatedApplication(const QString&) override {}
+  void printSheet(const PrintSheetModel&) override {}
+  void endProgram() override {}
+
+ private:
+  QString folder_;
+};
+
+}  // namespace tabulark
