@@ -14,6 +14,11 @@
 // event arrives. The program is then sent SIGTERM: by _NET_WM_PID when the window names its
 // process (so that a wrapper such as /usr/bin/time -v survives to write its report), else
 // the started process itself.
+//
+// Windows that are not measured may fail: one can be gone before its DAMAGE object is made,
+// an InputOnly window cannot have one (BadMatch). Such X errors are ignored. The program
+// runs in a process group of its own, which is ended on every way out: after the figure,
+// at the time limit, when the X server goes away and when first_paint itself is stopped.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -26,6 +31,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,6 +40,9 @@
 #include <vector>
 
 namespace {
+
+bool debug = false;  // FIRST_PAINT_DEBUG: every damage and every ignored error on stderr
+pid_t group = 0;     // the started program's process group
 
 double nowMs() {
   timespec t{};
@@ -106,6 +115,32 @@ pid_t windowPid(Display* dpy, Window w) {
   return pid;
 }
 
+int ignoreError(Display*, XErrorEvent* e) {
+  if (debug)
+    std::fprintf(stderr, "ignored X error %d (request %d.%d) on 0x%lx\n", e->error_code, e->request_code,
+                 e->minor_code, e->resourceid);
+  return 0;
+}
+
+// Ends whatever is left of the started program: SIGTERM, then SIGKILL after a moment.
+void endGroup() {
+  if (group <= 0) return;
+  kill(-group, SIGTERM);
+  for (int i = 0; i < 40 && kill(-group, 0) == 0; ++i) usleep(25000);
+  kill(-group, SIGKILL);
+}
+
+int lostServer(Display*) {
+  std::fprintf(stderr, "first_paint: the connection to the X server is lost\n");
+  endGroup();
+  _exit(1);
+}
+
+void stopped(int) {
+  endGroup();
+  _exit(1);
+}
+
 int usage() {
   std::fprintf(stderr, "usage: first_paint --title TITLE [--timeout SECONDS] -- PROGRAM [ARGS...]\n");
   return 2;
@@ -142,6 +177,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "first_paint: the X server has no DAMAGE extension\n");
     return 1;
   }
+  XSetErrorHandler(ignoreError);
+  XSetIOErrorHandler(lostServer);
   const Window root = DefaultRootWindow(dpy);
   XSelectInput(dpy, root, SubstructureNotifyMask);
   XSync(dpy, False);
@@ -153,13 +190,17 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (child == 0) {
+    setpgid(0, 0);
     close(ConnectionNumber(dpy));
     execvp(argv[i], argv + i);
     std::perror("first_paint: exec");
     _exit(127);
   }
+  setpgid(child, child);  // as the child does, whichever runs first
+  group = child;
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, stopped);
 
-  const bool debug = std::getenv("FIRST_PAINT_DEBUG") != nullptr;  // every damage on stderr
+  debug = std::getenv("FIRST_PAINT_DEBUG") != nullptr;
   std::map<Window, Coverage> windows;
   std::map<Damage, Window> damages;
   Window painted = 0;
@@ -210,7 +251,7 @@ int main(int argc, char** argv) {
   int status = 0;
   if (painted == 0) {
     std::fprintf(stderr, "first_paint: no painted window titled \"%s\"\n", title.c_str());
-    kill(child, SIGTERM);
+    endGroup();
     waitpid(child, &status, 0);
     return 1;
   }
@@ -218,6 +259,9 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   const pid_t owner = windowPid(dpy, painted);
   kill(owner > 0 ? owner : child, SIGTERM);
+  // The wrapper writes its report once the program has gone; give it a few seconds.
+  for (int n = 0; n < 200 && waitpid(child, &status, WNOHANG) == 0; ++n) usleep(25000);
+  endGroup();
   waitpid(child, &status, 0);
   XCloseDisplay(dpy);
   return 0;

@@ -4,16 +4,22 @@
 #
 #   bench/startup_compare.sh [BUILD_DIR] [RUNS]     (defaults: build, 40)
 #   DISPLAY_NUMBER=45 bench/startup_compare.sh      (the Xvfb display to use; default 45)
+#   START_LIMIT=20 bench/startup_compare.sh         (seconds a start may take; default 20)
 #
 # Each round starts each program once, in alternating order, through bench/first_paint
 # (an X client that waits until the window is mapped and fully painted, by the DAMAGE
 # extension) wrapped in /usr/bin/time -v (the peak resident set size). The first round
 # only warms the caches and is not counted. Prints the medians and the ratios.
+#
+# Every start runs in a session of its own under a time limit, and whatever is left of it
+# is ended when it is done, when it runs out of time and when the script ends, however it
+# ends. A start that gives no figures is reported and left out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
 runs="${2:-40}"
 display=":${DISPLAY_NUMBER:-45}"
+limit="${START_LIMIT:-20}"
 
 # What the measurement needs besides the build's own packages.
 packages=(xvfb xauth time libxdamage-dev)
@@ -34,9 +40,27 @@ cmake -S . -B "$build" >/dev/null  # finds Xdamage when it was just installed
 cmake --build "$build" --parallel 4 --target tabulark tabulark_bare_window first_paint >/dev/null
 
 tmp="$(mktemp -d)"
+session=""  # the start in progress: first_paint's session, which holds the program it started
+xvfb_pid=""
+# Ends every process of the start in progress, if any.
+end_session() {
+  if [ -n "$session" ]; then
+    pkill -TERM -s "$session" 2>/dev/null || true
+    for _ in $(seq 20); do pgrep -s "$session" >/dev/null || break; sleep 0.1; done
+    pkill -KILL -s "$session" 2>/dev/null || true
+    wait "$session" 2>/dev/null || true
+    session=""
+  fi
+}
+cleanup() {
+  end_session
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM HUP
 Xvfb "$display" -screen 0 1280x1024x24 -br -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
 xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$tmp"' EXIT
 for _ in $(seq 50); do
   [ -e "/tmp/.X11-unix/X${display#:}" ] && break
   sleep 0.1
@@ -53,18 +77,37 @@ first_paint="$(realpath "$build/bench/first_paint")"
 bare="$(realpath "$build/bench/tabulark_bare_window")"
 program_dir="$(realpath "$build")"  # the program starts beside its sample data 1.txt and 2.txt
 
-# One start: appends "milliseconds kilobytes" to $tmp/<name>.
+# One start: appends "milliseconds kilobytes" to $tmp/<name>, or counts it as failed. The
+# start runs in a new session (setsid: the script runs without job control, so the
+# background subshell is no group leader and keeps its process id), which the program and
+# the wrapper started by first_paint belong to as well.
+failed=0
 measure() {
   local name="$1" title="$2" dir="$3"
   shift 3
-  local ms
-  ms="$(cd "$dir" && "$first_paint" --title "$title" -- /usr/bin/time -v -o "$tmp/time.txt" "$@" 2>/dev/null |
-        awk '/^first_paint_ms/ {print $2}')"
-  local kb
-  kb="$(awk -F': ' '/Maximum resident set size/ {print $2}' "$tmp/time.txt")"
+  rm -f "$tmp/time.txt" "$tmp/out.txt"
+  (cd "$dir" && exec setsid "$first_paint" --timeout "$limit" --title "$title" -- \
+     /usr/bin/time -v -o "$tmp/time.txt" "$@") >"$tmp/out.txt" 2>>"$tmp/errors.txt" &
+  session=$!
+  # first_paint keeps its own time limit; this one is for a first_paint that hangs.
+  local ticks=0
+  while kill -0 "$session" 2>/dev/null && [ "$ticks" -lt $(((limit + 10) * 10)) ]; do
+    sleep 0.1
+    ticks=$((ticks + 1))
+  done
+  end_session
+  local ms kb
+  ms="$(awk '/^first_paint_ms/ {print $2}' "$tmp/out.txt")"
+  kb="$(awk -F': ' '/Maximum resident set size/ {print $2}' "$tmp/time.txt" 2>/dev/null || true)"
   if [ -z "$ms" ] || [ -z "$kb" ]; then
-    echo "no painted window from $name" >&2
-    exit 1
+    failed=$((failed + 1))
+    echo "a start of $name gave no figures ($failed so far)" >&2
+    if [ "$failed" -gt $((runs / 4 + 2)) ]; then
+      echo "too many starts without figures; what they said:" >&2
+      tail -n 20 "$tmp/errors.txt" >&2
+      exit 1
+    fi
+    return 0
   fi
   echo "$ms $kb" >>"$tmp/$name"
 }
@@ -92,6 +135,7 @@ label_ms="$(median "$tmp/label" 1)"
 label_kb="$(median "$tmp/label" 2)"
 prog_ms="$(median "$tmp/program" 1)"
 prog_kb="$(median "$tmp/program" 2)"
+if [ "$failed" -gt 0 ]; then echo "$failed starts gave no figures and are left out" >&2; fi
 awk -v n="$runs" -v bm="$bare_ms" -v bk="$bare_kb" -v lm="$label_ms" -v lk="$label_kb" -v pm="$prog_ms" -v pk="$prog_kb" 'BEGIN {
   printf "%d starts each, medians\n", n
   printf "%-14s %12s %16s\n", "", "first paint", "peak resident"
