@@ -47,10 +47,17 @@ QFont gothicFontAt(float size, bool bold, int stretch) {
 std::vector<TextPiece> layOutWithin(const QString& text, float size, bool bold, float width) {
   if (!(QFontMetricsF(gothicFontAt(size, bold, 100)).horizontalAdvance(text) > width)) return {{0, 100, text}};
 
-  // Too wide for its room: the half-width characters narrowed step by step until it fits.
+  // Too wide for its room: the half-width characters narrowed as little as it takes, down to
+  // the narrowest. A text grows no narrower as its stretch grows, so the widest stretch that
+  // fits is found by halving the range: every stretch measured is a font of its own, which
+  // costs more than the drawing the first time it is asked for.
   const QStringList runs = halfWidthRuns(text);
-  int stretch = 99;
-  while (stretch > kNarrowestStretch && runsWidth(runs, size, bold, stretch) > width) --stretch;
+  int stretch = kNarrowestStretch;  // fits, or the narrowest there is
+  int tooWide = 100;
+  while (tooWide - stretch > 1) {
+    const int middle = (stretch + tooWide) / 2;
+    (runsWidth(runs, size, bold, middle) > width ? tooWide : stretch) = middle;
+  }
   std::vector<TextPiece> pieces;
   double offset = 0;
   for (const QString& run : runs) {

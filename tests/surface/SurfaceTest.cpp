@@ -4,8 +4,10 @@
 #include "render/Fonts.h"
 #include "render/ImageSurface.h"
 #include "render/QtColor.h"
+#include "render/TextLayout.h"
 #include "surface/RecordingSurface.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 
@@ -134,6 +136,45 @@ TEST(ImageSurfaceText, TextsThatFitAndFullWidthCharactersAreDrawnAsTheyAre) {
   const auto within = blackColumns(printed(mixed, 80));
   EXPECT_LT(within.second, 90);
   EXPECT_EQ(within.first, blackColumns(printed(mixed, kAnyWidth)).first);
+}
+
+// A text too wide for its room keeps its other characters and has its half-width runs at the
+// widest stretch that fits, as Qt measures the runs: one percent wider would run over. At the
+// narrowest, half their width, a text may still run over.
+TEST(TextLayout, HalfWidthRunsAreNarrowedAsLittleAsItTakes) {
+  testing::guiApplication();
+  const struct {
+    const char* text;
+    float size;
+    float room;
+    bool narrowest;
+  } cases[] = {{"100", 16, 29, false},
+               {"0.05", 16, 39, false},
+               {"2006年12月", 12, 70, false},
+               {"身長(cm) 2006年(人)", 12.0F, 110, false},
+               {"1234567", 18, 10, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::vector<TextPiece> pieces = layOutWithin(QString::fromUtf8(c.text), c.size, false, c.room);
+    int stretch = 100;
+    for (const TextPiece& piece : pieces)
+      if (piece.text[0].unicode() < 0x100) stretch = piece.stretch;
+    // The pieces' width with the half-width ones at `s`, by Qt's metrics.
+    const auto widthAt = [&](int s) {
+      double width = 0;
+      for (const TextPiece& piece : pieces)
+        width += QFontMetricsF(gothicFontAt(c.size, false, piece.stretch == 100 ? 100 : s)).horizontalAdvance(piece.text);
+      return width;
+    };
+    ASSERT_LT(stretch, 100);
+    if (c.narrowest) {
+      EXPECT_EQ(stretch, 50);
+      EXPECT_GT(widthAt(50), c.room);
+    } else {
+      EXPECT_LE(widthAt(stretch), c.room);
+      EXPECT_GT(widthAt(stretch + 1), c.room);
+    }
+  }
 }
 
 TEST(Surface, RecordingMeasuresHalfAnEmForAHalfWidthCharacter) {
