@@ -96,8 +96,8 @@ struct Bench {
   void loadBoth() {
     click("Command1");
     click("Command3");
-    program.form1.text1.text = QStringLiteral("0");
-    program.form1.text2.text = QStringLiteral("5");
+    program.mainWindow.startBox.text = QStringLiteral("0");
+    program.mainWindow.widthBox.text = QStringLiteral("5");
   }
 
   QTemporaryDir folder;
@@ -121,7 +121,7 @@ std::vector<Action> actions() {
   const auto graph = [](int option) {
     return [option](Bench& b) {
       b.loadBoth();
-      b.program.form1.option1.select(option);
+      b.program.mainWindow.graphKind.select(option);
     };
   };
   const auto tableAndGraph = [](Bench& b) {
@@ -141,17 +141,17 @@ std::vector<Action> actions() {
          b.click("Check1_1");
        },
        [](Bench& b) { b.click("Check1_1"); }, [](Bench& b) { b.click("Check1_1"); },
-       [](Bench& b) { return b.program.form1.check1[1].ticked(); }},
+       [](Bench& b) { return b.program.mainWindow.dataSetChecks[1].ticked(); }},
       {"hint_window", "window", nothing, [](Bench& b) { b.click("Command11"); },
-       [](Bench& b) { closeHintWindow(b.program); }, [](Bench& b) { return b.program.form5.loaded; }},
+       [](Bench& b) { closeHintWindow(b.program); }, [](Bench& b) { return b.program.hintWindow.loaded; }},
       {"print_sheet", "window", tableAndGraph, [](Bench& b) { b.click("Command10"); },
-       [](Bench& b) { closePrintSheet(b.program); }, [](Bench& b) { return b.program.form4.loaded; }},
-      {"box_plot", "window", tableAndGraph, [](Bench& b) { b.menu(b.program.form1.picture2Menu, 0); },
+       [](Bench& b) { closePrintSheet(b.program); }, [](Bench& b) { return b.program.printSheet.loaded; }},
+      {"box_plot", "window", tableAndGraph, [](Bench& b) { b.menu(b.program.mainWindow.graphMenu, 0); },
        [](Bench& b) { b.program.boxPlot.close.click(); }, [](Bench& b) { return b.program.boxPlot.loaded; }},
-      {"cumulative_table", "window", tableAndGraph, [](Bench& b) { b.menu(b.program.form1.picture1Menu, 0); },
+      {"cumulative_table", "window", tableAndGraph, [](Bench& b) { b.menu(b.program.mainWindow.tableMenu, 0); },
        [](Bench& b) { b.program.cumulativeTable.close.click(); },
        [](Bench& b) { return b.program.cumulativeTable.loaded; }},
-      {"save_png", "window", tableAndGraph, [](Bench& b) { b.menu(b.program.form1.picture2Menu, 2); },
+      {"save_png", "window", tableAndGraph, [](Bench& b) { b.menu(b.program.mainWindow.graphMenu, 2); },
        [](Bench& b) { b.shell.saved = false; }, [](Bench& b) { return b.shell.saved; }},
   };
 }

@@ -56,26 +56,26 @@ struct BenchProgram {
       d.maxValue = 199;
       d.total = 199;
       for (std::size_t j = 0; j < 40; ++j) d.relFrequency[j] = d.frequency[j] / 199.0;
-      program.form1.check1[static_cast<std::size_t>(k - 1)].value = 1;
+      program.mainWindow.dataSetChecks[static_cast<std::size_t>(k - 1)].value = 1;
     }
     program.state.classCount = 40;
-    program.form1.text1.text = QStringLiteral("0");
-    program.form1.text2.text = QStringLiteral("5");
-    program.form1.option1.selected = histogram ? 0 : 1;
+    program.mainWindow.startBox.text = QStringLiteral("0");
+    program.mainWindow.widthBox.text = QStringLiteral("5");
+    program.mainWindow.graphKind.selected = histogram ? 0 : 1;
     parseHeaders(program);
   }
 };
 
 void graphButton(benchmark::State& state) {
   BenchProgram b(state.range(0) == 1);
-  b.program.form1.command5.click();
+  b.program.mainWindow.graphButton.click();
   if (b.program.state.classCount != 40 || b.program.state.xStep != 10) {
     state.SkipWithError("the table did not give 40 classes");
     return;
   }
   for (auto _ : state) {
-    b.program.form1.command5.click();
-    benchmark::DoNotOptimize(b.pictures.picture2.image().constBits());
+    b.program.mainWindow.graphButton.click();
+    benchmark::DoNotOptimize(b.pictures.graphPicture.image().constBits());
   }
 }
 BENCHMARK(graphButton)->ArgName("histogram")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -83,10 +83,10 @@ BENCHMARK(graphButton)->ArgName("histogram")->Arg(0)->Arg(1)->Unit(benchmark::kM
 // The graph alone, redrawn over the table the button has just made.
 void graphOnly(benchmark::State& state) {
   BenchProgram b(state.range(0) == 1);
-  b.program.form1.command5.click();
+  b.program.mainWindow.graphButton.click();
   for (auto _ : state) {
     drawGraph(b.program);
-    benchmark::DoNotOptimize(b.pictures.picture2.image().constBits());
+    benchmark::DoNotOptimize(b.pictures.graphPicture.image().constBits());
   }
 }
 BENCHMARK(graphOnly)->ArgName("histogram")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -94,10 +94,10 @@ BENCHMARK(graphOnly)->ArgName("histogram")->Arg(0)->Arg(1)->Unit(benchmark::kMic
 // The table alone, redrawn for the classes the button has just worked out.
 void tableOnly(benchmark::State& state) {
   BenchProgram b(state.range(0) == 1);
-  b.program.form1.command5.click();
+  b.program.mainWindow.graphButton.click();
   for (auto _ : state) {
     drawFrequencyTable(b.program);
-    benchmark::DoNotOptimize(b.pictures.picture1.image().constBits());
+    benchmark::DoNotOptimize(b.pictures.tablePicture.image().constBits());
   }
 }
 BENCHMARK(tableOnly)->ArgName("histogram")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

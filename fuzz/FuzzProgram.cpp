@@ -25,12 +25,12 @@ const QString& folder() {
 
 FuzzProgram::FuzzProgram()
     : shell(folder()),
-      picture1(kTableWidth, kTableHeight),
-      picture2(kGraphWidth, kGraphHeight),
-      sheetPicture1(kSheetTableWidth, kSheetTableHeight),
-      sheetPicture2(kGraphWidth, kGraphHeight),
+      tablePicture(kTableWidth, kTableHeight),
+      graphPicture(kGraphWidth, kGraphHeight),
+      sheetTablePicture(kSheetTableWidth, kSheetTableHeight),
+      sheetGraphPicture(kGraphWidth, kGraphHeight),
       boxPlotPicture(kBoxPlotWidth, kBoxPlotHeight),
-      program(shell, {picture1, picture2, sheetPicture1, sheetPicture2, boxPlotPicture}) {
+      program(shell, {tablePicture, graphPicture, sheetTablePicture, sheetGraphPicture, boxPlotPicture}) {
   startUp(program);
 }
 
@@ -52,10 +52,10 @@ void FuzzProgram::removeFile(const QString& name) const { QFile::remove(path(nam
 
 QStringList FuzzProgram::violations(bool textsTyped) const {
   QStringList broken = robust::stateViolations(program, {textsTyped});
-  broken += robust::drawingViolations(program, picture1, QStringLiteral("Picture1"));
-  broken += robust::drawingViolations(program, picture2, QStringLiteral("Picture2"));
-  broken += robust::drawingViolations(program, sheetPicture1, QStringLiteral("Form4.Picture1"));
-  broken += robust::drawingViolations(program, sheetPicture2, QStringLiteral("Form4.Picture2"));
+  broken += robust::drawingViolations(program, tablePicture, QStringLiteral("Picture1"));
+  broken += robust::drawingViolations(program, graphPicture, QStringLiteral("Picture2"));
+  broken += robust::drawingViolations(program, sheetTablePicture, QStringLiteral("Form4.Picture1"));
+  broken += robust::drawingViolations(program, sheetGraphPicture, QStringLiteral("Form4.Picture2"));
   broken += robust::boxPlotViolations(program);
   broken += robust::boxPlotDrawingViolations(boxPlotPicture);
   broken += robust::cumulativeTableViolations(program);
@@ -63,7 +63,7 @@ QStringList FuzzProgram::violations(bool textsTyped) const {
 }
 
 void FuzzProgram::clearCalls() {
-  for (RecordingSurface* s : {&picture1, &picture2, &sheetPicture1, &sheetPicture2, &boxPlotPicture}) s->clearCalls();
+  for (RecordingSurface* s : {&tablePicture, &graphPicture, &sheetTablePicture, &sheetGraphPicture, &boxPlotPicture}) s->clearCalls();
 }
 
 void check(const QStringList& broken, const char* after) {

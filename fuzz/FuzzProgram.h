@@ -23,10 +23,10 @@ struct FuzzProgram {
   void removeFile(const QString& name) const;
 
   testing::ScriptedShell shell;
-  RecordingSurface picture1;
-  RecordingSurface picture2;
-  RecordingSurface sheetPicture1;
-  RecordingSurface sheetPicture2;
+  RecordingSurface tablePicture;
+  RecordingSurface graphPicture;
+  RecordingSurface sheetTablePicture;
+  RecordingSurface sheetGraphPicture;
   RecordingSurface boxPlotPicture;
   Program program;
 

@@ -62,22 +62,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   s.variableName = text(in);
   s.variableUnit = text(in);
   const std::uint8_t flags = in.ConsumeIntegral<std::uint8_t>();
-  p.form1.check1[0].value = flags & 1;
-  p.form1.check1[1].value = (flags >> 1) & 1;
-  p.form1.check2.value = (flags >> 2) & 1;
-  p.form1.option1.selected = (flags >> 3) & 1;
-  if (p.form1.check2.value == 1) p.form1.option1.selected = 1;
+  p.mainWindow.dataSetChecks[0].value = flags & 1;
+  p.mainWindow.dataSetChecks[1].value = (flags >> 1) & 1;
+  p.mainWindow.relativeCheck.value = (flags >> 2) & 1;
+  p.mainWindow.graphKind.selected = (flags >> 3) & 1;
+  if (p.mainWindow.relativeCheck.value == 1) p.mainWindow.graphKind.selected = 1;
   s.xStep = classCount >= 1 ? std::floor(435.0 / (classCount + 2)) : 0;
 
-  t.picture1.clearCalls();
-  t.picture2.clearCalls();
+  t.tablePicture.clearCalls();
+  t.graphPicture.clearCalls();
   drawFrequencyTable(p);
-  check(robust::drawingViolations(p, t.picture1, QStringLiteral("Picture1")), "drawFrequencyTable");
+  check(robust::drawingViolations(p, t.tablePicture, QStringLiteral("Picture1")), "drawFrequencyTable");
   // The graph is drawn only for a table it belongs to: no classes (the empty frame) or
   // one to forty.
   if (classCount >= 0) {
     drawGraph(p);
-    check(robust::drawingViolations(p, t.picture2, QStringLiteral("Picture2")), "drawGraph");
+    check(robust::drawingViolations(p, t.graphPicture, QStringLiteral("Picture2")), "drawGraph");
   }
   return 0;
 }

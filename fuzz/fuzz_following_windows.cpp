@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedDataProvider in(data, size);
   FuzzProgram t;
   Program& p = t.program;
-  Form1Controls& f = p.form1;
+  MainWindowControls& f = p.mainWindow;
   for (int k = 1; k <= 2; ++k) {
     const QString name = QString::number(k) + QStringLiteral(".txt");
     if (in.ConsumeBool())
@@ -91,27 +91,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         !p.boxPlot.loaded)
       continue;
 
-    const QString text1 = f.text1.text, text2 = f.text2.text;
+    const QString startText = f.startBox.text, widthText = f.widthBox.text;
     const std::size_t messages = t.shell.messages.size();
     const std::size_t copies = t.shell.copiedTables.size();
     const std::vector<TableColumn> columns = p.cumulativeTable.columns;
     switch (action) {
-      case kLoad1: f.command1.click(); break;
-      case kLoad2: f.command3.click(); break;
+      case kLoad1: f.loadButton1.click(); break;
+      case kLoad2: f.loadButton2.click(); break;
       case kTick1:
       case kTick2: {
-        CheckBoxModel& box = f.check1[action == kTick1 ? 0 : 1];
+        CheckBoxModel& box = f.dataSetChecks[action == kTick1 ? 0 : 1];
         if (box.enabled) box.setValue(1 - box.value);
         break;
       }
       case kType:
-        (in.ConsumeBool() ? f.text1 : f.text2).text = QString::fromStdString(in.ConsumeRandomLengthString(16));
+        (in.ConsumeBool() ? f.startBox : f.widthBox).text = QString::fromStdString(in.ConsumeRandomLengthString(16));
         typed = true;
         break;
-      case kTable: f.command4.click(); break;
-      case kGraph: f.command5.click(); break;
-      case kShowCumulative: f.picture1Menu.items.at(0).click(); break;
-      case kShowBoxPlot: f.picture2Menu.items.at(0).click(); break;
+      case kTable: f.tableButton.click(); break;
+      case kGraph: f.graphButton.click(); break;
+      case kShowCumulative: f.tableMenu.items.at(0).click(); break;
+      case kShowBoxPlot: f.graphMenu.items.at(0).click(); break;
       case kCopyTable: {
         p.cumulativeTable.copy.click();
         if (!columns.empty()) checkCopy(t, copies, columns, robust::everyCell(columns), true);
@@ -143,10 +143,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case kCloseBoxPlot: p.boxPlot.close.click(); break;
       case kTitleBarCumulative: closeByTitleBar(p, p.cumulativeTable); break;
       case kTitleBarBoxPlot: closeByTitleBar(p, p.boxPlot); break;
-      case kTitleBarForm1: closeForm1ByTitleBar(p); break;
+      case kTitleBarForm1: closeMainWindowByTitleBar(p); break;
       default: break;
     }
-    if (action != kType && (f.text1.text != text1 || f.text2.text != text2)) typed = false;
+    if (action != kType && (f.startBox.text != startText || f.widthBox.text != widthText)) typed = false;
 
     QStringList broken = t.violations(typed);
     if (action == kTable || action == kGraph) broken += robust::tableViolations(p, t.shell.messages.size() > messages);

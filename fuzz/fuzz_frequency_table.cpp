@@ -11,8 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace tabulark::fuzz;
   FuzzedDataProvider in(data, size);
   const std::uint8_t flags = in.ConsumeIntegral<std::uint8_t>();
-  const QString text1 = QString::fromStdString(in.ConsumeRandomLengthString(40));
-  const QString text2 = QString::fromStdString(in.ConsumeRandomLengthString(40));
+  const QString startText = QString::fromStdString(in.ConsumeRandomLengthString(40));
+  const QString widthText = QString::fromStdString(in.ConsumeRandomLengthString(40));
   const std::string file1 = in.ConsumeRandomLengthString(4000);
   const std::string file2 = in.ConsumeBytesAsString(in.remaining_bytes());
 
@@ -20,24 +20,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Program& p = t.program;
   t.writeFile(QStringLiteral("1.txt"), QByteArray::fromStdString(file1));
   t.writeFile(QStringLiteral("2.txt"), QByteArray::fromStdString(file2));
-  p.form1.command1.click();
-  p.form1.command3.click();
+  p.mainWindow.loadButton1.click();
+  p.mainWindow.loadButton2.click();
   check(t.violations(false), "loading both files");
 
   for (std::size_t i = 0; i < 2; ++i) {
-    CheckBoxModel& box = p.form1.check1[i];
+    CheckBoxModel& box = p.mainWindow.dataSetChecks[i];
     if (box.enabled) box.setValue((flags >> i) & 1);
   }
-  if (flags & 4) p.form1.option1.select(0);
-  p.form1.check2.setValue((flags >> 3) & 1);
+  if (flags & 4) p.mainWindow.graphKind.select(0);
+  p.mainWindow.relativeCheck.setValue((flags >> 3) & 1);
   if (flags & 16) {
-    p.form1.text1.text = text1;
-    p.form1.text2.text = text2;
+    p.mainWindow.startBox.text = startText;
+    p.mainWindow.widthBox.text = widthText;
   }
   const bool typed = flags & 16;
   check(t.violations(typed), "the selection");
 
-  ButtonModel* const buttons[] = {&p.form1.command4, &p.form1.command5};
+  ButtonModel* const buttons[] = {&p.mainWindow.tableButton, &p.mainWindow.graphButton};
   for (ButtonModel* button : buttons) {
     const std::size_t before = t.shell.messages.size();
     button->click();
@@ -45,10 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(t.violations(typed), "a table click");
   }
   if (flags & 32) {
-    p.form1.command8.click();
-    p.form1.command9.click();
+    p.mainWindow.statsButton1.click();
+    p.mainWindow.statsButton2.click();
     t.shell.answers.push_back(QStringLiteral("名前"));
-    p.form1.command10.click();
+    p.mainWindow.printButton.click();
     check(t.violations(typed), "the windows and the print sheet");
   }
   return 0;

@@ -58,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Program& p = t.program;
   p.state.dataSet(1).dataLines[0] = line1;
   p.state.dataSet(2).dataLines[0] = line2;
-  p.form1.check1[0].value = (flags >> 1) & 1;
-  p.form1.check1[1].value = (flags >> 2) & 1;
+  p.mainWindow.dataSetChecks[0].value = (flags >> 1) & 1;
+  p.mainWindow.dataSetChecks[1].value = (flags >> 2) & 1;
   parseHeaders(p);
   const AppState first = p.state;
   parseHeaders(p);
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               p.state.dataSet(1).seriesUnit == first.dataSet(1).seriesUnit &&
               p.state.dataSet(2).seriesUnit == first.dataSet(2).seriesUnit,
           "parsing again gives the same texts");
-  if (p.form1.check1[0].ticked()) {
+  if (p.mainWindow.dataSetChecks[0].ticked()) {
     const HeaderSplit name = splitUnit(splitHeaderLine(line1).first);
     require(p.state.variableName == name.first && p.state.variableUnit == name.second,
             "the variable comes from data set 1's header", line1);

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   t.removeFile(QString::number(3 - k) + QStringLiteral(".txt"));
   t.writeFile(name, bytes);
   Program& p = t.program;
-  ButtonModel& load = k == 1 ? p.form1.command1 : p.form1.command3;
+  ButtonModel& load = k == 1 ? p.mainWindow.loadButton1 : p.mainWindow.loadButton2;
 
   load.click();
   check(t.violations(false), "the load");
@@ -42,11 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check(t.violations(false), "the second load");
   require(sameDataSet(once, p.state.dataSet(k)), "a second load gives the same data set");
 
-  if (p.form1.check1[static_cast<std::size_t>(k - 1)].ticked()) {
-    p.form1.command5.click();
+  if (p.mainWindow.dataSetChecks[static_cast<std::size_t>(k - 1)].ticked()) {
+    p.mainWindow.graphButton.click();
     check(t.violations(false), "Command5");
   }
-  (k == 1 ? p.form1.command6 : p.form1.command7).click();
+  (k == 1 ? p.mainWindow.editButton1 : p.mainWindow.editButton2).click();
   require(t.readFile(name) == bytes, "the data file is unchanged");
   return 0;
 }

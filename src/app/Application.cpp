@@ -15,57 +15,57 @@ const QString kDataSet1Caption = QStringLiteral("資料〔 1.txt 〕");
 const QString kDataSet2Caption = QStringLiteral("資料〔 2.txt 〕");
 
 void setUpSurfaces(Program& p) {
-  p.picture1.setBackColor(colors::lightYellow);
-  p.picture1.setFontSize(18);
-  p.picture2.setBackColor(colors::lightYellow);
-  p.picture2.setForeColor(colors::lightCyan);
-  p.picture2.setFillStyle(FillStyle::DiagonalCross);
-  p.picture2.setFontSize(15.75F);
+  p.tablePicture.setBackColor(colors::lightYellow);
+  p.tablePicture.setFontSize(18);
+  p.graphPicture.setBackColor(colors::lightYellow);
+  p.graphPicture.setForeColor(colors::lightCyan);
+  p.graphPicture.setFillStyle(FillStyle::DiagonalCross);
+  p.graphPicture.setFontSize(15.75F);
   // The sheet's pictures set nothing of their own; the strip the copy leaves free is white.
-  p.sheetPicture1.setBackColor(colors::white);
-  p.sheetPicture2.setBackColor(colors::white);
+  p.sheetTablePicture.setBackColor(colors::white);
+  p.sheetGraphPicture.setBackColor(colors::white);
 }
 
-void setUpForm1(Program& p) {
-  Form1Controls& f = p.form1;
-  f.command1.caption = kDataSet1Caption;
-  f.command3.caption = kDataSet2Caption;
-  f.check1[0].caption = kDataSet1Caption;
-  f.check1[1].caption = kDataSet2Caption;
-  f.command8.caption = kDataSet1Caption;
-  f.command9.caption = kDataSet2Caption;
-  f.command6.caption = kDataSet1Caption;
-  f.command7.caption = kDataSet2Caption;
-  f.command11.caption = QStringLiteral("作成のヒント");
-  f.command4.caption = QStringLiteral("【度数分布表】作成");
-  f.check2.caption = QStringLiteral("相対度数");
-  f.command5.caption = QStringLiteral("【度数分布多角形】作成");
-  f.option1.captions = {QStringLiteral("ヒストグラム"), QStringLiteral("度数分布多角形")};
-  f.option1.selected = 1;
-  f.command10.caption = QStringLiteral("印刷");
-  f.command2.caption = QStringLiteral("終了");
+void setUpMainWindow(Program& p) {
+  MainWindowControls& f = p.mainWindow;
+  f.loadButton1.caption = kDataSet1Caption;
+  f.loadButton2.caption = kDataSet2Caption;
+  f.dataSetChecks[0].caption = kDataSet1Caption;
+  f.dataSetChecks[1].caption = kDataSet2Caption;
+  f.statsButton1.caption = kDataSet1Caption;
+  f.statsButton2.caption = kDataSet2Caption;
+  f.editButton1.caption = kDataSet1Caption;
+  f.editButton2.caption = kDataSet2Caption;
+  f.hintButton.caption = QStringLiteral("作成のヒント");
+  f.tableButton.caption = QStringLiteral("【度数分布表】作成");
+  f.relativeCheck.caption = QStringLiteral("相対度数");
+  f.graphButton.caption = QStringLiteral("【度数分布多角形】作成");
+  f.graphKind.captions = {QStringLiteral("ヒストグラム"), QStringLiteral("度数分布多角形")};
+  f.graphKind.selected = kPolygonOption;
+  f.printButton.caption = QStringLiteral("印刷");
+  f.quitButton.caption = QStringLiteral("終了");
 }
 
-// The close buttons of Form2 to Form5.
+// The close buttons of the stats windows, the print sheet and the hint window.
 void setUpCloseButtons(Program& p) {
   const QString caption = QStringLiteral("閉じる");
-  p.form2.close.caption = caption;
-  p.form3.close.caption = caption;
-  p.form4.close.caption = caption;
-  p.form5.close.caption = caption;
+  p.statsWindow1.close.caption = caption;
+  p.statsWindow2.close.caption = caption;
+  p.printSheet.close.caption = caption;
+  p.hintWindow.close.caption = caption;
 }
 
 }  // namespace
 
 void startUp(Program& p) {
   setUpSurfaces(p);
-  setUpForm1(p);
+  setUpMainWindow(p);
   setUpCloseButtons(p);
-  p.form1.check1[0].enabled = false;
-  p.form1.check1[1].enabled = false;
-  p.form1.command8.enabled = false;
-  p.form1.command9.enabled = false;
-  p.state.statsWindows = 0;
+  p.mainWindow.dataSetChecks[0].enabled = false;
+  p.mainWindow.dataSetChecks[1].enabled = false;
+  p.mainWindow.statsButton1.enabled = false;
+  p.mainWindow.statsButton2.enabled = false;
+  p.state.openStatsWindows = OpenStatsWindows::Neither;
   p.state.classCount = 0;
   drawFrequencyTable(p);
   drawGraph(p);
@@ -73,10 +73,10 @@ void startUp(Program& p) {
   wireClicks(p);
 }
 
-void showHintWindow(Program& p) { showWindow(p, p.form5); }
+void showHintWindow(Program& p) { showWindow(p, p.hintWindow); }
 
 void closeHintWindow(Program& p) {
-  unloadWindow(p, p.form5);
+  unloadWindow(p, p.hintWindow);
   endIfNoWindowLeft(p);
 }
 

@@ -50,23 +50,23 @@ void openStatsWindow1(Program& p) { openStatsWindow(p, 1); }
 void openStatsWindow2(Program& p) { openStatsWindow(p, 2); }
 void closeStatsWindow1(Program& p) { closeStatsWindow(p, 1); }
 void closeStatsWindow2(Program& p) { closeStatsWindow(p, 2); }
-void option1Click(Program& p) { onOption1Click(p, p.form1.option1.selected); }
+void graphKindClicked(Program& p) { graphKindChosen(p, p.mainWindow.graphKind.selected); }
 void endProgram(Program& p) { p.shell.endProgram(); }
 
-// Command4: a refused table leaves no graph beside it.
+// The table button: a refused table leaves no graph beside it.
 void tableOrEmptyGraph(Program& p) {
   if (!createFrequencyTable(p)) drawGraph(p);
 }
-// Command5 draws its own graph, the empty frame after a refusal too.
+// The graph button draws its own graph, the empty frame after a refusal too.
 void tableForGraph(Program& p) { createFrequencyTable(p); }
 
-void copyTablePicture(Program& p) { p.shell.copyPicture(p.picture1); }
-void saveTablePicture(Program& p) { p.shell.savePicture(p.picture1, QStringLiteral("度数分布表.png")); }
-void copyGraphPicture(Program& p) { p.shell.copyPicture(p.picture2); }
-void saveGraphPicture(Program& p) { p.shell.savePicture(p.picture2, QStringLiteral("グラフ.png")); }
+void copyTablePicture(Program& p) { p.shell.copyPicture(p.tablePicture); }
+void saveTablePicture(Program& p) { p.shell.savePicture(p.tablePicture, QStringLiteral("度数分布表.png")); }
+void copyGraphPicture(Program& p) { p.shell.copyPicture(p.graphPicture); }
+void saveGraphPicture(Program& p) { p.shell.savePicture(p.graphPicture, QStringLiteral("グラフ.png")); }
 
 // A click runs its steps; the windows show the models once the outermost click is done (a
-// handler may click another control: a load ticks Check1, Check2 selects Option1(1)).
+// handler may click another control: a load ticks its data set, the relative check selects the polygon).
 std::function<void()> runner(Program& p, std::vector<Step> steps, std::shared_ptr<int> depth) {
   return [&p, steps = std::move(steps), depth = std::move(depth)] {
     ++*depth;
@@ -78,45 +78,45 @@ std::function<void()> runner(Program& p, std::vector<Step> steps, std::shared_pt
 }  // namespace
 
 void wireClicks(Program& p) {
-  Form1Controls& f = p.form1;
-  std::vector<MenuItemModel>& tableMenu = f.picture1Menu.items;
-  std::vector<MenuItemModel>& graphMenu = f.picture2Menu.items;
-  std::vector<MenuItemModel>& boxPlotMenu = p.boxPlot.menu.items;
+  MainWindowControls& f = p.mainWindow;
+  std::vector<MenuItemModel>& tableItems = f.tableMenu.items;
+  std::vector<MenuItemModel>& graphItems = f.graphMenu.items;
+  std::vector<MenuItemModel>& boxPlotItems = p.boxPlot.menu.items;
   // The cumulative table takes every new table; the box plots come from the loaded values and
-  // Check1 alone, so they follow loads and Check1, and a table leaves them.
+  // the data-set ticks alone, so they follow loads and ticks, and a table leaves them.
   const Row rows[] = {
-      {f.command1, {loadDataSet1, showCumulativeSets, drawBoxPlots, updatePictureMenus}},
-      {f.command3, {loadDataSet2, showCumulativeSets, drawBoxPlots, updatePictureMenus}},
-      {f.check1[0], {selectDataSets, showCumulativeSets, drawBoxPlots, updatePictureMenus}},
-      {f.check1[1], {selectDataSets, showCumulativeSets, drawBoxPlots, updatePictureMenus}},
-      {f.command6, {openDataFile1}},
-      {f.command7, {openDataFile2}},
-      {f.command4, {closeStatsWindowsForTable, tableOrEmptyGraph, takeCumulativeTable, updatePictureMenus}},
-      {f.command5, {closeStatsWindowsForTable, tableForGraph, makeGraph, takeCumulativeTable, updatePictureMenus}},
-      {f.check2, {onCheck2Click}},
-      {f.option1, {option1Click}},
-      {f.command8, {openStatsWindow1}},
-      {f.command9, {openStatsWindow2}},
-      {f.command10, {printSheet}},
-      {f.command11, {showHintWindow}},
-      {f.command2, {endProgram}},
-      {p.form2.close, {closeStatsWindow1}},
-      {p.form3.close, {closeStatsWindow2}},
-      {p.form4.close, {closePrintSheet}},
-      {p.form5.close, {closeHintWindow}},
-      {tableMenu[0], {showCumulativeTableWindow}},
-      {tableMenu[1], {copyTablePicture}},
-      {tableMenu[2], {saveTablePicture}},
-      {graphMenu[0], {showBoxPlotWindow}},
-      {graphMenu[1], {copyGraphPicture}},
-      {graphMenu[2], {saveGraphPicture}},
+      {f.loadButton1, {loadDataSet1, showCumulativeSets, drawBoxPlots, updatePictureMenus}},
+      {f.loadButton2, {loadDataSet2, showCumulativeSets, drawBoxPlots, updatePictureMenus}},
+      {f.dataSetChecks[0], {selectDataSets, showCumulativeSets, drawBoxPlots, updatePictureMenus}},
+      {f.dataSetChecks[1], {selectDataSets, showCumulativeSets, drawBoxPlots, updatePictureMenus}},
+      {f.editButton1, {openDataFile1}},
+      {f.editButton2, {openDataFile2}},
+      {f.tableButton, {closeStatsWindowsForTable, tableOrEmptyGraph, takeCumulativeTable, updatePictureMenus}},
+      {f.graphButton, {closeStatsWindowsForTable, tableForGraph, makeGraph, takeCumulativeTable, updatePictureMenus}},
+      {f.relativeCheck, {relativeCheckChanged}},
+      {f.graphKind, {graphKindClicked}},
+      {f.statsButton1, {openStatsWindow1}},
+      {f.statsButton2, {openStatsWindow2}},
+      {f.printButton, {fillAndPrintSheet}},
+      {f.hintButton, {showHintWindow}},
+      {f.quitButton, {endProgram}},
+      {p.statsWindow1.close, {closeStatsWindow1}},
+      {p.statsWindow2.close, {closeStatsWindow2}},
+      {p.printSheet.close, {closePrintSheet}},
+      {p.hintWindow.close, {closeHintWindow}},
+      {tableItems[0], {showCumulativeTableWindow}},
+      {tableItems[1], {copyTablePicture}},
+      {tableItems[2], {saveTablePicture}},
+      {graphItems[0], {showBoxPlotWindow}},
+      {graphItems[1], {copyGraphPicture}},
+      {graphItems[2], {saveGraphPicture}},
       {p.cumulativeTable.copy, {copyCumulativeTable}},
       {p.cumulativeTable.close, {closeCumulativeTableWindow}},
       {p.boxPlot.copy, {copyBoxPlot}},
       {p.boxPlot.save, {saveBoxPlot}},
       {p.boxPlot.close, {closeBoxPlotWindow}},
-      {boxPlotMenu[0], {copyBoxPlot}},
-      {boxPlotMenu[1], {saveBoxPlot}},
+      {boxPlotItems[0], {copyBoxPlot}},
+      {boxPlotItems[1], {saveBoxPlot}},
   };
   const auto depth = std::make_shared<int>(0);
   for (const Row& row : rows) {

@@ -1,6 +1,6 @@
 #pragma once
 
-// The data folder: where "1.txt" and "2.txt" are read, where Command6/7 create them and
+// The data folder: where "1.txt" and "2.txt" are read, where the edit buttons create them and
 // where a saved PDF is proposed. Chosen once at start-up, first match wins:
 //   1. the folder given on the command line (--folder DIR);
 //   2. the program's own folder, when it holds 1.txt or 2.txt (a portable copy, the build folder);

@@ -10,12 +10,12 @@ namespace tabulark {
 namespace {
 
 void setUpMenus(Program& p) {
-  PictureMenuModel& table = p.form1.picture1Menu;
+  PictureMenuModel& table = p.mainWindow.tableMenu;
   table.toolTip = QStringLiteral("右クリックで累積度数分布表の表示、表のコピー、画像での保存");
   table.items = {{QStringLiteral("累積度数分布表を表示"), false, {}},
                  {QStringLiteral("表をコピー"), true, {}},
                  {QStringLiteral("表を画像で保存…"), true, {}}};
-  PictureMenuModel& graph = p.form1.picture2Menu;
+  PictureMenuModel& graph = p.mainWindow.graphMenu;
   graph.toolTip = QStringLiteral("右クリックで箱ひげ図の表示、グラフのコピー、画像での保存");
   graph.items = {{QStringLiteral("箱ひげ図を表示"), false, {}},
                  {QStringLiteral("グラフをコピー"), true, {}},
@@ -46,8 +46,8 @@ void setUpFollowingWindows(Program& p) {
 }
 
 void updatePictureMenus(Program& p) {
-  p.form1.picture1Menu.items[0].enabled = p.state.classCount >= 1;
-  p.form1.picture2Menu.items[0].enabled = anyBoxPlot(p);
+  p.mainWindow.tableMenu.items[0].enabled = p.state.classCount >= 1;
+  p.mainWindow.graphMenu.items[0].enabled = anyBoxPlot(p);
 }
 
 }  // namespace tabulark

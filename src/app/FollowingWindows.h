@@ -1,7 +1,7 @@
 #pragma once
 
-// The windows that follow Form1 (the cumulative frequency table and the box plots) and the
-// context menus of Form1's pictures that open them, copy the pictures and save them.
+// The windows that follow the main window (the cumulative frequency table and the box plots)
+// and the context menus of its pictures that open them, copy the pictures and save them.
 
 namespace tabulark {
 

@@ -48,7 +48,7 @@ FiveNumbers shownNumbers(const DataSet& d, int places) {
 }  // namespace
 
 bool boxPlotShows(const Program& p, int k) {
-  const CheckBoxModel& box = p.form1.check1[static_cast<std::size_t>(k - 1)];
+  const CheckBoxModel& box = p.mainWindow.dataSetChecks[static_cast<std::size_t>(k - 1)];
   return box.enabled && box.ticked() && p.state.dataSet(k).lineCount >= 2;
 }
 

@@ -9,7 +9,7 @@ namespace tabulark {
 struct Program;
 struct BoxPlotSeries;
 
-// Whether data set k is loaded and ticked in Check1: it gets a box plot.
+// Whether data set k is loaded and ticked: it gets a box plot.
 bool boxPlotShows(const Program& program, int k);
 bool anyBoxPlot(const Program& program);
 
@@ -18,7 +18,7 @@ std::vector<BoxPlotSeries> boxPlotSeries(const Program& program);
 // The window's table: the row names (最小値 … 平均値), then one column per plotted data set.
 std::vector<TableColumn> boxPlotColumns(const Program& program);
 
-// After every load, change of Check1 and table: the window's table and drawing show the
+// After every load, change of the data-set ticks and table: the window's table and drawing show the
 // data sets as they now stand.
 void drawBoxPlots(Program& program);
 

@@ -47,10 +47,14 @@ struct DataSet {
   double inPrecision(double x) const { return isSingle() ? toSingle(x) : x; }
 };
 
+// The representative-value windows that the program counts as open. Closing one by its
+// title-bar box leaves the count as it was; the next table or close button sets it.
+enum class OpenStatsWindows { Neither, DataSet1, DataSet2, Both };
+
 struct AppState {
   std::array<DataSet, 2> dataSets{DataSet(1), DataSet(2)};
   double classCount = 0;  // 0 = no table; at most 40 after a table, 0 or below when the first value lies above the maximum
-  int statsWindows = 0;   // 0 none, 2 Form2 open, 3 Form3 open, 4 both
+  OpenStatsWindows openStatsWindows = OpenStatsWindows::Neither;
   QString variableName;
   QString variableUnit;
   double xStep = 0;

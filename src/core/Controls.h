@@ -49,7 +49,7 @@ struct OptionGroupModel {
   std::function<void(int)> onClick;
 
   bool isSelected(int i) const { return selected == i; }
-  // Option1(i).Value = True
+  // The option at index i becomes the selected one.
   void select(int i) {
     if (i == selected) return;
     selected = i;
@@ -61,31 +61,31 @@ struct TextBoxModel {
   QString text;  // setting it runs nothing
 };
 
-// A window other than Form1: created (loaded) when first shown, discarded when unloaded.
+// A window other than the main window: created (loaded) when first shown, discarded when unloaded.
 struct WindowModel {
   bool loaded = false;
   int raiseCount = 0;  // grows each time the program shows the window or brings it to the front
 };
 
-// Form2 and Form3: the representative values of one data set.
+// The window of the representative values of one data set.
 struct StatsWindowModel : WindowModel {
-  QString seriesLabel;              // Label4
-  std::array<QString, 4> values;    // Label3(0) range, (1) mean, (2) median, (3) mode
-  ButtonModel close;                // Command1 "閉じる"
+  QString seriesLabel;              // the data set's label
+  std::array<QString, 4> values;    // range, mean, median, mode
+  ButtonModel close;                // "閉じる"
 };
 
-// Form4: the print sheet.
+// The print sheet.
 struct PrintSheetModel : WindowModel {
-  QString name;                     // Label1: "名前：" and the name
-  QString variable;                 // Label7
-  std::array<QString, 2> seriesLabels;  // Label4(0), Label4(1)
-  std::array<QString, 8> values;    // Label3(0) to Label3(7)
-  ButtonModel close;                // Command1 "閉じる"
+  QString name;                     // "名前：" and the name
+  QString variable;                 // the variable's name and unit
+  std::array<QString, 2> seriesLabels;  // the labels of data set 1 and 2
+  std::array<QString, 8> values;    // data set 1: range, mean, median, mode; data set 2: mode, median, mean, range
+  ButtonModel close;                // "閉じる"
 };
 
-// Form5: the hints.
+// The hint window: how to write a data file.
 struct HintWindowModel : WindowModel {
-  ButtonModel close;                // Command1 "閉じる"
+  ButtonModel close;                // "閉じる"
 };
 
 // One item of a context menu.
@@ -117,8 +117,8 @@ struct TableColumn {
 // The cumulative frequency table window.
 struct CumulativeTableModel : WindowModel {
   std::vector<TableColumn> columns;      // what the window shows; empty without a table or while closed
-  // The last table as it was made: the program state and Check1 at that moment. Its columns
-  // are written out only once the window is open.
+  // The last table as it was made: the program state and the data-set ticks at that moment.
+  // Its columns are written out only once the window is open.
   std::shared_ptr<const AppState> madeFrom;
   std::array<bool, 2> madeTicked{};
   std::vector<TableColumn> tableColumns; // every column of the last table, once written out
@@ -136,18 +136,32 @@ struct BoxPlotModel : WindowModel {
   PictureMenuModel menu;             // the drawing's context menu: copy and save
 };
 
-struct Form1Controls {
-  ButtonModel command1, command2, command3, command4, command5, command6, command7, command8,
-      command9, command10, command11;
-  std::array<CheckBoxModel, 2> check1;  // Check1(0) data set 1, Check1(1) data set 2
-  CheckBoxModel check2;                 // relative frequencies
-  OptionGroupModel option1;             // Option1(0) histogram, Option1(1) frequency polygon
-  TextBoxModel text1;                   // first class value
-  TextBoxModel text2;                   // class width
-  int raiseCount = 0;                   // grows each time the program brings Form1 to the front
-  bool closed = false;                  // closed by its title-bar box: gone, never shown again
-  PictureMenuModel picture1Menu;        // the table's context menu
-  PictureMenuModel picture2Menu;        // the graph's context menu
+// The controls of the main window, each with its name in the design.
+struct MainWindowControls {
+  ButtonModel loadButton1;    // Command1: loads data set 1 (under "資料の読込")
+  ButtonModel loadButton2;    // Command3: loads data set 2
+  ButtonModel quitButton;     // Command2 "終了"
+  ButtonModel tableButton;    // Command4: makes the frequency table
+  ButtonModel graphButton;    // Command5: makes the table, then the graph
+  ButtonModel editButton1;    // Command6: opens data file 1 to write it (under "作成・修正")
+  ButtonModel editButton2;    // Command7: opens data file 2
+  ButtonModel statsButton1;   // Command8: data set 1's representative values (under "代表値の表示")
+  ButtonModel statsButton2;   // Command9: those of data set 2
+  ButtonModel printButton;    // Command10 "印刷"
+  ButtonModel hintButton;     // Command11 "作成のヒント"
+  std::array<CheckBoxModel, 2> dataSetChecks;  // Check1(0), Check1(1): data set 1 and 2 shown
+  CheckBoxModel relativeCheck;                 // Check2: relative frequencies
+  OptionGroupModel graphKind;                  // Option1: kHistogramOption, kPolygonOption
+  TextBoxModel startBox;                       // Text1: the first class value
+  TextBoxModel widthBox;                       // Text2: the class width
+  int raiseCount = 0;          // grows each time the program brings the main window to the front
+  bool closed = false;         // closed by its title-bar box: gone, never shown again
+  PictureMenuModel tableMenu;  // Picture1's context menu: the table's
+  PictureMenuModel graphMenu;  // Picture2's context menu: the graph's
 };
+
+// The indices of the graph kinds in MainWindowControls::graphKind.
+constexpr int kHistogramOption = 0;
+constexpr int kPolygonOption = 1;
 
 }  // namespace tabulark

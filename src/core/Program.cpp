@@ -16,14 +16,14 @@ void notifyWindows(Program& p) {
 
 Program::Program(ShellServices& shellServices, Surfaces pictures)
     : shell(shellServices),
-      picture1(pictures.picture1),
-      picture2(pictures.picture2),
-      sheetPicture1(pictures.sheetPicture1),
-      sheetPicture2(pictures.sheetPicture2),
+      tablePicture(pictures.tablePicture),
+      graphPicture(pictures.graphPicture),
+      sheetTablePicture(pictures.sheetTablePicture),
+      sheetGraphPicture(pictures.sheetGraphPicture),
       boxPlotPicture(pictures.boxPlotPicture) {}
 
 std::vector<WindowModel*> Program::otherWindows() {
-  return {&form2, &form3, &form4, &form5, &cumulativeTable, &boxPlot};
+  return {&statsWindow1, &statsWindow2, &printSheet, &hintWindow, &cumulativeTable, &boxPlot};
 }
 
 std::vector<const WindowModel*> Program::otherWindows() const {
@@ -46,9 +46,9 @@ void unloadWindow(Program& p, WindowModel& window) {
   notifyWindows(p);
 }
 
-void bringForm1ToFront(Program& p) {
-  if (p.form1.closed) return;
-  ++p.form1.raiseCount;
+void bringMainWindowToFront(Program& p) {
+  if (p.mainWindow.closed) return;
+  ++p.mainWindow.raiseCount;
   notifyWindows(p);
 }
 
@@ -57,14 +57,14 @@ void closeByTitleBar(Program& p, WindowModel& window) {
   endIfNoWindowLeft(p);
 }
 
-void closeForm1ByTitleBar(Program& p) {
-  p.form1.closed = true;
+void closeMainWindowByTitleBar(Program& p) {
+  p.mainWindow.closed = true;
   endIfNoWindowLeft(p);
 }
 
 bool anyWindowOpen(const Program& p) {
   const std::vector<const WindowModel*> windows = p.otherWindows();
-  return !p.form1.closed || std::any_of(windows.begin(), windows.end(), [](const WindowModel* w) { return w->loaded; });
+  return !p.mainWindow.closed || std::any_of(windows.begin(), windows.end(), [](const WindowModel* w) { return w->loaded; });
 }
 
 void endIfNoWindowLeft(Program& p) {

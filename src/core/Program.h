@@ -11,14 +11,14 @@ namespace tabulark {
 class ShellServices;
 class Surface;
 
-// The surfaces the program draws on: Form1's two pictures, the print sheet's copies and the
-// box plots.
+// The surfaces the program draws on: the main window's two pictures, the print sheet's copies
+// and the box plots.
 struct Surfaces {
-  Surface& picture1;        // Form1.Picture1, the table, 329 × 625
-  Surface& picture2;        // Form1.Picture2, the graph, 505 × 625
-  Surface& sheetPicture1;   // Form4.Picture1, 337 × 625
-  Surface& sheetPicture2;   // Form4.Picture2, 505 × 625
-  Surface& boxPlotPicture;  // the box-plot window's drawing, 600 × 250
+  Surface& tablePicture;       // the table, 329 × 625 (Form1.Picture1)
+  Surface& graphPicture;       // the graph, 505 × 625 (Form1.Picture2)
+  Surface& sheetTablePicture;  // the print sheet's table, 337 × 625 (Form4.Picture1)
+  Surface& sheetGraphPicture;  // the print sheet's graph, 505 × 625 (Form4.Picture2)
+  Surface& boxPlotPicture;     // the box-plot window's drawing, 600 × 250
 };
 
 // Everything a handler works on: the program state, the control models of every window,
@@ -29,30 +29,30 @@ struct Program {
   Program& operator=(const Program&) = delete;
 
   AppState state;
-  Form1Controls form1;
-  StatsWindowModel form2;  // data set 1
-  StatsWindowModel form3;  // data set 2
-  PrintSheetModel form4;
-  HintWindowModel form5;
+  MainWindowControls mainWindow;  // Form1
+  StatsWindowModel statsWindow1;  // data set 1 (Form2)
+  StatsWindowModel statsWindow2;  // data set 2 (Form3)
+  PrintSheetModel printSheet;     // Form4
+  HintWindowModel hintWindow;     // Form5
   CumulativeTableModel cumulativeTable;
   BoxPlotModel boxPlot;
 
   ShellServices& shell;
-  Surface& picture1;
-  Surface& picture2;
-  Surface& sheetPicture1;
-  Surface& sheetPicture2;
+  Surface& tablePicture;
+  Surface& graphPicture;
+  Surface& sheetTablePicture;
+  Surface& sheetGraphPicture;
   Surface& boxPlotPicture;
 
-  // Called whenever a window other than Form1 is loaded, unloaded or brought to the
+  // Called whenever a window other than the main window is loaded, unloaded or brought to the
   // front, so that the windows on screen follow at once.
   std::function<void()> windowsChanged;
   // Called once a click has run all its steps, so that the windows show the models again.
   std::function<void()> clickDone;
 
-  StatsWindowModel& statsWindow(int k) { return k == 1 ? form2 : form3; }
+  StatsWindowModel& statsWindow(int k) { return k == 1 ? statsWindow1 : statsWindow2; }
 
-  // Every window of the program other than Form1, each once. The rule that ends the program
+  // Every window of the program other than the main window, each once. The rule that ends the program
   // reads this list and the main window makes its windows from it: a window is added here
   // and nowhere else.
   std::vector<WindowModel*> otherWindows();
@@ -63,24 +63,24 @@ struct Program {
 constexpr int kTableWidth = 329, kTableHeight = 625;
 constexpr int kGraphWidth = 505, kGraphHeight = 625;
 constexpr int kSheetTableWidth = 337, kSheetTableHeight = 625;
-// Form1's client area in pixels.
-constexpr int kForm1Width = 1000, kForm1Height = 700;
+// The main window's client area in pixels.
+constexpr int kMainWindowWidth = 1000, kMainWindowHeight = 700;
 // The box-plot drawing.
 constexpr int kBoxPlotWidth = 600, kBoxPlotHeight = 250;
 
-// Showing and unloading the windows other than Form1. `show` loads a window that is not
+// Showing and unloading the windows other than the main window. `show` loads a window that is not
 // loaded (running its Load handler, if any) and brings it to the front.
 void showWindow(Program& program, WindowModel& window, const std::function<void()>& load = {});
 void unloadWindow(Program& program, WindowModel& window);
-// Brings Form1 to the front, unless it has been closed: a closed Form1 stays gone.
-void bringForm1ToFront(Program& program);
+// Brings the main window to the front, unless it has been closed: once closed, it stays gone.
+void bringMainWindowToFront(Program& program);
 
-// Closing by the title-bar box runs none of the program's handlers. A window other than
-// Form1 is unloaded; Form1 is gone for good, and the other windows stay usable.
+// Closing by the title-bar box runs none of the program's handlers. A window other than the
+// main window is unloaded; the main window is gone for good, and the other windows stay usable.
 void closeByTitleBar(Program& program, WindowModel& window);
-void closeForm1ByTitleBar(Program& program);
+void closeMainWindowByTitleBar(Program& program);
 
-// Whether Form1 or any window of `otherWindows` is still open.
+// Whether the main window or any window of `otherWindows` is still open.
 bool anyWindowOpen(const Program& program);
 // The program ends once its last window has gone, whichever way each one went. Every
 // operation that closes a window calls this as its last step (not in between: closing one

@@ -15,10 +15,10 @@ namespace {
 
 const QString kTotal = QStringLiteral("合計");
 
-// Whether data set k is ticked in Check1.
-bool ticked(const Program& p, int k) { return p.form1.check1[static_cast<std::size_t>(k - 1)].ticked(); }
+// Whether data set k is ticked.
+bool ticked(const Program& p, int k) { return p.mainWindow.dataSetChecks[static_cast<std::size_t>(k - 1)].ticked(); }
 
-// A class bound as Form1's table writes it, without the padding of its columns.
+// A class bound as the main window's table writes it, without the padding of its columns.
 QString boundText(double bound, double classWidth) { return classBoundText(bound, classWidth).trimmed(); }
 
 std::vector<TableColumn> classColumns(const AppState& s, const DataSet& classes, int rows) {
@@ -81,7 +81,7 @@ std::vector<TableColumn> cumulativeTableColumns(const AppState& s, bool first, b
   if (s.classCount < 1) return {};
   if (!first && !second) return {};
   const int rows = static_cast<int>(std::min<double>(s.classCount, kSlotCount - 1));
-  // The class texts follow the first data set shown, as in Form1's table.
+  // The class texts follow the first data set shown, as in the main window's table.
   std::vector<TableColumn> columns = classColumns(s, s.dataSet(first ? 1 : 2), rows);
   for (int k = 1; k <= 2; ++k) {
     if (!(k == 1 ? first : second)) continue;
@@ -101,7 +101,7 @@ void takeCumulativeTable(Program& p) {
 
 void showCumulativeSets(Program& p) {
   CumulativeTableModel& m = p.cumulativeTable;
-  // Forty rows of texts are as much work as Form1's table: written only for an open window.
+  // Forty rows of texts are as much work as the main window's table: written only for an open window.
   if (!m.loaded) {
     m.columns.clear();
     return;

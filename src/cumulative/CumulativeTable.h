@@ -18,16 +18,16 @@ std::vector<int> cumulativeCounts(const DataSet& dataSet, int classCount);
 // ("0.58" for 23 of 40); "0.00" when the total is 0.
 QString cumulativeShareText(int cumulative, int total);
 
-// The columns of a table Form1 has drawn from `state` with the data sets ticked as given:
+// The columns of a table the main window has drawn from `state` with the data sets ticked as given:
 // 階級, 階級値, then for each data set shown 度数, 相対度数, 累積度数 and 累積相対度数; one row
 // per class and the total row "合計". Empty when the table has no classes or no data set is shown.
 std::vector<TableColumn> cumulativeTableColumns(const AppState& state, bool first, bool second);
 
-// After every table (Command4, Command5): the window takes the new table, or is emptied by
+// After every table (the table and graph buttons): the window takes the new table, or is emptied by
 // a refusal or a table without classes. The table is kept as made; its texts are written
 // when the window is open.
 void takeCumulativeTable(Program& program);
-// After every change of Check1: the window shows the data sets of the last table that are
+// After every change of the data-set ticks: the window shows the data sets of the last table that are
 // still ticked.
 void showCumulativeSets(Program& program);
 

@@ -199,7 +199,7 @@ void loadDataSet(Program& program, int k) {
   set.classWidth = loaded->classWidth;
 
   // Ticking an unticked box runs selectDataSets, which reads the proposal above.
-  CheckBoxModel& box = program.form1.check1[static_cast<std::size_t>(k - 1)];
+  CheckBoxModel& box = program.mainWindow.dataSetChecks[static_cast<std::size_t>(k - 1)];
   box.enabled = true;
   box.setValue(1);
 

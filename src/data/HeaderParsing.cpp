@@ -33,8 +33,8 @@ HeaderSplit splitUnit(const QString& part) {
 
 void parseHeaders(Program& program) {
   AppState& s = program.state;
-  const bool first = program.form1.check1[0].ticked();
-  const bool second = program.form1.check1[1].ticked();
+  const bool first = program.mainWindow.dataSetChecks[0].ticked();
+  const bool second = program.mainWindow.dataSetChecks[1].ticked();
   if (!first && !second) return;
 
   const int nameFrom = first ? 1 : 2;

@@ -6,23 +6,23 @@
 namespace tabulark {
 
 void selectDataSets(Program& program) {
-  Form1Controls& f = program.form1;
+  MainWindowControls& f = program.mainWindow;
   const DataSet& first = program.state.dataSet(1);
   const DataSet& second = program.state.dataSet(2);
-  const bool one = f.check1[0].ticked();
-  const bool two = f.check1[1].ticked();
+  const bool one = f.dataSetChecks[0].ticked();
+  const bool two = f.dataSetChecks[1].ticked();
   if (one && two) {
-    f.text1.text = numberText(first.classStart < second.classStart ? first.classStart : second.classStart);
-    f.text2.text = numberText(first.classWidth > second.classWidth ? first.classWidth : second.classWidth);
+    f.startBox.text = numberText(first.classStart < second.classStart ? first.classStart : second.classStart);
+    f.widthBox.text = numberText(first.classWidth > second.classWidth ? first.classWidth : second.classWidth);
   } else if (one) {
-    f.text1.text = numberText(first.classStart);
-    f.text2.text = numberText(first.classWidth);
+    f.startBox.text = numberText(first.classStart);
+    f.widthBox.text = numberText(first.classWidth);
   } else if (two) {
-    f.text1.text = numberText(second.classStart);
-    f.text2.text = numberText(second.classWidth);
+    f.startBox.text = numberText(second.classStart);
+    f.widthBox.text = numberText(second.classWidth);
   } else {
-    f.text1.text.clear();
-    f.text2.text.clear();
+    f.startBox.text.clear();
+    f.widthBox.text.clear();
   }
 }
 

@@ -4,7 +4,7 @@ namespace tabulark {
 
 struct Program;
 
-// The Click handler of the Check1 group: fills Text1 and Text2 from the chosen data sets.
+// The click handler of the data-set ticks: fills the start and width boxes from the chosen data sets.
 void selectDataSets(Program& program);
 
 }  // namespace tabulark

@@ -36,16 +36,16 @@ bool createFrequencyTable(Program& p) {
     d.total = 0;
   }
 
-  const bool first = p.form1.check1[0].ticked();
-  const bool second = p.form1.check1[1].ticked();
+  const bool first = p.mainWindow.dataSetChecks[0].ticked();
+  const bool second = p.mainWindow.dataSetChecks[1].ticked();
   if (!first && !second) return refuse(p, kNothingChosen, kInfoTitle);
 
   std::vector<DataSet*> counted;
   if (first) counted.push_back(&s.dataSet(1));
   if (second) counted.push_back(&s.dataSet(2));
   // Both data sets share the first value and the width, both read once.
-  const double start = leadingNumber(p.form1.text1.text);
-  const double width = leadingNumber(p.form1.text2.text);
+  const double start = leadingNumber(p.mainWindow.startBox.text);
+  const double width = leadingNumber(p.mainWindow.widthBox.text);
   for (DataSet* d : counted) {
     d->classStart = start;
     d->classWidth = width;
@@ -64,8 +64,8 @@ bool createFrequencyTable(Program& p) {
   for (DataSet* d : counted) findMode(*d, s.classCount);
   for (DataSet* d : counted) findRelativeFrequencies(*d, s.classCount);
   drawFrequencyTable(p);
-  if (first) p.form1.command8.enabled = true;
-  if (second) p.form1.command9.enabled = true;
+  if (first) p.mainWindow.statsButton1.enabled = true;
+  if (second) p.mainWindow.statsButton2.enabled = true;
   return true;
 }
 

@@ -4,7 +4,7 @@ namespace tabulark {
 
 struct Program;
 
-// The table of Command4 and Command5: classes, counting, mode, relative frequencies and the
+// The table of the table and graph buttons: classes, counting, mode, relative frequencies and the
 // drawing. False when it refuses the table: it has told the user why and drawn the empty frame.
 bool createFrequencyTable(Program& program);
 

@@ -96,17 +96,17 @@ double tableRowY(int rowHeight, int i) {
 }
 
 void drawFrequencyTable(Program& p) {
-  Surface& s = p.picture1;
+  Surface& s = p.tablePicture;
   const AppState& st = p.state;
   s.cls();
   drawTableFrame(s);
   if (st.classCount == 0) return;
   const int h = static_cast<int>(std::floor(505 / st.classCount));
 
-  const bool first = p.form1.check1[0].ticked();
-  const bool second = p.form1.check1[1].ticked();
+  const bool first = p.mainWindow.dataSetChecks[0].ticked();
+  const bool second = p.mainWindow.dataSetChecks[1].ticked();
   if (!first && !second) return;
-  const bool relative = p.form1.check2.ticked();
+  const bool relative = p.mainWindow.relativeCheck.ticked();
 
   std::vector<Column> columns;
   if (first) columns.push_back({st.dataSet(1), 195, 220, 205, 222, second ? kFirstColumnEnd : kAnyWidth});

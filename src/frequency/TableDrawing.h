@@ -6,7 +6,7 @@ namespace tabulark {
 
 struct Program;
 
-// Redraws the whole frequency table in Form1.Picture1.
+// Redraws the whole frequency table in the table picture.
 void drawFrequencyTable(Program& program);
 
 // The text of class row i: its lower and upper bound joined by " ～ ", each in the format

@@ -6,18 +6,18 @@
 
 namespace tabulark {
 
-void onOption1Click(Program& p, int index) {
-  p.form1.command5.caption =
-      index == 0 ? QStringLiteral("【ヒストグラム】作成") : QStringLiteral("【度数分布多角形】作成");
+void graphKindChosen(Program& p, int index) {
+  p.mainWindow.graphButton.caption =
+      index == kHistogramOption ? QStringLiteral("【ヒストグラム】作成") : QStringLiteral("【度数分布多角形】作成");
 }
 
-void onCheck2Click(Program& p) {
-  OptionGroupModel& option1 = p.form1.option1;
-  if (p.form1.check2.ticked()) {
-    option1.select(1);
-    option1.enabled[0] = false;
+void relativeCheckChanged(Program& p) {
+  OptionGroupModel& graphKind = p.mainWindow.graphKind;
+  if (p.mainWindow.relativeCheck.ticked()) {
+    graphKind.select(kPolygonOption);
+    graphKind.enabled[kHistogramOption] = false;
   } else {
-    option1.enabled[0] = true;
+    graphKind.enabled[kHistogramOption] = true;
   }
 }
 

@@ -31,7 +31,7 @@ int shownDataSet(GraphSets sets) { return sets == GraphSets::Second ? 2 : 1; }
 }  // namespace
 
 void drawGraphFrame(Program& p) {
-  Surface& s = p.picture2;
+  Surface& s = p.graphPicture;
   s.cls();
   s.line(50, 580, 435, 0, colors::gridLine);
   s.line(50, 581, 435, 0, colors::gridLine);
@@ -60,7 +60,7 @@ void chooseFrequencyStep(Program& p, GraphSets sets, bool relative) {
 }
 
 void drawAxisTitles(Program& p, int shown, bool relative) {
-  Surface& s = p.picture2;
+  Surface& s = p.graphPicture;
   s.setForeColor(colors::black);
   s.setFontSize(12);
   placeText(s, 430, 605, p.state.variableUnit);
@@ -68,7 +68,7 @@ void drawAxisTitles(Program& p, int shown, bool relative) {
 }
 
 void drawClassAxis(Program& p, int shown) {
-  Surface& s = p.picture2;
+  Surface& s = p.graphPicture;
   const AppState& st = p.state;
   const DataSet& d = st.dataSet(shown);
   const double start = d.classStart;
@@ -84,7 +84,7 @@ void drawClassAxis(Program& p, int shown) {
 }
 
 void drawFrequencyScale(Program& p, int lineTotal) {
-  Surface& s = p.picture2;
+  Surface& s = p.graphPicture;
   const double yStep = p.state.yStep;
   s.setFontSize(16);
   s.setForeColor(colors::black);
@@ -97,7 +97,7 @@ void drawFrequencyScale(Program& p, int lineTotal) {
 }
 
 void drawRelativeScale(Program& p) {
-  Surface& s = p.picture2;
+  Surface& s = p.graphPicture;
   const double yStep = relativeStep();
   s.setFontSize(16);
   s.setForeColor(colors::black);
@@ -119,13 +119,13 @@ void drawGraph(Program& p) {
   // Below 0 the classes have no slots (and classCount -2 would divide by zero): the frame only.
   if (st.classCount <= 0) return;
 
-  const Form1Controls& f = p.form1;
-  const GraphKind kind = f.option1.isSelected(0) ? GraphKind::Histogram : GraphKind::Polygon;
-  const bool first = f.check1[0].ticked();
-  const bool second = f.check1[1].ticked();
+  const MainWindowControls& f = p.mainWindow;
+  const GraphKind kind = f.graphKind.isSelected(kHistogramOption) ? GraphKind::Histogram : GraphKind::Polygon;
+  const bool first = f.dataSetChecks[0].ticked();
+  const bool second = f.dataSetChecks[1].ticked();
   if (!first && !second) return;
   const GraphSets sets = first && second ? GraphSets::Both : first ? GraphSets::First : GraphSets::Second;
-  const bool relative = kind == GraphKind::Polygon && f.check2.ticked();
+  const bool relative = kind == GraphKind::Polygon && f.relativeCheck.ticked();
   const int shown = shownDataSet(sets);
 
   chooseFrequencyStep(p, sets, relative);

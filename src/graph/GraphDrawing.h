@@ -8,12 +8,12 @@ struct Program;
 enum class GraphSets { First, Second, Both };
 enum class GraphKind { Histogram, Polygon };
 
-// Redraws the whole graph in Form1.Picture2 for the current state and controls.
+// Redraws the whole graph in the graph picture for the current state and controls.
 void drawGraph(Program& program);
-// Clears Picture2 and draws the two-pixel axes.
+// Clears the graph picture and draws the two-pixel axes.
 void drawGraphFrame(Program& program);
 
-// The steps of drawGraph, each drawing on Picture2 with the state as it stands.
+// The steps of drawGraph, each drawing on the graph picture with the state as it stands.
 // `shown` is the data set whose classes and units label the axes: the only one, or 1 for both.
 void chooseFrequencyStep(Program& program, GraphSets sets, bool relative);
 void drawAxisTitles(Program& program, int shown, bool relative);

@@ -23,7 +23,7 @@ void drawMarks(Program& p, GraphKind kind, int k, bool relative) {
 }  // namespace
 
 void drawDataMarks(Program& p, GraphKind kind, GraphSets sets, bool relative) {
-  Surface& s = p.picture2;
+  Surface& s = p.graphPicture;
   const bool polygon = kind == GraphKind::Polygon;
   if (sets == GraphSets::Both) {
     s.setForeColor(colorOf(1));
@@ -45,7 +45,7 @@ void drawDataMarks(Program& p, GraphKind kind, GraphSets sets, bool relative) {
 }
 
 void drawHistogramBars(Program& p, int k) {
-  Surface& s = p.picture2;
+  Surface& s = p.graphPicture;
   const AppState& st = p.state;
   const DataSet& d = st.dataSet(k);
   const int classes = static_cast<int>(st.classCount);
@@ -54,7 +54,7 @@ void drawHistogramBars(Program& p, int k) {
 }
 
 void drawFrequencyPolygon(Program& p, int k, bool relative) {
-  Surface& s = p.picture2;
+  Surface& s = p.graphPicture;
   const AppState& st = p.state;
   const DataSet& d = st.dataSet(k);
   const int classes = static_cast<int>(st.classCount);
@@ -67,7 +67,7 @@ void drawFrequencyPolygon(Program& p, int k, bool relative) {
 }
 
 void drawSeriesLegend(Program& p, int k, int row) {
-  Surface& s = p.picture2;
+  Surface& s = p.graphPicture;
   s.setFontSize(18);
   s.setCurrentX(180);
   s.setCurrentY(row == 0 ? 10 : 30);

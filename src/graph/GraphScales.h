@@ -1,6 +1,6 @@
 #pragma once
 
-// The fixed pixel grid of the graph in Form1.Picture2 (505 × 625) and the rules that place
+// The fixed pixel grid of the graph in the graph picture (505 × 625) and the rules that place
 // its slots, scale steps and labels. Plain numbers, so that the drawing code and its tests
 // share one source for every coordinate.
 

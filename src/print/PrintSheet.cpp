@@ -11,11 +11,11 @@ namespace {
 
 const QString kFullWidthSpace = QStringLiteral("\u3000");
 
-// Load of Form4. The sheet is discarded on unload, so its labels start again from the
+// Load of the print sheet. The sheet is discarded on unload, so its labels start again from the
 // texts a fresh sheet has: one full-width space in data set 1's value column, nothing in
 // data set 2's.
 void fillPrintSheet(Program& program) {
-  PrintSheetModel& sheet = program.form4;
+  PrintSheetModel& sheet = program.printSheet;
   const AppState& s = program.state;
   sheet.name.clear();
   for (std::size_t i = 0; i < 4; ++i) sheet.values[i] = kFullWidthSpace;
@@ -37,39 +37,39 @@ void fillPrintSheet(Program& program) {
   sheet.values[4] = numberText(d2.mode);
 }
 
-// The image of a picture of Form1 into its copy on the sheet, unscaled, corner on corner,
+// The image of a picture of the main window into its copy on the sheet, unscaled, corner on corner,
 // as far as it reaches; the copy then survives repaints.
 void copyPicture(const Surface& from, Surface& to) {
-  constexpr auto w = static_cast<float>(kForm1Width);
-  constexpr auto h = static_cast<float>(kForm1Height);
+  constexpr auto w = static_cast<float>(kMainWindowWidth);
+  constexpr auto h = static_cast<float>(kMainWindowHeight);
   to.paintPicture(from, 0, 0, w, h, 0, 0, w, h);
   to.keepDrawingAsPicture();
 }
 
 }  // namespace
 
-void printSheet(Program& program) {
+void fillAndPrintSheet(Program& program) {
   const QString prompt = QStringLiteral("名前を入力してください。") + QStringLiteral("\r\r") +
                          QStringLiteral("名前を入力しないと印刷できません。");
   const QString name = program.shell.askText(prompt, QStringLiteral("印刷"));
   if (name.isEmpty()) return;
 
-  PrintSheetModel& sheet = program.form4;
+  PrintSheetModel& sheet = program.printSheet;
   // The first use of the sheet loads it, which fills its labels before the copies; it is
   // shown only once the copies and the name are in.
   if (!sheet.loaded) {
     sheet.loaded = true;
     fillPrintSheet(program);
   }
-  copyPicture(program.picture1, program.sheetPicture1);
-  copyPicture(program.picture2, program.sheetPicture2);
+  copyPicture(program.tablePicture, program.sheetTablePicture);
+  copyPicture(program.graphPicture, program.sheetGraphPicture);
   sheet.name = QStringLiteral("名前：") + name;
   showWindow(program, sheet);
   program.shell.printSheet(sheet);
 }
 
 void closePrintSheet(Program& program) {
-  unloadWindow(program, program.form4);
+  unloadWindow(program, program.printSheet);
   endIfNoWindowLeft(program);
 }
 

@@ -4,9 +4,9 @@ namespace tabulark {
 
 struct Program;
 
-// Command10: asks for the pupil's name, fills and shows the print sheet and prints it.
-void printSheet(Program& program);
-// Form4's "閉じる".
+// The print button: asks for the pupil's name, fills and shows the print sheet and prints it.
+void fillAndPrintSheet(Program& program);
+// The print sheet's "閉じる".
 void closePrintSheet(Program& program);
 
 }  // namespace tabulark

@@ -10,19 +10,19 @@ namespace tabulark {
 // the Program on surfaces() and hands them to the main window, which shows them.
 struct ProgramPictures {
   explicit ProgramPictures(double pixelRatio = 1.0)
-      : picture1(kTableWidth, kTableHeight, pixelRatio),
-        picture2(kGraphWidth, kGraphHeight, pixelRatio),
-        sheetPicture1(kSheetTableWidth, kSheetTableHeight, pixelRatio),
-        sheetPicture2(kGraphWidth, kGraphHeight, pixelRatio),
+      : tablePicture(kTableWidth, kTableHeight, pixelRatio),
+        graphPicture(kGraphWidth, kGraphHeight, pixelRatio),
+        sheetTablePicture(kSheetTableWidth, kSheetTableHeight, pixelRatio),
+        sheetGraphPicture(kGraphWidth, kGraphHeight, pixelRatio),
         boxPlotPicture(kBoxPlotWidth, kBoxPlotHeight, pixelRatio) {}
 
-  Surfaces surfaces() { return {picture1, picture2, sheetPicture1, sheetPicture2, boxPlotPicture}; }
+  Surfaces surfaces() { return {tablePicture, graphPicture, sheetTablePicture, sheetGraphPicture, boxPlotPicture}; }
 
-  ImageSurface picture1;        // the table
-  ImageSurface picture2;        // the graph
-  ImageSurface sheetPicture1;   // the print sheet's copy of the table
-  ImageSurface sheetPicture2;   // the print sheet's copy of the graph
-  ImageSurface boxPlotPicture;  // the box plots
+  ImageSurface tablePicture;       // the table
+  ImageSurface graphPicture;       // the graph
+  ImageSurface sheetTablePicture;  // the print sheet's copy of the table
+  ImageSurface sheetGraphPicture;  // the print sheet's copy of the graph
+  ImageSurface boxPlotPicture;     // the box plots
 };
 
 }  // namespace tabulark

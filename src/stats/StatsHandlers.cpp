@@ -8,11 +8,11 @@ namespace tabulark {
 
 namespace {
 
-// Form2 and Form3 as they come fresh from their design: the value labels of Form2 hold
-// one full-width space each, those of Form3 nothing.
+// The two windows as they come fresh from their design: the value labels of data set 1's
+// hold one full-width space each, those of data set 2's nothing.
 QString freshValueText(int k) { return k == 1 ? QStringLiteral("\u3000") : QString(); }
 
-// Load of Form2 (k = 1) or Form3 (k = 2).
+// Load of the window of data set k.
 void fillStatsWindow(Program& program, int k) {
   StatsWindowModel& window = program.statsWindow(k);
   const DataSet& d = program.state.dataSet(k);
@@ -34,40 +34,41 @@ void show(Program& program, int k) {
 }  // namespace
 
 void openStatsWindow(Program& program, int k) {
-  int& open = program.state.statsWindows;
-  const int own = k == 1 ? 2 : 3;
-  const int other = k == 1 ? 3 : 2;
+  OpenStatsWindows& open = program.state.openStatsWindows;
+  const OpenStatsWindows own = k == 1 ? OpenStatsWindows::DataSet1 : OpenStatsWindows::DataSet2;
+  const OpenStatsWindows other = k == 1 ? OpenStatsWindows::DataSet2 : OpenStatsWindows::DataSet1;
   if (open == other) {
-    // Either way the pair is shown Form2 first, then Form3.
+    // Either way the pair is shown data set 1 first, then data set 2.
     show(program, 1);
     show(program, 2);
-    open = 4;
+    open = OpenStatsWindows::Both;
     return;
   }
   show(program, k);
-  if (open != 4) open = own;
+  if (open != OpenStatsWindows::Both) open = own;
 }
 
 void closeStatsWindow(Program& program, int k) {
-  int& open = program.state.statsWindows;
+  OpenStatsWindows& open = program.state.openStatsWindows;
   const int otherK = k == 1 ? 2 : 1;
-  if (open == 4) {
-    open = k == 1 ? 3 : 2;
+  if (open == OpenStatsWindows::Both) {
+    open = k == 1 ? OpenStatsWindows::DataSet2 : OpenStatsWindows::DataSet1;
     unloadWindow(program, program.statsWindow(k));
     show(program, otherK);
   } else {
-    open = 0;
+    open = OpenStatsWindows::Neither;
     unloadWindow(program, program.statsWindow(k));
-    bringForm1ToFront(program);
+    bringMainWindowToFront(program);
   }
   endIfNoWindowLeft(program);
 }
 
 void closeStatsWindowsForTable(Program& program) {
-  int& open = program.state.statsWindows;
-  if (open == 2 || open == 4) unloadWindow(program, program.form2);
-  if (open == 3 || open == 4) unloadWindow(program, program.form3);
-  open = 0;
+  OpenStatsWindows& open = program.state.openStatsWindows;
+  const bool both = open == OpenStatsWindows::Both;
+  if (both || open == OpenStatsWindows::DataSet1) unloadWindow(program, program.statsWindow1);
+  if (both || open == OpenStatsWindows::DataSet2) unloadWindow(program, program.statsWindow2);
+  open = OpenStatsWindows::Neither;
 }
 
 }  // namespace tabulark

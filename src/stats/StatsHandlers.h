@@ -4,11 +4,11 @@ namespace tabulark {
 
 struct Program;
 
-// Command8 (k = 1, Form2) and Command9 (k = 2, Form3).
+// The stats buttons: the window of data set k.
 void openStatsWindow(Program& program, int k);
-// The "閉じる" button of Form2 (k = 1) or Form3 (k = 2).
+// The "閉じる" button of the window of data set k.
 void closeStatsWindow(Program& program, int k);
-// Before every table (Command4, Command5): the open representative-value windows close.
+// Before every table (the table and graph buttons): the open representative-value windows close.
 void closeStatsWindowsForTable(Program& program);
 
 }  // namespace tabulark

@@ -306,7 +306,7 @@ QImage composeHintImage(const HintShot& shot, double ratio) {
   const auto onMain = [&](double x, double y) {
     return QPointF(layout.mainClient.left() + x * scale, layout.mainClient.top() + y * scale);
   };
-  // Command1 and Command3 stand at (16, 88) and (16, 128), 113 × 33.
+  // The two load buttons stand at (16, 88) and (16, 128), 113 × 33.
   drawArrow(p, QPointF(layout.editor[0].right() + 3, layout.editor[0].bottom() - 30), onMain(13, 104));
   drawArrow(p, QPointF(layout.editor[1].right() + 3, layout.editor[1].center().y() - 10), onMain(13, 144));
   drawArrow(p, QPointF(caption4.right(), caption4.center().y()), onMain(20, 163));

@@ -1,6 +1,6 @@
 #pragma once
 
-// The hint picture of Form5: a shot of the program's own main window over the sample files
+// The hint window's picture: a shot of the program's own main window over the sample files
 // (ui/HintShot.h), put beside the two files as an editor shows them, with captions.
 
 #include "ui/HintShot.h"

@@ -40,12 +40,12 @@ QStringList hintDataLines(int k) {
 }
 
 void finishHintProgram(Program& program) {
-  Form1Controls& f = program.form1;
-  f.command1.click();  // load "1.txt"
-  f.command3.click();  // load "2.txt"
-  f.option1.select(1); // frequency polygon
-  f.command4.click();  // the table
-  f.command5.click();  // the table afresh and the polygon
+  MainWindowControls& f = program.mainWindow;
+  f.loadButton1.click();  // load "1.txt"
+  f.loadButton2.click();  // load "2.txt"
+  f.graphKind.select(kPolygonOption);
+  f.tableButton.click();  // the table
+  f.graphButton.click();  // the table afresh and the polygon
 }
 
 HintShot hintMainWindowShot(double ratio) {

@@ -19,7 +19,7 @@ QStringList hintDataLines(int k);
 // make the table and draw the frequency polygon, all through the control models.
 void finishHintProgram(Program& program);
 
-// Form1 of a private program over the sample files, finished as above, as it would stand
+// The main window of a private program over the sample files, finished as above, as it would stand
 // on the screen: its client area (1000 × 700) and its title.
 struct HintShot {
   QImage image;

@@ -14,7 +14,7 @@ namespace {
 
 class HintWindow : public ProgramWindow {
  public:
-  explicit HintWindow(Program& program) : ProgramWindow(program, program.form5) {
+  explicit HintWindow(Program& program) : ProgramWindow(program, program.hintWindow) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Form5"));
     setColors(this, colors::white);
@@ -28,12 +28,12 @@ class HintWindow : public ProgramWindow {
     title->adjustSize();
 
     auto* close = new GraphicalButton(0x0080C0FF, this);
-    close->setText(program.form5.close.caption);
+    close->setText(program.hintWindow.close.caption);
     close->setObjectName(QStringLiteral("Command1"));
     close->setAccessibleName(close->text());
     setGothicFont(close, 12);
     close->setGeometry(twipsRect(8520, 120, 1575, 375));
-    connect(close, &QPushButton::clicked, this, [this] { program_.form5.close.click(); });
+    connect(close, &QPushButton::clicked, this, [this] { program_.hintWindow.close.click(); });
 
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));

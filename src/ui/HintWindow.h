@@ -7,7 +7,7 @@ namespace tabulark {
 struct Program;
 class ProgramWindow;
 
-// Form5: how to write a data file.
+// The hint window: how to write a data file.
 ProgramWindow* createHintWindow(Program& program);
 
 // The hint picture, 659 × 481 pixels; with `ratio` image pixels to each on a scaled screen.

@@ -70,13 +70,13 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures) : QWid
   setWindowTitle(QStringLiteral("Tabulark  by Ostrevin"));
   setObjectName(QStringLiteral("Form1"));
   setColors(this, kDarkGreen, colors::white);
-  setFixedSize(kForm1Width, kForm1Height);
+  setFixedSize(kMainWindowWidth, kMainWindowHeight);
 
   addLabel(this, "Label1", QStringLiteral("Kestrovan"), 120, 120, 36, false, kBrightGreen, kBlue);
   addLabel(this, "Label2", QStringLiteral("資料の読込"), 480, 960, 12, true, kDarkGreen, colors::white)
       ->setToolTip(plainToolTip(dataFolderTip(program_.shell.programFolder())));
-  command1_ = addButton("Command1", 240, 1320, 1695, 495, 12, 0x0080C0FF);
-  command3_ = addButton("Command3", 240, 1920, 1695, 495, 12, 0x00FFFF00);
+  loadButton1_ = addButton("Command1", 240, 1320, 1695, 495, 12, 0x0080C0FF);
+  loadButton2_ = addButton("Command3", 240, 1920, 1695, 495, 12, 0x00FFFF00);
   addLabel(this, "Label5", QStringLiteral("資料の選択"), 360, 2640, 12, true, kDarkGreen, colors::white);
 
   QWidget* shape1 = addArea(this, "Shape1", twipsRect(120, 3000, 1935, 855), colors::white);
@@ -89,9 +89,9 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures) : QWid
     box->setGeometry(twipsRect(240, i == 0 ? 3120 : 3480, 1695, 255));
     const int index = i;
     connect(box, &QCheckBox::clicked, this, [this, index](bool checked) {
-      program_.form1.check1[static_cast<std::size_t>(index)].setValue(checked ? 1 : 0);
+      program_.mainWindow.dataSetChecks[static_cast<std::size_t>(index)].setValue(checked ? 1 : 0);
     });
-    check1_[i] = box;
+    dataSetChecks_[i] = box;
   }
 
   addLabel(this, "Label4", QStringLiteral("最初の値"), 360, 4080, 12, true, kDarkGreen, colors::white);
@@ -106,38 +106,38 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures) : QWid
     connect(edit, &QLineEdit::textEdited, this, [&model](const QString& text) { model.text = text; });
     return edit;
   };
-  text1_ = makeText("Text1", 4440, QStringLiteral("最初の値"), program_.form1.text1);
-  text2_ = makeText("Text2", 5280, QStringLiteral("階級の幅"), program_.form1.text2);
+  startBox_ = makeText("Text1", 4440, QStringLiteral("最初の値"), program_.mainWindow.startBox);
+  widthBox_ = makeText("Text2", 5280, QStringLiteral("階級の幅"), program_.mainWindow.widthBox);
 
   addArea(this, "Line2", QRect(8, 391, 128, 3), colors::white);
   addLabel(this, "Label12", QStringLiteral("代表値の表示"), 360, 6120, 12, true, kDarkGreen, colors::white);
-  command8_ = addButton("Command8", 240, 6600, 1695, 495, 12, 0x0080C0FF);
-  command9_ = addButton("Command9", 240, 7200, 1695, 495, 12, 0x00FFFF80);
+  statsButton1_ = addButton("Command8", 240, 6600, 1695, 495, 12, 0x0080C0FF);
+  statsButton2_ = addButton("Command9", 240, 7200, 1695, 495, 12, 0x00FFFF80);
   addArea(this, "Line1", QRect(8, 527, 128, 3), colors::white);
   addLabel(this, "Label10_0", QStringLiteral("資料の表示"), 360, 8160, 12, true, kDarkGreen, kBrightGreen);
   addLabel(this, "Label10_1", QStringLiteral("作成・修正"), 600, 8520, 12, true, kDarkGreen, kBrightGreen);
-  command6_ = addButton("Command6", 240, 8880, 1695, 375, 12, 0x000080FF);
-  command7_ = addButton("Command7", 240, 9360, 1695, 375, 12, 0x00C0C000);
-  command11_ = addButton("Command11", 840, 9960, 1095, 375, 9, 0x0080FFFF);
+  editButton1_ = addButton("Command6", 240, 8880, 1695, 375, 12, 0x000080FF);
+  editButton2_ = addButton("Command7", 240, 9360, 1695, 375, 12, 0x00C0C000);
+  hintButton_ = addButton("Command11", 840, 9960, 1095, 375, 9, 0x0080FFFF);
 
-  picture1_ = new PictureBox(pictures.picture1, QStringLiteral("度数分布表"), this);
-  picture1_->setObjectName(QStringLiteral("Picture1"));
-  picture1_->setGeometry(twipsRect(2160, 960, 4935, 9375));
-  command4_ = addButton("Command4", 3960, 240, 2295, 615, 12, 0x00C0C0FF);
+  tablePicture_ = new PictureBox(pictures.tablePicture, QStringLiteral("度数分布表"), this);
+  tablePicture_->setObjectName(QStringLiteral("Picture1"));
+  tablePicture_->setGeometry(twipsRect(2160, 960, 4935, 9375));
+  tableButton_ = addButton("Command4", 3960, 240, 2295, 615, 12, 0x00C0C0FF);
 
-  check2_ = new QCheckBox(this);
-  check2_->setObjectName(QStringLiteral("Check2"));
-  setGothicFont(check2_, 9.75);
-  setColors(check2_, 0x00C0C0FF, colors::black);
-  check2_->setGeometry(twipsRect(6360, 480, 1095, 375));
-  connect(check2_, &QCheckBox::clicked, this, [this](bool checked) {
-    program_.form1.check2.setValue(checked ? 1 : 0);
+  relativeCheck_ = new QCheckBox(this);
+  relativeCheck_->setObjectName(QStringLiteral("Check2"));
+  setGothicFont(relativeCheck_, 9.75);
+  setColors(relativeCheck_, 0x00C0C0FF, colors::black);
+  relativeCheck_->setGeometry(twipsRect(6360, 480, 1095, 375));
+  connect(relativeCheck_, &QCheckBox::clicked, this, [this](bool checked) {
+    program_.mainWindow.relativeCheck.setValue(checked ? 1 : 0);
   });
 
-  picture2_ = new PictureBox(pictures.picture2, QStringLiteral("グラフ"), this);
-  picture2_->setObjectName(QStringLiteral("Picture2"));
-  picture2_->setGeometry(twipsRect(7200, 960, 7575, 9375));
-  command5_ = addButton("Command5", 7680, 240, 2775, 615, 12, 0x0080FF80);
+  graphPicture_ = new PictureBox(pictures.graphPicture, QStringLiteral("グラフ"), this);
+  graphPicture_->setObjectName(QStringLiteral("Picture2"));
+  graphPicture_->setGeometry(twipsRect(7200, 960, 7575, 9375));
+  graphButton_ = addButton("Command5", 7680, 240, 2775, 615, 12, 0x0080FF80);
 
   auto* group = new QButtonGroup(this);
   for (int i = 0; i < 2; ++i) {
@@ -149,19 +149,19 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures) : QWid
     group->addButton(option, i);
     const int index = i;
     connect(option, &QRadioButton::clicked, this, [this, index] {
-      program_.form1.option1.select(index);
+      program_.mainWindow.graphKind.select(index);
     });
-    option1_[i] = option;
+    graphKindOptions_[i] = option;
   }
-  command10_ = addButton("Command10", 12600, 240, 975, 615, 12, 0x00FFC0FF);
-  command2_ = addButton("Command2", 13800, 240, 975, 615, 14.25, 0x00FFC0C0);
+  printButton_ = addButton("Command10", 12600, 240, 975, 615, 12, 0x00FFC0FF);
+  quitButton_ = addButton("Command2", 13800, 240, 975, 615, 14.25, 0x00FFC0C0);
 
-  Form1Controls& f = program_.form1;
+  MainWindowControls& f = program_.mainWindow;
   const std::pair<QPushButton*, ButtonModel*> buttons[] = {
-      {command1_, &f.command1}, {command2_, &f.command2}, {command3_, &f.command3},
-      {command4_, &f.command4}, {command5_, &f.command5}, {command6_, &f.command6},
-      {command7_, &f.command7}, {command8_, &f.command8}, {command9_, &f.command9},
-      {command10_, &f.command10}, {command11_, &f.command11}};
+      {loadButton1_, &f.loadButton1}, {quitButton_, &f.quitButton}, {loadButton2_, &f.loadButton2},
+      {tableButton_, &f.tableButton}, {graphButton_, &f.graphButton}, {editButton1_, &f.editButton1},
+      {editButton2_, &f.editButton2}, {statsButton1_, &f.statsButton1}, {statsButton2_, &f.statsButton2},
+      {printButton_, &f.printButton}, {hintButton_, &f.hintButton}};
   for (const auto& [button, model] : buttons) {
     const ButtonModel* m = model;
     connect(button, &QAbstractButton::clicked, this, [m] { m->click(); });
@@ -176,14 +176,14 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures) : QWid
 }
 
 void MainWindow::addWindows(const ProgramPictures& pictures) {
-  const ImageSurface& sheet1 = pictures.sheetPicture1;
-  const ImageSurface& sheet2 = pictures.sheetPicture2;
+  const ImageSurface& sheet1 = pictures.sheetTablePicture;
+  const ImageSurface& sheet2 = pictures.sheetGraphPicture;
   const ImageSurface& boxPlot = pictures.boxPlotPicture;
   const std::pair<const WindowModel*, std::function<ProgramWindow*()>> makers[] = {
-      {&program_.form2, [this] { return createStatsWindow(program_, 1); }},
-      {&program_.form3, [this] { return createStatsWindow(program_, 2); }},
-      {&program_.form4, [this, &sheet1, &sheet2] { return createPrintSheetWindow(program_, sheet1, sheet2); }},
-      {&program_.form5, [this] { return createHintWindow(program_); }},
+      {&program_.statsWindow1, [this] { return createStatsWindow(program_, 1); }},
+      {&program_.statsWindow2, [this] { return createStatsWindow(program_, 2); }},
+      {&program_.printSheet, [this, &sheet1, &sheet2] { return createPrintSheetWindow(program_, sheet1, sheet2); }},
+      {&program_.hintWindow, [this] { return createHintWindow(program_); }},
       {&program_.cumulativeTable, [this] { return createCumulativeTableWindow(program_); }},
       {&program_.boxPlot, [this, &boxPlot] { return createBoxPlotWindow(program_, boxPlot); }},
   };
@@ -198,8 +198,8 @@ void MainWindow::addWindows(const ProgramPictures& pictures) {
 }
 
 void MainWindow::addFollowingWindows() {
-  picture1_->setMenu(&program_.form1.picture1Menu);
-  picture2_->setMenu(&program_.form1.picture2Menu);
+  tablePicture_->setMenu(&program_.mainWindow.tableMenu);
+  graphPicture_->setMenu(&program_.mainWindow.graphMenu);
 }
 
 MainWindow::~MainWindow() {
@@ -220,41 +220,41 @@ QPushButton* MainWindow::addButton(const char* name, int left, int top, int widt
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
-  closeForm1ByTitleBar(program_);
+  closeMainWindowByTitleBar(program_);
 }
 
 void MainWindow::refresh() {
-  const Form1Controls& f = program_.form1;
+  const MainWindowControls& f = program_.mainWindow;
   const std::pair<QPushButton*, const ButtonModel*> buttons[] = {
-      {command1_, &f.command1}, {command2_, &f.command2}, {command3_, &f.command3},
-      {command4_, &f.command4}, {command5_, &f.command5}, {command6_, &f.command6},
-      {command7_, &f.command7}, {command8_, &f.command8}, {command9_, &f.command9},
-      {command10_, &f.command10}, {command11_, &f.command11}};
+      {loadButton1_, &f.loadButton1}, {quitButton_, &f.quitButton}, {loadButton2_, &f.loadButton2},
+      {tableButton_, &f.tableButton}, {graphButton_, &f.graphButton}, {editButton1_, &f.editButton1},
+      {editButton2_, &f.editButton2}, {statsButton1_, &f.statsButton1}, {statsButton2_, &f.statsButton2},
+      {printButton_, &f.printButton}, {hintButton_, &f.hintButton}};
   for (const auto& [button, model] : buttons) {
     setCaption(button, model->caption);
     button->setEnabled(model->enabled);
   }
   for (int i = 0; i < 2; ++i) {
-    const CheckBoxModel& m = f.check1[static_cast<std::size_t>(i)];
-    const QSignalBlocker block(check1_[i]);
-    setCaption(check1_[i], m.caption);
-    check1_[i]->setChecked(m.ticked());
-    check1_[i]->setEnabled(m.enabled);
-    const QSignalBlocker blockOption(option1_[i]);
-    setCaption(option1_[i], f.option1.captions[static_cast<std::size_t>(i)]);
-    option1_[i]->setChecked(f.option1.isSelected(i));
-    option1_[i]->setEnabled(f.option1.enabled[static_cast<std::size_t>(i)]);
+    const CheckBoxModel& m = f.dataSetChecks[static_cast<std::size_t>(i)];
+    const QSignalBlocker block(dataSetChecks_[i]);
+    setCaption(dataSetChecks_[i], m.caption);
+    dataSetChecks_[i]->setChecked(m.ticked());
+    dataSetChecks_[i]->setEnabled(m.enabled);
+    const QSignalBlocker blockOption(graphKindOptions_[i]);
+    setCaption(graphKindOptions_[i], f.graphKind.captions[static_cast<std::size_t>(i)]);
+    graphKindOptions_[i]->setChecked(f.graphKind.isSelected(i));
+    graphKindOptions_[i]->setEnabled(f.graphKind.enabled[static_cast<std::size_t>(i)]);
   }
   {
-    const QSignalBlocker block(check2_);
-    setCaption(check2_, f.check2.caption);
-    check2_->setChecked(f.check2.ticked());
-    check2_->setEnabled(f.check2.enabled);
+    const QSignalBlocker block(relativeCheck_);
+    setCaption(relativeCheck_, f.relativeCheck.caption);
+    relativeCheck_->setChecked(f.relativeCheck.ticked());
+    relativeCheck_->setEnabled(f.relativeCheck.enabled);
   }
-  if (text1_->text() != f.text1.text) text1_->setText(f.text1.text);
-  if (text2_->text() != f.text2.text) text2_->setText(f.text2.text);
-  picture1_->update();
-  picture2_->update();
+  if (startBox_->text() != f.startBox.text) startBox_->setText(f.startBox.text);
+  if (widthBox_->text() != f.widthBox.text) widthBox_->setText(f.widthBox.text);
+  tablePicture_->update();
+  graphPicture_->update();
   syncWindows();
 }
 
@@ -282,8 +282,8 @@ void MainWindow::syncWindows() {
       }
     }
   }
-  if (seenForm1Raise_ != program_.form1.raiseCount) {
-    seenForm1Raise_ = program_.form1.raiseCount;
+  if (seenMainWindowRaise_ != program_.mainWindow.raiseCount) {
+    seenMainWindowRaise_ = program_.mainWindow.raiseCount;
     raise();
     activateWindow();
   }

@@ -19,7 +19,7 @@ struct ProgramPictures;
 class PictureBox;
 class ProgramWindow;
 
-// Form1. It shows the control models of the program and passes every click on to the
+// The main window. It shows the control models of the program and passes every click on to the
 // models; once a click is done (Program::clickDone) it shows the models again and keeps the
 // other windows in step.
 class MainWindow : public QWidget {
@@ -39,7 +39,7 @@ class MainWindow : public QWidget {
   ProgramWindow* windowOf(const WindowModel& model) const;
 
  protected:
-  // Closed by its title-bar box, Form1 goes for good; the other windows stay.
+  // Closed by its title-bar box, the main window goes for good; the other windows stay.
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -60,18 +60,18 @@ class MainWindow : public QWidget {
 
   Program& program_;
   std::vector<WindowSlot> windows_;
-  int seenForm1Raise_ = 0;
+  int seenMainWindowRaise_ = 0;
   bool syncing_ = false;
 
-  QPushButton *command1_, *command2_, *command3_, *command4_, *command5_, *command6_, *command7_,
-      *command8_, *command9_, *command10_, *command11_;
-  QCheckBox* check1_[2];
-  QCheckBox* check2_;
-  QRadioButton* option1_[2];
-  QLineEdit* text1_;
-  QLineEdit* text2_;
-  PictureBox* picture1_;
-  PictureBox* picture2_;
+  QPushButton *loadButton1_, *quitButton_, *loadButton2_, *tableButton_, *graphButton_, *editButton1_, *editButton2_,
+      *statsButton1_, *statsButton2_, *printButton_, *hintButton_;
+  QCheckBox* dataSetChecks_[2];
+  QCheckBox* relativeCheck_;
+  QRadioButton* graphKindOptions_[2];
+  QLineEdit* startBox_;
+  QLineEdit* widthBox_;
+  PictureBox* tablePicture_;
+  PictureBox* graphPicture_;
 };
 
 }  // namespace tabulark

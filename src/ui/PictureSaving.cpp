@@ -19,7 +19,7 @@ const QImage* imageOf(const Surface& picture) {
   return surface != nullptr ? &surface->image() : nullptr;
 }
 
-// Dialogs stand over the window the user is working in: the box-plot window or Form1.
+// Dialogs stand over the window the user is working in: the box-plot window or the main window.
 QWidget* dialogOwner(QWidget* fallback) {
   QWidget* active = QApplication::activeWindow();
   return active != nullptr ? active : fallback;

@@ -11,17 +11,17 @@ namespace tabulark {
 
 namespace {
 
-// Form4: the print sheet on screen, just as it is printed.
+// The print sheet on screen, just as it is printed.
 class PrintSheetWindow : public ProgramWindow {
  public:
-  PrintSheetWindow(Program& program, const ImageSurface& sheetPicture1, const ImageSurface& sheetPicture2)
-      : ProgramWindow(program, program.form4),
-        page_(new SheetPage(program.form4, sheetPicture1, sheetPicture2, this)) {
+  PrintSheetWindow(Program& program, const ImageSurface& sheetTablePicture, const ImageSurface& sheetGraphPicture)
+      : ProgramWindow(program, program.printSheet),
+        page_(new SheetPage(program.printSheet, sheetTablePicture, sheetGraphPicture, this)) {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("印刷\u3000by Ostrevin"));
     setColors(this, colors::white);
     setFixedSize(page_->size());
-    connect(page_->closeButton(), &QPushButton::clicked, this, [this] { program_.form4.close.click(); });
+    connect(page_->closeButton(), &QPushButton::clicked, this, [this] { program_.printSheet.close.click(); });
   }
 
   void refresh() override { page_->refresh(); }
@@ -32,9 +32,9 @@ class PrintSheetWindow : public ProgramWindow {
 
 }  // namespace
 
-ProgramWindow* createPrintSheetWindow(Program& program, const ImageSurface& sheetPicture1,
-                                      const ImageSurface& sheetPicture2) {
-  return new PrintSheetWindow(program, sheetPicture1, sheetPicture2);
+ProgramWindow* createPrintSheetWindow(Program& program, const ImageSurface& sheetTablePicture,
+                                      const ImageSurface& sheetGraphPicture) {
+  return new PrintSheetWindow(program, sheetTablePicture, sheetGraphPicture);
 }
 
 }  // namespace tabulark

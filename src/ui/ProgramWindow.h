@@ -7,7 +7,7 @@ namespace tabulark {
 struct Program;
 struct WindowModel;
 
-// A window other than Form1. It shows its model; closing it by its title-bar box unloads
+// A window other than the main window. It shows its model; closing it by its title-bar box unloads
 // it without running any of the program's handlers (and ends the program if it was the
 // last window).
 class ProgramWindow : public QWidget {

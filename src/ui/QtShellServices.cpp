@@ -18,8 +18,8 @@ QString withLineBreaks(QString prompt) {
   return prompt;
 }
 
-QtShellServices::QtShellServices(const ImageSurface& sheetPicture1, const ImageSurface& sheetPicture2)
-    : sheetPicture1_(sheetPicture1), sheetPicture2_(sheetPicture2) {}
+QtShellServices::QtShellServices(const ImageSurface& sheetTablePicture, const ImageSurface& sheetGraphPicture)
+    : sheetTablePicture_(sheetTablePicture), sheetGraphPicture_(sheetGraphPicture) {}
 
 // A prompt may carry a file's or the user's text (a path, for one): it is shown as it
 // stands, never read as markup.

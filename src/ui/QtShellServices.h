@@ -13,7 +13,7 @@ class ImageSurface;
 // associated applications and the printer.
 class QtShellServices : public ShellServices {
  public:
-  QtShellServices(const ImageSurface& sheetPicture1, const ImageSurface& sheetPicture2);
+  QtShellServices(const ImageSurface& sheetTablePicture, const ImageSurface& sheetGraphPicture);
 
   // The window that message and input boxes belong to.
   void setDialogParent(QWidget* parent) { parent_ = parent; }
@@ -34,8 +34,8 @@ class QtShellServices : public ShellServices {
   void copyTable(const QString& tabText, const QString& html) override;
 
  private:
-  const ImageSurface& sheetPicture1_;
-  const ImageSurface& sheetPicture2_;
+  const ImageSurface& sheetTablePicture_;
+  const ImageSurface& sheetGraphPicture_;
   QPointer<QWidget> parent_;
   QString folder_;
 };

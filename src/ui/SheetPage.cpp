@@ -28,8 +28,8 @@ void setText(QLabel* label, const QString& text, bool autoSize) {
 
 }  // namespace
 
-SheetPage::SheetPage(const PrintSheetModel& sheet, const ImageSurface& sheetPicture1,
-                     const ImageSurface& sheetPicture2, QWidget* parent)
+SheetPage::SheetPage(const PrintSheetModel& sheet, const ImageSurface& sheetTablePicture,
+                     const ImageSurface& sheetGraphPicture, QWidget* parent)
     : QWidget(parent), sheet_(sheet) {
   setObjectName(QStringLiteral("SheetPage"));
   setColors(this, colors::white);
@@ -104,12 +104,12 @@ SheetPage::SheetPage(const PrintSheetModel& sheet, const ImageSurface& sheetPict
   close_->setAutoDefault(false);
   close_->setGeometry(twipsRect(4560, 5160, 1335, 375));
 
-  auto* table = new PictureBox(sheetPicture1, QStringLiteral("度数分布表"), this);
+  auto* table = new PictureBox(sheetTablePicture, QStringLiteral("度数分布表"), this);
   table->setObjectName(QStringLiteral("Picture1"));
-  table->setGeometry(twipsToPixels(6600), twipsToPixels(120), sheetPicture1.width(), sheetPicture1.height());
-  auto* graph = new PictureBox(sheetPicture2, QStringLiteral("グラフ"), this);
+  table->setGeometry(twipsToPixels(6600), twipsToPixels(120), sheetTablePicture.width(), sheetTablePicture.height());
+  auto* graph = new PictureBox(sheetGraphPicture, QStringLiteral("グラフ"), this);
   graph->setObjectName(QStringLiteral("Picture2"));
-  graph->setGeometry(twipsToPixels(0), twipsToPixels(5760), sheetPicture2.width(), sheetPicture2.height());
+  graph->setGeometry(twipsToPixels(0), twipsToPixels(5760), sheetGraphPicture.width(), sheetGraphPicture.height());
   // The two pictures overlap (x 440 to 505, the graph's top right against the table's lower left).
   // The table stays on top: there it shows its class bounds and total, where the graph has only
   // the empty top of its grid.

@@ -18,7 +18,7 @@ class ImageSurface;
 class SheetPage : public QWidget {
   Q_OBJECT
  public:
-  SheetPage(const PrintSheetModel& sheet, const ImageSurface& sheetPicture1, const ImageSurface& sheetPicture2,
+  SheetPage(const PrintSheetModel& sheet, const ImageSurface& sheetTablePicture, const ImageSurface& sheetGraphPicture,
             QWidget* parent = nullptr);
 
   // Shows the sheet model's current texts.

@@ -29,10 +29,10 @@ QWidget* sheetWindow() {
 
 }  // namespace
 
-bool printSheetPage(QPagedPaintDevice& device, const PrintSheetModel& sheet, const ImageSurface& sheetPicture1,
-                    const ImageSurface& sheetPicture2) {
+bool printSheetPage(QPagedPaintDevice& device, const PrintSheetModel& sheet, const ImageSurface& sheetTablePicture,
+                    const ImageSurface& sheetGraphPicture) {
   // A page of its own, never shown, so that printing does not depend on the window.
-  SheetPage page(sheet, sheetPicture1, sheetPicture2);
+  SheetPage page(sheet, sheetTablePicture, sheetGraphPicture);
   page.ensurePolished();
 
   QPainter painter;
@@ -46,15 +46,15 @@ bool printSheetPage(QPagedPaintDevice& device, const PrintSheetModel& sheet, con
   return painter.end();  // ends the document: the page goes out
 }
 
-bool saveSheetAsPdf(const QString& path, const PrintSheetModel& sheet, const ImageSurface& sheetPicture1,
-                    const ImageSurface& sheetPicture2) {
+bool saveSheetAsPdf(const QString& path, const PrintSheetModel& sheet, const ImageSurface& sheetTablePicture,
+                    const ImageSurface& sheetGraphPicture) {
   QPdfWriter writer(path);
   writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                                    QPageLayout::Millimeter));
   writer.setResolution(600);
   writer.setTitle(QStringLiteral("印刷"));
   writer.setCreator(QStringLiteral("Tabulark"));
-  return printSheetPage(writer, sheet, sheetPicture1, sheetPicture2);
+  return printSheetPage(writer, sheet, sheetTablePicture, sheetGraphPicture);
 }
 
 QString proposedPdfPath(const QString& folder) {
@@ -71,7 +71,7 @@ void QtShellServices::printSheet(const PrintSheetModel& sheet) {
     QPrinter printer(printerInfo, QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("印刷"));
     // Failures of the printer are its own to report.
-    printSheetPage(printer, sheet, sheetPicture1_, sheetPicture2_);
+    printSheetPage(printer, sheet, sheetTablePicture_, sheetGraphPicture_);
     return;
   }
 
@@ -81,7 +81,7 @@ void QtShellServices::printSheet(const PrintSheetModel& sheet) {
       chooseSavePath(over != nullptr ? over : parent_.data(), QStringLiteral("PDF として保存"),
                      QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"), proposedPdfPath(programFolder()));
   if (path.isEmpty()) return;
-  if (!saveSheetAsPdf(path, sheet, sheetPicture1_, sheetPicture2_))
+  if (!saveSheetAsPdf(path, sheet, sheetTablePicture_, sheetGraphPicture_))
     showMessage(QStringLiteral("PDF ファイルを保存できませんでした。") + QLatin1Char('\r') + path, QStringLiteral("印刷"));
 }
 

@@ -13,12 +13,12 @@ class ImageSurface;
 // Draws the print sheet as one page on `device` (a printer or a PDF writer), scaled to
 // fit the paper with its proportions kept, and ends the document. False when the device
 // could not be opened for painting.
-bool printSheetPage(QPagedPaintDevice& device, const PrintSheetModel& sheet, const ImageSurface& sheetPicture1,
-                    const ImageSurface& sheetPicture2);
+bool printSheetPage(QPagedPaintDevice& device, const PrintSheetModel& sheet, const ImageSurface& sheetTablePicture,
+                    const ImageSurface& sheetGraphPicture);
 
 // Writes the print sheet as a one-page A4 PDF file. False when the file cannot be written.
-bool saveSheetAsPdf(const QString& path, const PrintSheetModel& sheet, const ImageSurface& sheetPicture1,
-                    const ImageSurface& sheetPicture2);
+bool saveSheetAsPdf(const QString& path, const PrintSheetModel& sheet, const ImageSurface& sheetTablePicture,
+                    const ImageSurface& sheetGraphPicture);
 
 // The file a save dialog proposes for the sheet: "印刷.pdf" in `folder`, or "印刷 (2).pdf"
 // and so on when that file is there already.

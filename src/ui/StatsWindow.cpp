@@ -18,7 +18,7 @@ constexpr Color kPaleOrange = 0x00C0E0FF;
 constexpr Color kPaleCyan = 0x00FFFFC0;
 constexpr Color kValueBack = 0x0080FFFF;
 
-// Form2 (data set 1) and Form3 (data set 2): the representative values of one data set.
+// The window of the representative values of one data set.
 class StatsWindow : public ProgramWindow {
  public:
   StatsWindow(Program& program, int k)

@@ -5,7 +5,7 @@ namespace tabulark {
 struct Program;
 class ProgramWindow;
 
-// Form2 (k = 1) or Form3 (k = 2).
+// The window of the representative values of data set k.
 ProgramWindow* createStatsWindow(Program& program, int k);
 
 }  // namespace tabulark

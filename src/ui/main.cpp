@@ -96,7 +96,7 @@ int main(int argc, char* argv[]) {
 
   // The pictures have the pixels of the finest screen (two to a pixel at 200 %).
   ProgramPictures pictures(app.devicePixelRatio());
-  QtShellServices shell(pictures.sheetPicture1, pictures.sheetPicture2);
+  QtShellServices shell(pictures.sheetTablePicture, pictures.sheetGraphPicture);
   const DataFolder dataFolder = prepareDataFolder(dataFolderPlaces(command.folder));
   shell.setProgramFolder(dataFolder.folder);
   Program program(shell, pictures.surfaces());

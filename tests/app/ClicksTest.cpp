@@ -33,16 +33,16 @@ struct Loaded : TestProgram {
   Loaded() {
     writeDataLines(1, {QStringLiteral("身長(cm) 1組(人)"), "150", "152", "161", "158", "149"});
     writeDataLines(2, {QStringLiteral("身長(cm) 2組(人)"), "155", "147", "163"});
-    form1().command1.click();
-    form1().command3.click();
+    mainWindow().loadButton1.click();
+    mainWindow().loadButton2.click();
     setClasses("140", "5");
-    form1().command5.click();
-    form1().command8.click();
-    form1().command9.click();
+    mainWindow().graphButton.click();
+    mainWindow().statsButton1.click();
+    mainWindow().statsButton2.click();
   }
   void setClasses(const char* start, const char* width) {
-    form1().text1.text = QString::fromLatin1(start);
-    form1().text2.text = QString::fromLatin1(width);
+    mainWindow().startBox.text = QString::fromLatin1(start);
+    mainWindow().widthBox.text = QString::fromLatin1(width);
   }
 };
 
@@ -64,21 +64,21 @@ TEST(Clicks, WhatFollowsATable) {
       {"Command5 refused", true, "140", "0", true, false, Graph::EmptyFrame},
       {"Command5, first value above the largest", true, "200", "5", false, false, Graph::EmptyFrame},
   };
-  const std::vector<std::string> emptyFrame = shown(TestProgram().picture2);
+  const std::vector<std::string> emptyFrame = shown(TestProgram().graphPicture);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Loaded t;
-    ASSERT_EQ(t.state().statsWindows, 4);
-    const std::vector<std::string> graphBefore = shown(t.picture2);
+    ASSERT_EQ(t.state().openStatsWindows, OpenStatsWindows::Both);
+    const std::vector<std::string> graphBefore = shown(t.graphPicture);
     ASSERT_NE(graphBefore, emptyFrame);
     t.setClasses(c.start, c.width);
-    (c.graphButton ? t.form1().command5 : t.form1().command4).click();
+    (c.graphButton ? t.mainWindow().graphButton : t.mainWindow().tableButton).click();
 
     EXPECT_EQ(t.shell.messages.size(), c.refused ? 1U : 0U);
-    EXPECT_FALSE(t.program.form2.loaded);
-    EXPECT_FALSE(t.program.form3.loaded);
-    EXPECT_EQ(t.state().statsWindows, 0);
-    const std::vector<std::string> graph = shown(t.picture2);
+    EXPECT_FALSE(t.program.statsWindow1.loaded);
+    EXPECT_FALSE(t.program.statsWindow2.loaded);
+    EXPECT_EQ(t.state().openStatsWindows, OpenStatsWindows::Neither);
+    const std::vector<std::string> graph = shown(t.graphPicture);
     switch (c.graph) {
       case Graph::Kept: EXPECT_EQ(graph, graphBefore); break;
       case Graph::EmptyFrame: EXPECT_EQ(graph, emptyFrame); break;
@@ -91,7 +91,7 @@ TEST(Clicks, WhatFollowsATable) {
     ASSERT_NE(t.program.cumulativeTable.madeFrom, nullptr);
     EXPECT_EQ(t.program.cumulativeTable.madeFrom->classCount, t.state().classCount);
     EXPECT_EQ(t.state().classCount >= 1, c.classes);
-    EXPECT_EQ(t.program.form1.picture1Menu.items[0].enabled, c.classes);
+    EXPECT_EQ(t.program.mainWindow.tableMenu.items[0].enabled, c.classes);
   }
 }
 
@@ -105,31 +105,31 @@ TEST(Clicks, EveryClickIsDoneOnceAfterItsSteps) {
     std::function<bool(Loaded&)> stepsDone;
     int done;
   } cases[] = {
-      {"Command1 ticks Check1 on the way", [](Loaded& t) { t.form1().check1[0].setValue(0); },
-       [](Loaded& t) { t.form1().command1.click(); },
-       [](Loaded& t) { return t.form1().check1[0].ticked() && t.program.boxPlot.columns.size() == 3; }, 1},
+      {"Command1 ticks Check1 on the way", [](Loaded& t) { t.mainWindow().dataSetChecks[0].setValue(0); },
+       [](Loaded& t) { t.mainWindow().loadButton1.click(); },
+       [](Loaded& t) { return t.mainWindow().dataSetChecks[0].ticked() && t.program.boxPlot.columns.size() == 3; }, 1},
       {"Check1 unticked",
        {},
-       [](Loaded& t) { t.form1().check1[1].setValue(0); },
+       [](Loaded& t) { t.mainWindow().dataSetChecks[1].setValue(0); },
        [](Loaded& t) { return t.program.boxPlot.columns.size() == 2; },
        1},
-      {"Check2 selects Option1(1) on the way", [](Loaded& t) { t.form1().option1.select(0); },
-       [](Loaded& t) { t.form1().check2.setValue(1); },
-       [](Loaded& t) { return t.form1().option1.selected == 1 && !t.form1().option1.enabled[0]; }, 1},
+      {"Check2 selects Option1(1) on the way", [](Loaded& t) { t.mainWindow().graphKind.select(0); },
+       [](Loaded& t) { t.mainWindow().relativeCheck.setValue(1); },
+       [](Loaded& t) { return t.mainWindow().graphKind.selected == 1 && !t.mainWindow().graphKind.enabled[0]; }, 1},
       {"Option1(0)",
        {},
-       [](Loaded& t) { t.form1().option1.select(0); },
-       [](Loaded& t) { return t.form1().command5.caption == QStringLiteral("【ヒストグラム】作成"); },
+       [](Loaded& t) { t.mainWindow().graphKind.select(0); },
+       [](Loaded& t) { return t.mainWindow().graphButton.caption == QStringLiteral("【ヒストグラム】作成"); },
        1},
       {"Command4",
        {},
-       [](Loaded& t) { t.form1().command4.click(); },
-       [](Loaded& t) { return t.state().statsWindows == 0 && t.program.form1.picture1Menu.items[0].enabled; },
+       [](Loaded& t) { t.mainWindow().tableButton.click(); },
+       [](Loaded& t) { return t.state().openStatsWindows == OpenStatsWindows::Neither && t.program.mainWindow.tableMenu.items[0].enabled; },
        1},
       {"the table's menu: copy",
        {},
-       [](Loaded& t) { t.program.form1.picture1Menu.items[1].click(); },
-       [](Loaded& t) { return t.shell.copiedPictures == std::vector<const Surface*>{&t.picture1}; },
+       [](Loaded& t) { t.program.mainWindow.tableMenu.items[1].click(); },
+       [](Loaded& t) { return t.shell.copiedPictures == std::vector<const Surface*>{&t.tablePicture}; },
        1},
       {"the box plots' menu: save",
        {},
@@ -140,31 +140,31 @@ TEST(Clicks, EveryClickIsDoneOnceAfterItsSteps) {
        1},
       {"the box plots' close button",
        [](Loaded& t) {
-         t.program.form1.picture2Menu.items[0].click();
+         t.program.mainWindow.graphMenu.items[0].click();
          ASSERT_TRUE(t.program.boxPlot.loaded);
        },
        [](Loaded& t) { t.program.boxPlot.close.click(); }, [](Loaded& t) { return !t.program.boxPlot.loaded; }, 1},
       {"Form2's close button shows Form3 alone",
        {},
-       [](Loaded& t) { t.program.form2.close.click(); },
-       [](Loaded& t) { return !t.program.form2.loaded && t.state().statsWindows == 3; },
+       [](Loaded& t) { t.program.statsWindow1.close.click(); },
+       [](Loaded& t) { return !t.program.statsWindow1.loaded && t.state().openStatsWindows == OpenStatsWindows::DataSet2; },
        1},
       {"the print sheet's close button",
        [](Loaded& t) {
          t.shell.answers.push_back(QStringLiteral("A"));
-         t.form1().command10.click();
-         ASSERT_TRUE(t.program.form4.loaded);
+         t.mainWindow().printButton.click();
+         ASSERT_TRUE(t.program.printSheet.loaded);
        },
-       [](Loaded& t) { t.program.form4.close.click(); }, [](Loaded& t) { return !t.program.form4.loaded; }, 1},
+       [](Loaded& t) { t.program.printSheet.close.click(); }, [](Loaded& t) { return !t.program.printSheet.loaded; }, 1},
       {"the hint window's close button",
        [](Loaded& t) {
-         t.form1().command11.click();
-         ASSERT_TRUE(t.program.form5.loaded);
+         t.mainWindow().hintButton.click();
+         ASSERT_TRUE(t.program.hintWindow.loaded);
        },
-       [](Loaded& t) { t.program.form5.close.click(); }, [](Loaded& t) { return !t.program.form5.loaded; }, 1},
-      {"Command8 disabled", [](Loaded& t) { t.form1().command8.enabled = false; },
-       [](Loaded& t) { t.form1().command8.click(); }, [](Loaded&) { return true; }, 0},
-      {"Check2 set to its value", {}, [](Loaded& t) { t.form1().check2.setValue(0); }, [](Loaded&) { return true; }, 0},
+       [](Loaded& t) { t.program.hintWindow.close.click(); }, [](Loaded& t) { return !t.program.hintWindow.loaded; }, 1},
+      {"Command8 disabled", [](Loaded& t) { t.mainWindow().statsButton1.enabled = false; },
+       [](Loaded& t) { t.mainWindow().statsButton1.click(); }, [](Loaded&) { return true; }, 0},
+      {"Check2 set to its value", {}, [](Loaded& t) { t.mainWindow().relativeCheck.setValue(0); }, [](Loaded&) { return true; }, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

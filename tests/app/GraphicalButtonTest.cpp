@@ -83,8 +83,8 @@ const ButtonCase kButtons[] = {
 class GraphicalButtons : public ::testing::Test {
  protected:
   GraphicalButtons() {
-    w.program.form1.command8.enabled = true;
-    w.program.form1.command9.enabled = true;
+    w.program.mainWindow.statsButton1.enabled = true;
+    w.program.mainWindow.statsButton2.enabled = true;
     w.window->refresh();
     for (const char* opener : {"Command8", "Command9", "Command11"}) w.child<QPushButton>(opener)->click();
     QApplication::processEvents();
@@ -93,9 +93,9 @@ class GraphicalButtons : public ::testing::Test {
   QPushButton* button(const ButtonCase& c) {
     QWidget* window = w.window.get();
     const std::string form = c.window;
-    if (form == "Form2") window = w.window->windowOf(w.program.form2);
-    if (form == "Form3") window = w.window->windowOf(w.program.form3);
-    if (form == "Form5") window = w.window->windowOf(w.program.form5);
+    if (form == "Form2") window = w.window->windowOf(w.program.statsWindow1);
+    if (form == "Form3") window = w.window->windowOf(w.program.statsWindow2);
+    if (form == "Form5") window = w.window->windowOf(w.program.hintWindow);
     auto* b = window != nullptr ? window->findChild<QPushButton*>(QString::fromLatin1(c.name)) : nullptr;
     if (b != nullptr) b->clearFocus();  // the focus rectangle is a test of its own
     return b;
@@ -147,7 +147,7 @@ TEST_F(GraphicalButtons, PressedButtonIsSunkenAndItsCaptionMovesWithIt) {
 }
 
 TEST_F(GraphicalButtons, DisabledButtonKeepsItsFaceAndGreysItsCaption) {
-  w.program.form1.command8.enabled = false;  // as at start-up
+  w.program.mainWindow.statsButton1.enabled = false;  // as at start-up
   w.window->refresh();
   const ButtonCase& c = kButtons[7];
   QPushButton* b = button(c);

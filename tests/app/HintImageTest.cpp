@@ -82,15 +82,15 @@ TEST(HintProgram, SampleFilesGiveATwoSeriesTableAndPolygon) {
   TestProgram t;
   writeSamples(t);
   finishHintProgram(t.program);
-  ASSERT_TRUE(t.form1().check1[0].enabled);
-  ASSERT_TRUE(t.form1().check1[1].enabled);
+  ASSERT_TRUE(t.mainWindow().dataSetChecks[0].enabled);
+  ASSERT_TRUE(t.mainWindow().dataSetChecks[1].enabled);
 
-  EXPECT_TRUE(t.form1().check1[0].ticked());
-  EXPECT_TRUE(t.form1().check1[1].ticked());
-  EXPECT_EQ(t.form1().text1.text, QStringLiteral("0"));
-  EXPECT_EQ(t.form1().text2.text, QStringLiteral("5"));
-  EXPECT_EQ(t.form1().option1.selected, 1);
-  EXPECT_FALSE(t.form1().check2.ticked());
+  EXPECT_TRUE(t.mainWindow().dataSetChecks[0].ticked());
+  EXPECT_TRUE(t.mainWindow().dataSetChecks[1].ticked());
+  EXPECT_EQ(t.mainWindow().startBox.text, QStringLiteral("0"));
+  EXPECT_EQ(t.mainWindow().widthBox.text, QStringLiteral("5"));
+  EXPECT_EQ(t.mainWindow().graphKind.selected, 1);
+  EXPECT_FALSE(t.mainWindow().relativeCheck.ticked());
   EXPECT_TRUE(t.shell.messages.empty());
   EXPECT_TRUE(t.shell.created.empty());
   EXPECT_EQ(t.state().classCount, 12);
@@ -100,7 +100,7 @@ TEST(HintProgram, SampleFilesGiveATwoSeriesTableAndPolygon) {
 
   // Both series are drawn on the graph, each in its own colour.
   bool drawn[2] = {false, false};
-  for (const DrawCall& c : t.picture2.callsSinceCls()) {
+  for (const DrawCall& c : t.graphPicture.callsSinceCls()) {
     if (c.kind == DrawCall::Kind::Cls) continue;
     if (c.color == colors::dataSet1) drawn[0] = true;
     if (c.color == colors::dataSet2) drawn[1] = true;
@@ -119,9 +119,9 @@ TEST(HintImage, MainWindowShotShowsThePicturesOfTheFinishedProgram) {
   EXPECT_EQ(taken.title, w.window->windowTitle());
   const QImage shot = taken.image.convertToFormat(QImage::Format_RGB32);
   saveImage(shot, QStringLiteral("hint-main-window"));
-  ASSERT_EQ(shot.size(), QSize(kForm1Width, kForm1Height));
-  EXPECT_EQ(shot.copy(144, 64, kTableWidth, kTableHeight), w.picture1.image().convertToFormat(QImage::Format_RGB32));
-  EXPECT_EQ(shot.copy(480, 64, kGraphWidth, kGraphHeight), w.picture2.image().convertToFormat(QImage::Format_RGB32));
+  ASSERT_EQ(shot.size(), QSize(kMainWindowWidth, kMainWindowHeight));
+  EXPECT_EQ(shot.copy(144, 64, kTableWidth, kTableHeight), w.tablePicture.image().convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(shot.copy(480, 64, kGraphWidth, kGraphHeight), w.graphPicture.image().convertToFormat(QImage::Format_RGB32));
   // The window around the pictures: Form1's dark green.
   EXPECT_EQ(shot.pixelColor(5, 300), QColor(0, 128, 0));
 }
@@ -163,15 +163,15 @@ TEST(HintImage, ComposesAroundAnyShot) {
 TEST(HintImage, Command11OpensFormFiveWithThePicture) {
   WidgetProgram w;
   w.child<QPushButton>("Command11")->click();
-  ProgramWindow* form5 = w.window->windowOf(w.program.form5);
-  ASSERT_NE(form5, nullptr);
-  EXPECT_TRUE(form5->isVisible());
-  auto* image = form5->findChild<QLabel*>(QStringLiteral("Image1"));
+  ProgramWindow* hintWindow = w.window->windowOf(w.program.hintWindow);
+  ASSERT_NE(hintWindow, nullptr);
+  EXPECT_TRUE(hintWindow->isVisible());
+  auto* image = hintWindow->findChild<QLabel*>(QStringLiteral("Image1"));
   ASSERT_NE(image, nullptr);
   EXPECT_EQ(image->geometry(), QRect(8, 40, 659, 481));
   EXPECT_EQ(image->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
             hintImage().convertToFormat(QImage::Format_RGB32));
-  testing::saveShot(form5, QStringLiteral("form5"));
+  testing::saveShot(hintWindow, QStringLiteral("hint-window"));
 }
 
 }  // namespace

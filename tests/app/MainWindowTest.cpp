@@ -88,11 +88,11 @@ TEST(MainWindow, StartUpStatesShowOnTheWidgets) {
 
 TEST(MainWindow, StartUpPicturesShowTheFrames) {
   WidgetProgram w;
-  const QImage table = w.picture1.image();
+  const QImage table = w.tablePicture.image();
   EXPECT_EQ(table.pixelColor(100, 10), QColor(3, 0, 0));
   EXPECT_EQ(table.pixelColor(190, 300), QColor(3, 0, 0));
   EXPECT_EQ(table.pixelColor(100, 300), QColor(255, 255, 128));
-  const QImage graph = w.picture2.image();
+  const QImage graph = w.graphPicture.image();
   for (QPoint p : {QPoint(50, 580), QPoint(485, 581), QPoint(49, 10), QPoint(50, 300)})
     EXPECT_EQ(graph.pixelColor(p), QColor(3, 0, 0)) << p.x() << "," << p.y();
   EXPECT_EQ(graph.pixelColor(486, 580), QColor(255, 255, 128));
@@ -105,21 +105,21 @@ TEST(MainWindow, TwoClicksOnCommand11LeaveOneHintWindow) {
   w.child<QPushButton>("Command11")->click();
   QApplication::processEvents();
   EXPECT_EQ(visibleWindowsNamed(QStringLiteral("Form5")), 1);
-  ProgramWindow* hint = w.window->windowOf(w.program.form5);
+  ProgramWindow* hint = w.window->windowOf(w.program.hintWindow);
   ASSERT_NE(hint, nullptr);
   EXPECT_EQ(hint->size(), QSize(677, 523));
   hint->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
   QApplication::processEvents();
   EXPECT_EQ(visibleWindowsNamed(QStringLiteral("Form5")), 0);
-  EXPECT_FALSE(w.program.form5.loaded);
+  EXPECT_FALSE(w.program.hintWindow.loaded);
 }
 
 TEST(MainWindow, HintWindowClosedByItsTitleBarCanOpenAgain) {
   WidgetProgram w;
   w.child<QPushButton>("Command11")->click();
-  w.window->windowOf(w.program.form5)->close();
+  w.window->windowOf(w.program.hintWindow)->close();
   QApplication::processEvents();
-  EXPECT_FALSE(w.program.form5.loaded);
+  EXPECT_FALSE(w.program.hintWindow.loaded);
   w.child<QPushButton>("Command11")->click();
   QApplication::processEvents();
   EXPECT_EQ(visibleWindowsNamed(QStringLiteral("Form5")), 1);
@@ -129,7 +129,7 @@ TEST(MainWindow, HintWindowClosedByItsTitleBarCanOpenAgain) {
 TEST(MainWindow, Command2WithOtherWindowsOpenClosesEverything) {
   WidgetProgram w;
   w.child<QPushButton>("Command11")->click();
-  showWindow(w.program, w.program.form2);
+  showWindow(w.program, w.program.statsWindow1);
   QApplication::processEvents();
   EXPECT_GE(visibleWindowsNamed(QStringLiteral("Form5")), 1);
   int closeHandlers = 0;

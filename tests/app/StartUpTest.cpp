@@ -13,24 +13,24 @@ using Kind = DrawCall::Kind;
 
 TEST(StartUp, ButtonsHaveTheirCaptionsAndEnabledStates) {
   TestProgram t;
-  const Form1Controls& f = t.form1();
+  const MainWindowControls& f = t.mainWindow();
   const struct {
     const char* name;
     const ButtonModel& button;
     bool enabled;
     QString caption;
   } cases[] = {
-      {"Command1", f.command1, true, QStringLiteral("資料〔 1.txt 〕")},
-      {"Command2", f.command2, true, QStringLiteral("終了")},
-      {"Command3", f.command3, true, QStringLiteral("資料〔 2.txt 〕")},
-      {"Command4", f.command4, true, QStringLiteral("【度数分布表】作成")},
-      {"Command5", f.command5, true, QStringLiteral("【度数分布多角形】作成")},
-      {"Command6", f.command6, true, QStringLiteral("資料〔 1.txt 〕")},
-      {"Command7", f.command7, true, QStringLiteral("資料〔 2.txt 〕")},
-      {"Command8", f.command8, false, QStringLiteral("資料〔 1.txt 〕")},
-      {"Command9", f.command9, false, QStringLiteral("資料〔 2.txt 〕")},
-      {"Command10", f.command10, true, QStringLiteral("印刷")},
-      {"Command11", f.command11, true, QStringLiteral("作成のヒント")},
+      {"Command1", f.loadButton1, true, QStringLiteral("資料〔 1.txt 〕")},
+      {"Command2", f.quitButton, true, QStringLiteral("終了")},
+      {"Command3", f.loadButton2, true, QStringLiteral("資料〔 2.txt 〕")},
+      {"Command4", f.tableButton, true, QStringLiteral("【度数分布表】作成")},
+      {"Command5", f.graphButton, true, QStringLiteral("【度数分布多角形】作成")},
+      {"Command6", f.editButton1, true, QStringLiteral("資料〔 1.txt 〕")},
+      {"Command7", f.editButton2, true, QStringLiteral("資料〔 2.txt 〕")},
+      {"Command8", f.statsButton1, false, QStringLiteral("資料〔 1.txt 〕")},
+      {"Command9", f.statsButton2, false, QStringLiteral("資料〔 2.txt 〕")},
+      {"Command10", f.printButton, true, QStringLiteral("印刷")},
+      {"Command11", f.hintButton, true, QStringLiteral("作成のヒント")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -41,32 +41,32 @@ TEST(StartUp, ButtonsHaveTheirCaptionsAndEnabledStates) {
 
 TEST(StartUp, CheckBoxesOptionsAndTextBoxes) {
   TestProgram t;
-  const Form1Controls& f = t.form1();
+  const MainWindowControls& f = t.mainWindow();
   for (int i = 0; i < 2; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_FALSE(f.check1[i].enabled);
-    EXPECT_EQ(f.check1[i].value, 0);
-    EXPECT_TRUE(f.option1.enabled[i]);
+    EXPECT_FALSE(f.dataSetChecks[i].enabled);
+    EXPECT_EQ(f.dataSetChecks[i].value, 0);
+    EXPECT_TRUE(f.graphKind.enabled[i]);
   }
-  EXPECT_EQ(f.check1[0].caption, QStringLiteral("資料〔 1.txt 〕"));
-  EXPECT_EQ(f.check1[1].caption, QStringLiteral("資料〔 2.txt 〕"));
-  EXPECT_TRUE(f.check2.enabled);
-  EXPECT_EQ(f.check2.value, 0);
-  EXPECT_EQ(f.check2.caption, QStringLiteral("相対度数"));
-  EXPECT_EQ(f.option1.selected, 1);
-  EXPECT_EQ(f.option1.captions[0], QStringLiteral("ヒストグラム"));
-  EXPECT_EQ(f.option1.captions[1], QStringLiteral("度数分布多角形"));
-  EXPECT_TRUE(f.text1.text.isEmpty());
-  EXPECT_TRUE(f.text2.text.isEmpty());
+  EXPECT_EQ(f.dataSetChecks[0].caption, QStringLiteral("資料〔 1.txt 〕"));
+  EXPECT_EQ(f.dataSetChecks[1].caption, QStringLiteral("資料〔 2.txt 〕"));
+  EXPECT_TRUE(f.relativeCheck.enabled);
+  EXPECT_EQ(f.relativeCheck.value, 0);
+  EXPECT_EQ(f.relativeCheck.caption, QStringLiteral("相対度数"));
+  EXPECT_EQ(f.graphKind.selected, 1);
+  EXPECT_EQ(f.graphKind.captions[0], QStringLiteral("ヒストグラム"));
+  EXPECT_EQ(f.graphKind.captions[1], QStringLiteral("度数分布多角形"));
+  EXPECT_TRUE(f.startBox.text.isEmpty());
+  EXPECT_TRUE(f.widthBox.text.isEmpty());
 }
 
 TEST(StartUp, StateHasItsStartValues) {
   TestProgram t;
   EXPECT_EQ(t.state().classCount, 0);
-  EXPECT_EQ(t.state().statsWindows, 0);
+  EXPECT_EQ(t.state().openStatsWindows, OpenStatsWindows::Neither);
   EXPECT_TRUE(t.state().variableName.isEmpty());
-  EXPECT_FALSE(t.program.form2.loaded || t.program.form3.loaded || t.program.form4.loaded ||
-               t.program.form5.loaded);
+  EXPECT_FALSE(t.program.statsWindow1.loaded || t.program.statsWindow2.loaded || t.program.printSheet.loaded ||
+               t.program.hintWindow.loaded);
   // Fields without a value show as the empty text and count as 0; data set 2's mode is 0.
   const DataSet& d1 = t.dataSet(1);
   const DataSet& d2 = t.dataSet(2);
@@ -93,10 +93,10 @@ TEST(StartUp, TheOtherWindowsButtonsHaveTheirCaptions) {
     const ButtonModel& button;
     QString caption;
   } cases[] = {
-      {"Form2", p.form2.close, close},
-      {"Form3", p.form3.close, close},
-      {"Form4", p.form4.close, close},
-      {"Form5", p.form5.close, close},
+      {"Form2", p.statsWindow1.close, close},
+      {"Form3", p.statsWindow2.close, close},
+      {"Form4", p.printSheet.close, close},
+      {"Form5", p.hintWindow.close, close},
       {"cumulative table: copy", p.cumulativeTable.copy, QStringLiteral("表をコピー")},
       {"cumulative table: close", p.cumulativeTable.close, close},
       {"box plots: copy", p.boxPlot.copy, QStringLiteral("箱ひげ図をコピー")},
@@ -113,10 +113,10 @@ TEST(StartUp, TheOtherWindowsButtonsHaveTheirCaptions) {
 // The start-up table: its frame, "合 計", "以上" and "未満", nothing else.
 TEST(StartUp, DrawsTheEmptyTableFrame) {
   TestProgram t;
-  const auto& all = t.picture1.calls();
+  const auto& all = t.tablePicture.calls();
   ASSERT_FALSE(all.empty());
   EXPECT_EQ(all.front().kind, Kind::Cls);
-  const auto calls = t.picture1.callsSinceCls();
+  const auto calls = t.tablePicture.callsSinceCls();
   ASSERT_EQ(calls.size(), 12U);
   const float ys[] = {11, 10, 61, 60, 580, 581, 610, 611};
   for (int i = 0; i < 8; ++i) {
@@ -156,9 +156,9 @@ TEST(StartUp, DrawsTheEmptyTableFrame) {
 // The start-up graph: the two-pixel axes on a cleared picture, nothing else.
 TEST(StartUp, DrawsTheEmptyGraphFrame) {
   TestProgram t;
-  EXPECT_EQ(t.picture2.calls().front().kind, Kind::Cls);
-  EXPECT_EQ(t.picture2.backColor(), 0x0080FFFFU);
-  const auto calls = t.picture2.callsSinceCls();
+  EXPECT_EQ(t.graphPicture.calls().front().kind, Kind::Cls);
+  EXPECT_EQ(t.graphPicture.backColor(), 0x0080FFFFU);
+  const auto calls = t.graphPicture.callsSinceCls();
   ASSERT_EQ(calls.size(), 4U);
   const struct {
     float x1, y1, x2, y2;
@@ -179,18 +179,18 @@ TEST(Windows, HintWindowOpensOnceAndCloses) {
   TestProgram t;
   int changes = 0;
   t.program.windowsChanged = [&] { ++changes; };
-  t.form1().command11.click();
-  t.form1().command11.click();
-  EXPECT_TRUE(t.program.form5.loaded);
-  EXPECT_EQ(t.program.form5.raiseCount, 2);
+  t.mainWindow().hintButton.click();
+  t.mainWindow().hintButton.click();
+  EXPECT_TRUE(t.program.hintWindow.loaded);
+  EXPECT_EQ(t.program.hintWindow.raiseCount, 2);
   closeHintWindow(t.program);
-  EXPECT_FALSE(t.program.form5.loaded);
+  EXPECT_FALSE(t.program.hintWindow.loaded);
   EXPECT_EQ(changes, 3);
 }
 
 TEST(Windows, Command2EndsTheProgram) {
   TestProgram t;
-  t.form1().command2.click();
+  t.mainWindow().quitButton.click();
   EXPECT_EQ(t.shell.endProgramCalls, 1);
 }
 

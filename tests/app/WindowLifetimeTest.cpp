@@ -25,12 +25,12 @@ using testing::TestProgram;
 struct Session {
   Session() { startUp(program); }
   testing::ScriptedShell shell{QStringLiteral("/no-folder")};
-  RecordingSurface picture1{kTableWidth, kTableHeight};
-  RecordingSurface picture2{kGraphWidth, kGraphHeight};
-  RecordingSurface sheetPicture1{kSheetTableWidth, kSheetTableHeight};
-  RecordingSurface sheetPicture2{kGraphWidth, kGraphHeight};
+  RecordingSurface tablePicture{kTableWidth, kTableHeight};
+  RecordingSurface graphPicture{kGraphWidth, kGraphHeight};
+  RecordingSurface sheetTablePicture{kSheetTableWidth, kSheetTableHeight};
+  RecordingSurface sheetGraphPicture{kGraphWidth, kGraphHeight};
   RecordingSurface boxPlotPicture{kBoxPlotWidth, kBoxPlotHeight};
-  Program program{shell, {picture1, picture2, sheetPicture1, sheetPicture2, boxPlotPicture}};
+  Program program{shell, {tablePicture, graphPicture, sheetTablePicture, sheetGraphPicture, boxPlotPicture}};
 };
 
 // Every window of the program but Form1: how it opens and how its own button closes it.
@@ -42,17 +42,17 @@ struct WindowCase {
 };
 
 const WindowCase kWindows[] = {
-    {"Form2", [](Program& p) -> WindowModel& { return p.form2; }, [](Session& s) { openStatsWindow(s.program, 1); },
+    {"Form2", [](Program& p) -> WindowModel& { return p.statsWindow1; }, [](Session& s) { openStatsWindow(s.program, 1); },
      [](Program& p) { closeStatsWindow(p, 1); }},
-    {"Form3", [](Program& p) -> WindowModel& { return p.form3; }, [](Session& s) { openStatsWindow(s.program, 2); },
+    {"Form3", [](Program& p) -> WindowModel& { return p.statsWindow2; }, [](Session& s) { openStatsWindow(s.program, 2); },
      [](Program& p) { closeStatsWindow(p, 2); }},
-    {"Form4", [](Program& p) -> WindowModel& { return p.form4; },
+    {"Form4", [](Program& p) -> WindowModel& { return p.printSheet; },
      [](Session& s) {
        s.shell.answers.push_back(QStringLiteral("A"));
-       printSheet(s.program);
+       fillAndPrintSheet(s.program);
      },
      [](Program& p) { closePrintSheet(p); }},
-    {"Form5", [](Program& p) -> WindowModel& { return p.form5; }, [](Session& s) { showHintWindow(s.program); },
+    {"Form5", [](Program& p) -> WindowModel& { return p.hintWindow; }, [](Session& s) { showHintWindow(s.program); },
      [](Program& p) { closeHintWindow(p); }},
     {"CumulativeTable", [](Program& p) -> WindowModel& { return p.cumulativeTable; },
      [](Session& s) { showCumulativeTableWindow(s.program); }, [](Program& p) { closeCumulativeTableWindow(p); }},
@@ -64,7 +64,7 @@ constexpr int kForm1 = -1;
 constexpr unsigned kWindowCount = std::size(kWindows);
 
 bool windowLeft(Program& p) {
-  if (!p.form1.closed) return true;
+  if (!p.mainWindow.closed) return true;
   return std::any_of(std::begin(kWindows), std::end(kWindows), [&p](const WindowCase& w) { return w.model(p).loaded; });
 }
 
@@ -106,8 +106,8 @@ std::string closeInTurn(const std::vector<int>& order, unsigned byButton) {
   for (std::size_t i = 0; i < order.size(); ++i) {
     const int w = order[i];
     if (w == kForm1) {
-      closeForm1ByTitleBar(p);
-      form1Raised = p.form1.raiseCount;
+      closeMainWindowByTitleBar(p);
+      form1Raised = p.mainWindow.raiseCount;
     } else {
       if (!kWindows[w].model(p).loaded) return failure(i + 1, "gone already");
       if ((byButton & (1U << bit++)) != 0)
@@ -116,7 +116,7 @@ std::string closeInTurn(const std::vector<int>& order, unsigned byButton) {
         closeByTitleBar(p, kWindows[w].model(p));
     }
     if (std::string wrong = wrongEnd(i + 1); !wrong.empty()) return wrong;
-    if (form1Raised >= 0 && p.form1.raiseCount != form1Raised) return failure(i + 1, "Form1 came back");
+    if (form1Raised >= 0 && p.mainWindow.raiseCount != form1Raised) return failure(i + 1, "Form1 came back");
   }
   // A stats window closed by its button opens the other afresh when both were shown.
   for (const WindowCase& w : kWindows)
@@ -154,23 +154,23 @@ TEST(WindowLifetime, EveryOrderOfClosingEndsTheProgramWithTheLastWindow) {
 
 TEST(WindowLifetime, Form1ClosedAloneEndsTheProgram) {
   TestProgram t;
-  closeForm1ByTitleBar(t.program);
+  closeMainWindowByTitleBar(t.program);
   EXPECT_EQ(t.shell.endProgramCalls, 1);
 }
 
 TEST(WindowLifetime, ClosedForm1IsNotBroughtBackAndTheLastButtonEndsTheProgram) {
   TestProgram t;
   openStatsWindow(t.program, 1);
-  closeForm1ByTitleBar(t.program);
+  closeMainWindowByTitleBar(t.program);
   EXPECT_EQ(t.shell.endProgramCalls, 0);
-  const int raised = t.program.form1.raiseCount;
+  const int raised = t.program.mainWindow.raiseCount;
   int changes = 0;
   t.program.windowsChanged = [&changes] { ++changes; };
 
   closeStatsWindow(t.program, 1);  // would bring Form1 to the front
-  EXPECT_EQ(t.program.form1.raiseCount, raised);
-  EXPECT_TRUE(t.program.form1.closed);
-  EXPECT_EQ(t.state().statsWindows, 0);
+  EXPECT_EQ(t.program.mainWindow.raiseCount, raised);
+  EXPECT_TRUE(t.program.mainWindow.closed);
+  EXPECT_EQ(t.state().openStatsWindows, OpenStatsWindows::Neither);
   EXPECT_EQ(changes, 1);  // only the unload of Form2
   EXPECT_EQ(t.shell.endProgramCalls, 1);
 }
@@ -179,14 +179,14 @@ TEST(WindowLifetime, ClosingOneStatsWindowThatReopensTheOtherKeepsTheProgram) {
   TestProgram t;
   openStatsWindow(t.program, 1);
   openStatsWindow(t.program, 2);
-  closeByTitleBar(t.program, t.program.form3);  // the state stays 4
-  closeForm1ByTitleBar(t.program);
+  closeByTitleBar(t.program, t.program.statsWindow2);  // the state stays 4
+  closeMainWindowByTitleBar(t.program);
   ASSERT_EQ(t.shell.endProgramCalls, 0);
 
   // For a moment no window is open, but Form3 is opened afresh: the program goes on.
   closeStatsWindow(t.program, 1);
-  EXPECT_TRUE(t.program.form3.loaded);
-  EXPECT_EQ(t.state().statsWindows, 3);
+  EXPECT_TRUE(t.program.statsWindow2.loaded);
+  EXPECT_EQ(t.state().openStatsWindows, OpenStatsWindows::DataSet2);
   EXPECT_EQ(t.shell.endProgramCalls, 0);
 
   closeStatsWindow(t.program, 2);

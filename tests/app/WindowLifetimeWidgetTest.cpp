@@ -35,12 +35,12 @@ struct OrderCase {
 void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 
 WindowModel& modelNamed(Program& p, const std::string& name) {
-  if (name == "Form2") return p.form2;
-  if (name == "Form3") return p.form3;
-  if (name == "Form4") return p.form4;
+  if (name == "Form2") return p.statsWindow1;
+  if (name == "Form3") return p.statsWindow2;
+  if (name == "Form4") return p.printSheet;
   if (name == "CumulativeTable") return p.cumulativeTable;
   if (name == "BoxPlot") return p.boxPlot;
-  return p.form5;
+  return p.hintWindow;
 }
 
 int visibleWindows() {
@@ -65,11 +65,11 @@ void prepare(MainWindow& window, Program& program, const QString& folder) {
   }
   window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
   window.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
-  program.form1.text1.text = QStringLiteral("145");
-  program.form1.text2.text = QStringLiteral("5");
+  program.mainWindow.startBox.text = QStringLiteral("145");
+  program.mainWindow.widthBox.text = QStringLiteral("5");
   window.findChild<QPushButton*>(QStringLiteral("Command4"))->click();
-  program.form1.command8.enabled = true;
-  program.form1.command9.enabled = true;
+  program.mainWindow.statsButton1.enabled = true;
+  program.mainWindow.statsButton2.enabled = true;
   window.refresh();
 }
 
@@ -82,8 +82,8 @@ void openFromForm1(MainWindow& window, Program& program, const std::string& name
   if (name == "Form3") click("Command9");
   if (name == "Form4") click("Command10");  // asks for a name first
   if (name == "Form5") click("Command11");
-  if (name == "CumulativeTable") program.form1.picture1Menu.items[0].click();
-  if (name == "BoxPlot") program.form1.picture2Menu.items[0].click();
+  if (name == "CumulativeTable") program.mainWindow.tableMenu.items[0].click();
+  if (name == "BoxPlot") program.mainWindow.graphMenu.items[0].click();
   window.refresh();
   QApplication::processEvents();
 }
@@ -202,7 +202,7 @@ TEST(WindowLifetimeLoop, TheProgramRunsUntilItsLastWindowIsClosed) {
     SCOPED_TRACE(c.name);
     QTemporaryDir folder;
     ProgramPictures pictures;
-    QtShellServices shell(pictures.sheetPicture1, pictures.sheetPicture2);
+    QtShellServices shell(pictures.sheetTablePicture, pictures.sheetGraphPicture);
     shell.setProgramFolder(folder.path());
     Program program(shell, pictures.surfaces());
     startUp(program);

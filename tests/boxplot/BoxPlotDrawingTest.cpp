@@ -95,7 +95,7 @@ TEST(BoxPlotScale, ExtremesOfTheDoubleRangeKeepEveryTickFinite) {
 TEST(BoxPlotDrawing, OneDataSetOnItsOwnScale) {
   TestProgram t;
   t.writeDataLines(1, evenNumbers(QStringLiteral("得点(点) 1組(人)")));
-  t.form1().command1.click();
+  t.mainWindow().loadButton1.click();
   const RecordingSurface& s = t.boxPlotPicture;
   const std::vector<DrawCall> calls = s.callsSinceCls();
   // The scale runs from 0 to 20 over x 130 to 570: 22 pixels a point; the plot's middle at y 105.
@@ -131,8 +131,8 @@ TEST(BoxPlotDrawing, TwoDataSetsShareOneScaleDataSet1Above) {
   TestProgram t;
   t.writeDataLines(1, evenNumbers(QStringLiteral("得点(点) 1組(人)")));
   t.writeDataLines(2, {QStringLiteral("得点(点) 2組(人)"), QStringLiteral("30"), QStringLiteral("40")});
-  t.form1().command1.click();
-  t.form1().command3.click();
+  t.mainWindow().loadButton1.click();
+  t.mainWindow().loadButton2.click();
   const RecordingSurface& s = t.boxPlotPicture;
   const std::vector<DrawCall> box = boxes(s);
   ASSERT_EQ(box.size(), 2U);
@@ -150,23 +150,23 @@ TEST(BoxPlotDrawing, TwoDataSetsShareOneScaleDataSet1Above) {
   EXPECT_TRUE(shown.contains(QStringLiteral("40")));
 
   // Unticking data set 1 leaves data set 2 alone on its own scale, in the upper place.
-  t.form1().check1[0].setValue(0);
+  t.mainWindow().dataSetChecks[0].setValue(0);
   const std::vector<DrawCall> alone = boxes(s);
   ASSERT_EQ(alone.size(), 1U);
   EXPECT_EQ(alone[0].fillColor, colors::dataSet2);
   EXPECT_FLOAT_EQ(alone[0].y1, 87);
   EXPECT_LT(alone[0].x1, alone[0].x2);
   EXPECT_FALSE(texts(s).contains(QStringLiteral("1組")));
-  t.form1().check1[1].setValue(0);
+  t.mainWindow().dataSetChecks[1].setValue(0);
   EXPECT_TRUE(s.callsSinceCls().empty());
 }
 
 TEST(BoxPlotDrawing, ReloadingRedraws) {
   TestProgram t;
   t.writeDataLines(1, evenNumbers(QStringLiteral("得点(点) 1組(人)")));
-  t.form1().command1.click();
+  t.mainWindow().loadButton1.click();
   t.writeDataLines(1, {QStringLiteral("得点(点) 1組(人)"), QStringLiteral("0"), QStringLiteral("100")});
-  t.form1().command1.click();
+  t.mainWindow().loadButton1.click();
   const std::vector<DrawCall> box = boxes(t.boxPlotPicture);
   ASSERT_EQ(box.size(), 1U);
   EXPECT_FLOAT_EQ(box[0].x1, 130);
@@ -213,7 +213,7 @@ TEST(BoxPlotDrawing, EqualValuesStandInTheMiddleOfTheirScale) {
     QStringList lines{QStringLiteral("長さ(m) 1組(本)")};
     for (int i = 0; i < c.lines; ++i) lines << QStringLiteral("10.123");
     t.writeDataLines(c.dataSet, lines);
-    (c.dataSet == 1 ? t.form1().command1 : t.form1().command3).click();
+    (c.dataSet == 1 ? t.mainWindow().loadButton1 : t.mainWindow().loadButton2).click();
     const RecordingSurface& s = t.boxPlotPicture;
     const std::vector<DrawCall> calls = s.callsSinceCls();
     const std::vector<DrawCall> box = boxes(s);

@@ -69,8 +69,8 @@ TEST(BoxPlotTable, DataSet2ShowsTheSameNumbersAsDataSet1ButItsOwnMean) {
   TestProgram t;
   t.writeDataLines(1, lines);
   t.writeDataLines(2, lines);
-  t.form1().command1.click();
-  t.form1().command3.click();
+  t.mainWindow().loadButton1.click();
+  t.mainWindow().loadButton2.click();
   const QStringList first = columnOf(t, 1);
   const QStringList second = columnOf(t, 2);
   ASSERT_EQ(first.size(), 8);
@@ -89,8 +89,8 @@ TEST(BoxPlotTable, HeadedByTheBareSeriesLabelsAndOnlyForTickedDataSets) {
   TestProgram t;
   t.writeDataLines(1, {QStringLiteral("身長(cm) 1組(人)"), QStringLiteral("150"), QStringLiteral("160")});
   t.writeDataLines(2, {QStringLiteral("身長(cm) 2組(人)"), QStringLiteral("-1.5")});
-  t.form1().command1.click();
-  t.form1().command3.click();
+  t.mainWindow().loadButton1.click();
+  t.mainWindow().loadButton2.click();
   std::vector<TableColumn> columns = boxPlotColumns(t.program);
   ASSERT_EQ(columns.size(), 3U);
   EXPECT_EQ(columns[0].cells[0], QStringLiteral("最小値"));
@@ -99,11 +99,11 @@ TEST(BoxPlotTable, HeadedByTheBareSeriesLabelsAndOnlyForTickedDataSets) {
   EXPECT_EQ(columns[2].heading, QStringLiteral("2組"));
   EXPECT_EQ(columns[2].cells, (QStringList{"-1.5", "-1.5", "-1.5", "-1.5", "-1.5", "0", "0", "-1.5"}));
 
-  t.form1().check1[0].setValue(0);
+  t.mainWindow().dataSetChecks[0].setValue(0);
   columns = boxPlotColumns(t.program);
   ASSERT_EQ(columns.size(), 2U);
   EXPECT_EQ(columns[1].dataSet, 2);
-  t.form1().check1[1].setValue(0);
+  t.mainWindow().dataSetChecks[1].setValue(0);
   EXPECT_TRUE(boxPlotColumns(t.program).empty());
   EXPECT_TRUE(t.program.boxPlot.columns.empty());
 }
@@ -122,7 +122,7 @@ TEST_P(BoxPlotNumbers, ShownWithTheDigitsOfTheValues) {
   const TableCase& c = GetParam();
   TestProgram t;
   t.writeDataLines(1, QStringList{QStringLiteral("x(m) A(本)")} + c.values);
-  t.form1().command1.click();
+  t.mainWindow().loadButton1.click();
   EXPECT_EQ(columnOf(t, 1).mid(0, 7), c.cells);
 }
 

@@ -26,17 +26,17 @@ struct Following : ::testing::Test {
   Following() {
     t.writeDataLines(1, {QStringLiteral("身長(cm) 1組(人)"), "150", "152", "161", "158", "149"});
     t.writeDataLines(2, {QStringLiteral("身長(cm) 2組(人)"), "155", "147", "163"});
-    t.form1().command1.click();
-    t.form1().command3.click();
+    t.mainWindow().loadButton1.click();
+    t.mainWindow().loadButton2.click();
     showCumulativeTableWindow(t.program);
   }
   void table(const QString& start, const QString& width) {
-    t.form1().text1.text = start;
-    t.form1().text2.text = width;
-    t.form1().command4.click();
+    t.mainWindow().startBox.text = start;
+    t.mainWindow().widthBox.text = width;
+    t.mainWindow().tableButton.click();
   }
-  const MenuItemModel& showTable() const { return t.program.form1.picture1Menu.items[0]; }
-  const MenuItemModel& showBoxPlot() const { return t.program.form1.picture2Menu.items[0]; }
+  const MenuItemModel& showTable() const { return t.program.mainWindow.tableMenu.items[0]; }
+  const MenuItemModel& showBoxPlot() const { return t.program.mainWindow.graphMenu.items[0]; }
   TestProgram t;
 };
 
@@ -47,8 +47,8 @@ TEST_F(Following, EveryNewTableReplacesTheLastOne) {
   table("145", "10");
   EXPECT_EQ(classCells(t), (QStringList{"145 ～ 155", "155 ～ 165", "合計"}));
   // Command5 makes its table too.
-  t.form1().text2.text = QStringLiteral("20");
-  t.form1().command5.click();
+  t.mainWindow().widthBox.text = QStringLiteral("20");
+  t.mainWindow().graphButton.click();
   EXPECT_EQ(classCells(t), (QStringList{"145 ～ 165", "合計"}));
 }
 
@@ -63,27 +63,27 @@ TEST_F(Following, ARefusalOrATableWithoutClassesEmptiesIt) {
   table("200", "5");  // the first value lies above every value: no classes, no message
   EXPECT_LT(t.state().classCount, 1);
   EXPECT_TRUE(t.program.cumulativeTable.columns.empty());
-  t.form1().command5.click();
+  t.mainWindow().graphButton.click();
   EXPECT_TRUE(t.program.cumulativeTable.columns.empty());
 }
 
 TEST_F(Following, UntickingADataSetTakesItsColumnsAway) {
   table("140", "5");
-  t.form1().check1[1].setValue(0);
+  t.mainWindow().dataSetChecks[1].setValue(0);
   EXPECT_EQ(shownDataSets(t), (std::vector<int>{1}));
-  t.form1().check1[1].setValue(1);
+  t.mainWindow().dataSetChecks[1].setValue(1);
   EXPECT_EQ(shownDataSets(t), (std::vector<int>{1, 2}));
-  t.form1().check1[0].setValue(0);
+  t.mainWindow().dataSetChecks[0].setValue(0);
   EXPECT_EQ(shownDataSets(t), (std::vector<int>{2}));
-  t.form1().check1[1].setValue(0);
+  t.mainWindow().dataSetChecks[1].setValue(0);
   EXPECT_TRUE(t.program.cumulativeTable.columns.empty());
 }
 
 TEST_F(Following, ADataSetTickedAfterTheTableHasNoCountsToShow) {
-  t.form1().check1[1].setValue(0);
+  t.mainWindow().dataSetChecks[1].setValue(0);
   table("140", "5");
   EXPECT_EQ(shownDataSets(t), (std::vector<int>{1}));
-  t.form1().check1[1].setValue(1);
+  t.mainWindow().dataSetChecks[1].setValue(1);
   EXPECT_EQ(shownDataSets(t), (std::vector<int>{1}));
 }
 
@@ -91,7 +91,7 @@ TEST_F(Following, AReloadKeepsTheTableAsItWasMade) {
   table("140", "5");
   const std::vector<TableColumn> before = t.program.cumulativeTable.columns;
   t.writeDataLines(1, {QStringLiteral("体重(kg) 3組(人)"), "50", "60"});
-  t.form1().command1.click();
+  t.mainWindow().loadButton1.click();
   EXPECT_EQ(t.program.cumulativeTable.columns, before);
 }
 
@@ -102,34 +102,34 @@ TEST_F(Following, WhileClosedTheTableIsKeptAsMadeAndWrittenOutOnOpening) {
   EXPECT_FALSE(t.program.cumulativeTable.tableColumnsWritten);
   // A reload after the table changes the labels and values, not the table as made.
   t.writeDataLines(1, {QStringLiteral("体重(kg) 3組(人)"), "40", "45"});
-  t.form1().command1.click();
+  t.mainWindow().loadButton1.click();
   showCumulativeTableWindow(t.program);
   EXPECT_EQ(shownDataSets(t), (std::vector<int>{1, 2}));
   EXPECT_EQ(classCells(t).first(), QStringLiteral("140 ～ 145"));
   EXPECT_EQ(t.program.cumulativeTable.columns[2].heading, QStringLiteral("1組\n度数(人)"));
   // Unticking while closed, then opening: only what is ticked now.
   closeCumulativeTableWindow(t.program);
-  t.form1().check1[1].setValue(0);
+  t.mainWindow().dataSetChecks[1].setValue(0);
   showCumulativeTableWindow(t.program);
   EXPECT_EQ(shownDataSets(t), (std::vector<int>{1}));
 }
 
 TEST_F(Following, MenuStates) {
   TestProgram fresh;
-  EXPECT_FALSE(fresh.program.form1.picture1Menu.items[0].enabled);
-  EXPECT_FALSE(fresh.program.form1.picture2Menu.items[0].enabled);
+  EXPECT_FALSE(fresh.program.mainWindow.tableMenu.items[0].enabled);
+  EXPECT_FALSE(fresh.program.mainWindow.graphMenu.items[0].enabled);
   // Copy and save are there from the start.
-  EXPECT_TRUE(fresh.program.form1.picture1Menu.items[1].enabled);
-  EXPECT_TRUE(fresh.program.form1.picture2Menu.items[2].enabled);
+  EXPECT_TRUE(fresh.program.mainWindow.tableMenu.items[1].enabled);
+  EXPECT_TRUE(fresh.program.mainWindow.graphMenu.items[2].enabled);
 
   // Loaded and ticked: the box plots; no table yet.
   EXPECT_TRUE(showBoxPlot().enabled);
   EXPECT_FALSE(showTable().enabled);
   table("140", "5");
   EXPECT_TRUE(showTable().enabled);
-  t.form1().check1[0].setValue(0);
+  t.mainWindow().dataSetChecks[0].setValue(0);
   EXPECT_TRUE(showBoxPlot().enabled);
-  t.form1().check1[1].setValue(0);
+  t.mainWindow().dataSetChecks[1].setValue(0);
   EXPECT_FALSE(showBoxPlot().enabled);
   EXPECT_TRUE(showTable().enabled);  // the table with classes is still there
   table("140", "5");                 // refused: nothing chosen
@@ -152,8 +152,8 @@ TEST_F(Following, MenuItemsOpenTheWindowsCopyAndSave) {
   t.program.cumulativeTable.close.click();
   EXPECT_FALSE(t.program.cumulativeTable.loaded);
 
-  const auto& table1 = t.program.form1.picture1Menu.items;
-  const auto& graph = t.program.form1.picture2Menu.items;
+  const auto& table1 = t.program.mainWindow.tableMenu.items;
+  const auto& graph = t.program.mainWindow.graphMenu.items;
   EXPECT_EQ(table1[1].caption, QStringLiteral("表をコピー"));
   EXPECT_EQ(table1[2].caption, QStringLiteral("表を画像で保存…"));
   EXPECT_EQ(graph[1].caption, QStringLiteral("グラフをコピー"));
@@ -162,14 +162,14 @@ TEST_F(Following, MenuItemsOpenTheWindowsCopyAndSave) {
   graph[1].click();
   t.program.boxPlot.copy.click();
   ASSERT_EQ(t.shell.copiedPictures.size(), 3U);
-  EXPECT_EQ(t.shell.copiedPictures[0], &t.picture1);
-  EXPECT_EQ(t.shell.copiedPictures[1], &t.picture2);
+  EXPECT_EQ(t.shell.copiedPictures[0], &t.tablePicture);
+  EXPECT_EQ(t.shell.copiedPictures[1], &t.graphPicture);
   EXPECT_EQ(t.shell.copiedPictures[2], &t.boxPlotPicture);
   table1[2].click();
   graph[2].click();
   t.program.boxPlot.save.click();
   ASSERT_EQ(t.shell.savedPictures.size(), 3U);
-  EXPECT_EQ(t.shell.savedPictures[0].picture, &t.picture1);
+  EXPECT_EQ(t.shell.savedPictures[0].picture, &t.tablePicture);
   EXPECT_EQ(t.shell.savedPictures[0].proposedName, QStringLiteral("度数分布表.png"));
   EXPECT_EQ(t.shell.savedPictures[1].proposedName, QStringLiteral("グラフ.png"));
   EXPECT_EQ(t.shell.savedPictures[2].picture, &t.boxPlotPicture);

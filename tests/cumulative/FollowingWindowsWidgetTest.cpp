@@ -69,8 +69,8 @@ struct Windows : ::testing::Test {
     if (file.open(QIODevice::WriteOnly)) file.write(text);
   }
   void makeTable() {
-    w.program.form1.text1.text = QStringLiteral("145");
-    w.program.form1.text2.text = QStringLiteral("5");
+    w.program.mainWindow.startBox.text = QStringLiteral("145");
+    w.program.mainWindow.widthBox.text = QStringLiteral("5");
     w.child<QPushButton>("Command4")->click();
   }
   QWidget* picture(const char* name) const { return w.child<QWidget>(name); }
@@ -130,7 +130,7 @@ TEST_F(Windows, TheCumulativeTableOpensFromTheMenuAndFollows) {
   w.child<QCheckBox>("Check1_1")->click();
   EXPECT_EQ(table->columnCount(), 6);
   // A refused table empties it.
-  w.program.form1.text2.text = QStringLiteral("0");
+  w.program.mainWindow.widthBox.text = QStringLiteral("0");
   w.child<QPushButton>("Command4")->click();
   EXPECT_EQ(table->rowCount(), 0);
 
@@ -138,7 +138,7 @@ TEST_F(Windows, TheCumulativeTableOpensFromTheMenuAndFollows) {
   QApplication::processEvents();
   EXPECT_EQ(w.window->windowOf(w.program.cumulativeTable), nullptr);
   EXPECT_FALSE(w.program.cumulativeTable.loaded);
-  testing::saveShot(w.window.get(), QStringLiteral("form1-after-cumulative"));
+  testing::saveShot(w.window.get(), QStringLiteral("main-window-after-cumulative"));
 }
 
 TEST_F(Windows, TheBoxPlotWindowShowsTheNumbersAndTheDrawing) {

@@ -87,8 +87,8 @@ struct Fit : ::testing::Test {
   }
   // A table from 145 by this class width.
   void makeTable(const QString& width) {
-    w.program.form1.text1.text = QStringLiteral("145");
-    w.program.form1.text2.text = width;
+    w.program.mainWindow.startBox.text = QStringLiteral("145");
+    w.program.mainWindow.widthBox.text = width;
     w.child<QPushButton>("Command4")->click();
     QApplication::processEvents();
   }
@@ -98,9 +98,9 @@ struct Fit : ::testing::Test {
     QApplication::processEvents();
     return w.window->windowOf(model);
   }
-  ProgramWindow* openBoxPlot() { return open(w.program.form1.picture2Menu.items[0], w.program.boxPlot); }
+  ProgramWindow* openBoxPlot() { return open(w.program.mainWindow.graphMenu.items[0], w.program.boxPlot); }
   ProgramWindow* openCumulativeTable() {
-    return open(w.program.form1.picture1Menu.items[0], w.program.cumulativeTable);
+    return open(w.program.mainWindow.tableMenu.items[0], w.program.cumulativeTable);
   }
   // The window, its "閉じる" among it, lies inside the available area of its screen.
   static void expectOnItsScreen(QWidget* window) {

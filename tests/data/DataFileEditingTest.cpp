@@ -128,7 +128,7 @@ TEST(OpenDataFile, ALinkToNothingIsToldAsNotADataFileAsWhenLoading) {
       }
       EXPECT_TRUE(t.shell.created.isEmpty());
       EXPECT_TRUE(t.shell.opened.isEmpty());
-      EXPECT_FALSE(t.form1().check1[static_cast<std::size_t>(k - 1)].enabled);
+      EXPECT_FALSE(t.mainWindow().dataSetChecks[static_cast<std::size_t>(k - 1)].enabled);
       EXPECT_TRUE(QFileInfo(path).isSymLink());
       EXPECT_FALSE(QFileInfo::exists(elsewhere));
     }
@@ -138,7 +138,7 @@ TEST(OpenDataFile, ALinkToNothingIsToldAsNotADataFileAsWhenLoading) {
 TEST(OpenDataFile, ChangesNoProgramState) {
   TestProgram t;
   openDataFile(t.program, 1);
-  EXPECT_FALSE(t.form1().check1[0].enabled);
+  EXPECT_FALSE(t.mainWindow().dataSetChecks[0].enabled);
   EXPECT_FALSE(t.dataSet(1).classStart.hasValue);
   EXPECT_EQ(t.dataSet(1).lineCount, 0);
 }
@@ -149,7 +149,7 @@ TEST(OpenDataFile, NewFileLoadedAtOnceMeetsTheEmptyFileCase) {
   loadDataSet(t.program, 1);
   ASSERT_EQ(t.shell.messages.size(), 1U);
   EXPECT_TRUE(t.shell.messages[0].prompt.startsWith(QStringLiteral("資料【 1.txt 】に数値がありません。")));
-  EXPECT_FALSE(t.form1().check1[0].enabled);
+  EXPECT_FALSE(t.mainWindow().dataSetChecks[0].enabled);
   EXPECT_EQ(t.readFile(QStringLiteral("1.txt")), QByteArray());
 }
 

@@ -43,8 +43,8 @@ QStringList snapshot(TestProgram& t, int k) {
   for (const Number* n : {&d.valueSum, &d.classStart, &d.classWidth, &d.maxValue, &d.range, &d.mean, &d.median})
     s.append(shown(*n));
   s << QString::number(d.lineCount) << QString::number(d.decimals) << d.seriesLabel;
-  const CheckBoxModel& box = t.form1().check1[static_cast<std::size_t>(k - 1)];
-  s << QString::number(box.enabled) << QString::number(box.value) << t.form1().text1.text << t.form1().text2.text;
+  const CheckBoxModel& box = t.mainWindow().dataSetChecks[static_cast<std::size_t>(k - 1)];
+  s << QString::number(box.enabled) << QString::number(box.value) << t.mainWindow().startBox.text << t.mainWindow().widthBox.text;
   return s;
 }
 
@@ -79,11 +79,11 @@ TEST(LoadDataSet, FixtureFilesInEveryEncodingAndLineEnd) {
       EXPECT_EQ(d.median.value, 150.5);
       EXPECT_EQ(d.classStart.value, 140);
       EXPECT_EQ(d.classWidth.value, 2);
-      const CheckBoxModel& box = t.form1().check1[static_cast<std::size_t>(k - 1)];
+      const CheckBoxModel& box = t.mainWindow().dataSetChecks[static_cast<std::size_t>(k - 1)];
       EXPECT_TRUE(box.enabled);
       EXPECT_TRUE(box.ticked());
-      EXPECT_EQ(t.form1().text1.text, QStringLiteral("140"));
-      EXPECT_EQ(t.form1().text2.text, QStringLiteral("2"));
+      EXPECT_EQ(t.mainWindow().startBox.text, QStringLiteral("140"));
+      EXPECT_EQ(t.mainWindow().widthBox.text, QStringLiteral("2"));
     }
   }
 }
@@ -108,8 +108,8 @@ TEST(LoadDataSet, SampleFilesOfTheRepository) {
   EXPECT_EQ(two.lineCount, 36);
   EXPECT_EQ(numberText(two.mean), QStringLiteral("154.3"));
   EXPECT_EQ(numberText(two.range), QStringLiteral("24.2"));
-  EXPECT_EQ(t.form1().text1.text, QStringLiteral("140"));
-  EXPECT_EQ(t.form1().text2.text, QStringLiteral("2"));
+  EXPECT_EQ(t.mainWindow().startBox.text, QStringLiteral("140"));
+  EXPECT_EQ(t.mainWindow().widthBox.text, QStringLiteral("2"));
 }
 
 TEST(LoadDataSet, MissingFileShowsItsMessageAndChangesNothing) {
@@ -248,8 +248,8 @@ TEST(LoadDataSet, ClassProposal) {
     QStringList values;
     double classStart;
     double classWidth;
-    QString text1;
-    QString text2;
+    QString startText;
+    QString widthText;
   } cases[] = {
       {"80 to 215", {"80", "215", "100"}, 80, 13, "80", "13"},
       {"minimum 123 range 1500", {"123", "1623"}, 100, 150, "100", "150"},
@@ -271,8 +271,8 @@ TEST(LoadDataSet, ClassProposal) {
     loadDataSet(t.program, 1);
     EXPECT_EQ(t.dataSet(1).classStart.value, c.classStart);
     EXPECT_EQ(t.dataSet(1).classWidth.value, c.classWidth);
-    EXPECT_EQ(t.form1().text1.text, c.text1);
-    EXPECT_EQ(t.form1().text2.text, c.text2);
+    EXPECT_EQ(t.mainWindow().startBox.text, c.startText);
+    EXPECT_EQ(t.mainWindow().widthBox.text, c.widthText);
   }
 }
 
@@ -371,7 +371,7 @@ TEST(LoadDataSet, SelectionSeesTheValuesInFileOrder) {
   // The box is ticked before the sort: whatever its handler reads, the proposal is ready.
   TestProgram t;
   QStringList seen;
-  t.form1().check1[0].onClick = [&] {
+  t.mainWindow().dataSetChecks[0].onClick = [&] {
     seen << t.dataSet(1).dataLines[1] << numberText(t.dataSet(1).classStart);
   };
   writeValues(t, 1, {"30", "10", "20"});
@@ -424,19 +424,19 @@ TEST(LoadDataSet, LoadingAgainWhileTickedKeepsTheTextBoxes) {
   TestProgram t;
   writeValues(t, 1, {"80", "215"});
   loadDataSet(t.program, 1);
-  t.form1().text1.text = QStringLiteral("75");
-  t.form1().text2.text = QStringLiteral("15");
+  t.mainWindow().startBox.text = QStringLiteral("75");
+  t.mainWindow().widthBox.text = QStringLiteral("15");
   writeValues(t, 1, {"10", "20"});
   loadDataSet(t.program, 1);
-  EXPECT_EQ(t.form1().text1.text, QStringLiteral("75"));
-  EXPECT_EQ(t.form1().text2.text, QStringLiteral("15"));
+  EXPECT_EQ(t.mainWindow().startBox.text, QStringLiteral("75"));
+  EXPECT_EQ(t.mainWindow().widthBox.text, QStringLiteral("15"));
   EXPECT_EQ(t.dataSet(1).classStart.value, 10);
 
-  t.form1().check1[0].setValue(0);
+  t.mainWindow().dataSetChecks[0].setValue(0);
   loadDataSet(t.program, 1);
-  EXPECT_TRUE(t.form1().check1[0].ticked());
-  EXPECT_EQ(t.form1().text1.text, QStringLiteral("10"));
-  EXPECT_EQ(t.form1().text2.text, QStringLiteral("1"));
+  EXPECT_TRUE(t.mainWindow().dataSetChecks[0].ticked());
+  EXPECT_EQ(t.mainWindow().startBox.text, QStringLiteral("10"));
+  EXPECT_EQ(t.mainWindow().widthBox.text, QStringLiteral("1"));
 }
 
 TEST(LoadDataSet, ShorterReloadLeavesOldSlotsBehind) {
@@ -456,13 +456,13 @@ TEST(LoadDataSet, ShorterReloadLeavesOldSlotsBehind) {
 TEST(LoadDataSet, TouchesNoOtherState) {
   TestProgram t;
   t.state().classCount = 7;
-  t.state().statsWindows = 2;
+  t.state().openStatsWindows = OpenStatsWindows::DataSet1;
   writeValues(t, 2, {"1", "2"});
   loadDataSet(t.program, 2);
   EXPECT_EQ(t.state().classCount, 7);
-  EXPECT_EQ(t.state().statsWindows, 2);
+  EXPECT_EQ(t.state().openStatsWindows, OpenStatsWindows::DataSet1);
   EXPECT_FALSE(t.dataSet(1).classStart.hasValue);
-  EXPECT_FALSE(t.form1().check1[0].enabled);
+  EXPECT_FALSE(t.mainWindow().dataSetChecks[0].enabled);
 }
 
 TEST(DataFilePath, BesideTheProgram) {

@@ -43,8 +43,8 @@ void setHeader(TestProgram& t, int k, const QString& line) { t.dataSet(k).dataLi
 
 // Ticks the boxes without their Click handler, which would fill Text1 and Text2.
 void select(TestProgram& t, bool first, bool second) {
-  t.form1().check1[0].value = first ? 1 : 0;
-  t.form1().check1[1].value = second ? 1 : 0;
+  t.mainWindow().dataSetChecks[0].value = first ? 1 : 0;
+  t.mainWindow().dataSetChecks[1].value = second ? 1 : 0;
 }
 
 TEST(ParseHeaders, EveryHeaderFormForEitherDataSetAlone) {

@@ -10,16 +10,16 @@ namespace {
 using testing::TestProgram;
 
 struct Texts {
-  QString text1;
-  QString text2;
+  QString startText;
+  QString widthText;
   bool operator==(const Texts&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& os, const Texts& t) {
-  return os << '"' << t.text1.toStdString() << "\" \"" << t.text2.toStdString() << '"';
+  return os << '"' << t.startText.toStdString() << "\" \"" << t.widthText.toStdString() << '"';
 }
 
-Texts texts(TestProgram& t) { return {t.form1().text1.text, t.form1().text2.text}; }
+Texts texts(TestProgram& t) { return {t.mainWindow().startBox.text, t.mainWindow().widthBox.text}; }
 
 // Data set 1 proposes 80 and 13, data set 2 proposes 70 and 10.
 void loadBoth(TestProgram& t) {
@@ -31,16 +31,16 @@ TEST(SelectDataSets, TheSequenceOfLoadsAndTicks) {
   TestProgram t;
   loadBoth(t);
   loadDataSet(t.program, 1);
-  EXPECT_TRUE(t.form1().check1[0].ticked());
+  EXPECT_TRUE(t.mainWindow().dataSetChecks[0].ticked());
   EXPECT_EQ(texts(t), (Texts{"80", "13"}));
   loadDataSet(t.program, 2);
-  EXPECT_TRUE(t.form1().check1[1].ticked());
+  EXPECT_TRUE(t.mainWindow().dataSetChecks[1].ticked());
   EXPECT_EQ(texts(t), (Texts{"70", "13"}));
-  t.form1().check1[0].setValue(0);
+  t.mainWindow().dataSetChecks[0].setValue(0);
   EXPECT_EQ(texts(t), (Texts{"70", "10"}));
-  t.form1().check1[1].setValue(0);
+  t.mainWindow().dataSetChecks[1].setValue(0);
   EXPECT_EQ(texts(t), (Texts{"", ""}));
-  t.form1().check1[0].setValue(1);
+  t.mainWindow().dataSetChecks[0].setValue(1);
   EXPECT_EQ(texts(t), (Texts{"80", "13"}));
 }
 
@@ -67,10 +67,10 @@ TEST(SelectDataSets, EachCaseOfTheTwoBoxes) {
     t.dataSet(1).classWidth = c.width1;
     t.dataSet(2).classStart = c.start2;
     t.dataSet(2).classWidth = c.width2;
-    t.form1().text1.text = QStringLiteral("typed");
-    t.form1().text2.text = QStringLiteral("typed");
-    t.form1().check1[0].value = c.tick1 ? 1 : 0;
-    t.form1().check1[1].value = c.tick2 ? 1 : 0;
+    t.mainWindow().startBox.text = QStringLiteral("typed");
+    t.mainWindow().widthBox.text = QStringLiteral("typed");
+    t.mainWindow().dataSetChecks[0].value = c.tick1 ? 1 : 0;
+    t.mainWindow().dataSetChecks[1].value = c.tick2 ? 1 : 0;
     selectDataSets(t.program);
     EXPECT_EQ(texts(t), c.shown);
   }
@@ -83,14 +83,14 @@ TEST(SelectDataSets, ShowsTheValuesTheLastTableUsed) {
   // A table made from typed values leaves them in classStart and classWidth.
   t.dataSet(1).classStart = 85;
   t.dataSet(1).classWidth = 12.5;
-  t.form1().check1[0].setValue(0);
-  t.form1().check1[0].setValue(1);
+  t.mainWindow().dataSetChecks[0].setValue(0);
+  t.mainWindow().dataSetChecks[0].setValue(1);
   EXPECT_EQ(texts(t), (Texts{"85", "12.5"}));
 }
 
 TEST(SelectDataSets, ADataSetWithoutValuesShowsEmptyTexts) {
   TestProgram t;
-  t.form1().check1[1].value = 1;
+  t.mainWindow().dataSetChecks[1].value = 1;
   selectDataSets(t.program);
   EXPECT_EQ(texts(t), (Texts{"", ""}));
 }

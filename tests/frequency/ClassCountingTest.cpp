@@ -31,8 +31,8 @@ void expectRefused(TestProgram& t, const QString& prompt, const QString& title) 
   EXPECT_EQ(t.shell.messages[0].prompt, prompt);
   EXPECT_EQ(t.shell.messages[0].title, title);
   EXPECT_EQ(t.state().classCount, 0);
-  expectEmptyTable(t.picture1);
-  expectEmptyGraph(t.picture2);
+  expectEmptyTable(t.tablePicture);
+  expectEmptyGraph(t.graphPicture);
   for (int k = 1; k <= 2; ++k) {
     EXPECT_EQ(t.dataSet(k).total, 0);
     for (int f : t.dataSet(k).frequency) EXPECT_EQ(f, 0);
@@ -93,11 +93,11 @@ TEST(ClassCount, FromFirstValueWidthAndMaximum) {
     makeTable(t, QString::fromLatin1(c.start), QString::fromLatin1(c.width));
     if (c.refused) {
       expectRefused(t, kWiden, QStringLiteral("お願い"));
-      EXPECT_FALSE(t.form1().command8.enabled);
+      EXPECT_FALSE(t.mainWindow().statsButton1.enabled);
     } else {
       EXPECT_TRUE(t.shell.messages.empty());
       EXPECT_EQ(t.state().classCount, c.classCount);
-      EXPECT_TRUE(t.form1().command8.enabled);
+      EXPECT_TRUE(t.mainWindow().statsButton1.enabled);
     }
     // The typed values are kept, also when refused.
     EXPECT_EQ(t.dataSet(1).classStart.value, c.startValue);
@@ -132,11 +132,11 @@ TEST(ClassCount, NoClassBelowZeroIsNeverRefused) {
       if (c.k != k && c.k != 3) continue;
       EXPECT_EQ(t.dataSet(k).total, 0);
       EXPECT_EQ(t.dataSet(k).mode.value, -9999);
-      EXPECT_TRUE(k == 1 ? t.form1().command8.enabled : t.form1().command9.enabled);
+      EXPECT_TRUE(k == 1 ? t.mainWindow().statsButton1.enabled : t.mainWindow().statsButton2.enabled);
     }
     // Headings and the total of each column, but no class row.
     std::vector<QString> totals;
-    for (const DrawCall& p : t.picture1.prints()) {
+    for (const DrawCall& p : t.tablePicture.prints()) {
       EXPECT_FALSE(p.y1 > 63 && p.y1 < 580) << p.text.toStdString();
       if (p.y1 == 582) totals.push_back(p.text);
     }
@@ -144,9 +144,9 @@ TEST(ClassCount, NoClassBelowZeroIsNeverRefused) {
     for (const QString& total : totals) EXPECT_EQ(total.toStdString(), "  0");
 
     // The graph button: the bare frame, still no message.
-    t.form1().command5.click();
+    t.mainWindow().graphButton.click();
     EXPECT_TRUE(t.shell.messages.empty());
-    expectEmptyGraph(t.picture2);
+    expectEmptyGraph(t.graphPicture);
   }
 }
 
@@ -168,10 +168,10 @@ TEST(ClassCount, GraphsLastBoundMustBeFinite) {
     fillDataSet(t, 1, kHeader, {1, 5});
     makeTable(t, QStringLiteral("-0.6e308"), QStringLiteral("0.3e308"));
     ASSERT_EQ(t.state().classCount, 3);
-    t.form1().command5.click();
+    t.mainWindow().graphButton.click();
     EXPECT_TRUE(t.shell.messages.empty());
     std::vector<std::string> labels;
-    for (const DrawCall& p : t.picture2.prints())
+    for (const DrawCall& p : t.graphPicture.prints())
       if (p.y1 == 585) labels.push_back(p.text.toStdString());
     ASSERT_EQ(labels.size(), 5U);  // xStep 87: every line from 1 to classCount + 2
     EXPECT_EQ(labels.back(), "60000000000000000000" + std::string(288, '0'));
@@ -263,11 +263,11 @@ TEST(Counting, LineWithoutNumberCountsAsZero) {
 TEST(Counting, ADataFileLoadedAgainIsCountedFromItsNewValues) {
   TestProgram t;
   t.writeDataLines(1, {kHeader, QStringLiteral("5"), QStringLiteral("15")});
-  t.form1().command1.click();
+  t.mainWindow().loadButton1.click();
   makeTable(t, QStringLiteral("0"), QStringLiteral("10"));
   ASSERT_EQ(frequencies(t.dataSet(1), 2), (std::vector<int>{1, 1}));
   t.writeDataLines(1, {kHeader, QStringLiteral("12"), QStringLiteral("15")});
-  t.form1().command1.click();
+  t.mainWindow().loadButton1.click();
   makeTable(t, QStringLiteral("0"), QStringLiteral("10"));
   EXPECT_EQ(frequencies(t.dataSet(1), 2), (std::vector<int>{0, 2}));
 }
@@ -371,8 +371,8 @@ TEST(Counting, BothDataSetsShareClassesFromTheLargerMaximum) {
   EXPECT_EQ(t.dataSet(2).classWidth.value, 10);
   EXPECT_EQ(frequencies(t.dataSet(1), 11), (std::vector<int>{0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0}));
   EXPECT_EQ(frequencies(t.dataSet(2), 11), (std::vector<int>{0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1}));
-  EXPECT_TRUE(t.form1().command8.enabled);
-  EXPECT_TRUE(t.form1().command9.enabled);
+  EXPECT_TRUE(t.mainWindow().statsButton1.enabled);
+  EXPECT_TRUE(t.mainWindow().statsButton2.enabled);
 
   // Data set 1 alone afterwards still reaches data set 2's maximum: empty classes at the end.
   untick(t, 2);
@@ -406,13 +406,13 @@ TEST(Counting, FailedRunAfterSuccessKeepsButtonsAndModes) {
   fillDataSet(t, 1, kHeader, {1, 2, 2});
   fillDataSet(t, 2, kHeader, {1, 1, 2});
   makeTable(t, QStringLiteral("0"), QStringLiteral("1"));
-  ASSERT_TRUE(t.form1().command8.enabled && t.form1().command9.enabled);
+  ASSERT_TRUE(t.mainWindow().statsButton1.enabled && t.mainWindow().statsButton2.enabled);
   const double mode1 = t.dataSet(1).mode;
   const double rel0 = t.dataSet(1).relFrequency[0];
   makeTable(t, QStringLiteral("0"), QStringLiteral("0"));
   expectRefused(t, kWiden, QStringLiteral("お願い"));
-  EXPECT_TRUE(t.form1().command8.enabled);
-  EXPECT_TRUE(t.form1().command9.enabled);
+  EXPECT_TRUE(t.mainWindow().statsButton1.enabled);
+  EXPECT_TRUE(t.mainWindow().statsButton2.enabled);
   EXPECT_EQ(t.dataSet(1).mode.value, mode1);
   EXPECT_EQ(t.dataSet(1).relFrequency[0], rel0);
 }
@@ -423,20 +423,20 @@ TEST(Counting, OnlyTheCountedDataSetsButtonIsEnabled) {
     TestProgram t;
     fillDataSet(t, k, kHeader, {1, 2});
     makeTable(t, QStringLiteral("0"), QStringLiteral("1"));
-    EXPECT_EQ(t.form1().command8.enabled, k == 1);
-    EXPECT_EQ(t.form1().command9.enabled, k == 2);
+    EXPECT_EQ(t.mainWindow().statsButton1.enabled, k == 1);
+    EXPECT_EQ(t.mainWindow().statsButton2.enabled, k == 2);
   }
 }
 
 TEST(Counting, SuccessDrawsTheTableButNotTheGraph) {
   TestProgram t;
   fillDataSet(t, 1, kHeader, {1, 2});
-  const auto graphCalls = t.picture2.calls().size();
+  const auto graphCalls = t.graphPicture.calls().size();
   makeTable(t, QStringLiteral("0"), QStringLiteral("1"));
-  EXPECT_EQ(t.picture2.calls().size(), graphCalls);
+  EXPECT_EQ(t.graphPicture.calls().size(), graphCalls);
   // Classes 0, 1 and 2 wide 1: their counts, then the total.
   std::vector<std::string> counts;
-  for (const DrawCall& p : t.picture1.prints())
+  for (const DrawCall& p : t.tablePicture.prints())
     if (p.x1 == 205) counts.push_back(p.text.toStdString());
   EXPECT_EQ(counts, (std::vector<std::string>{"  0", "  1", "  1", "  2"}));
 }
@@ -512,12 +512,12 @@ TEST(ModeAndRelative, CorrectionThatLandsOnZeroIsMade) {
     SCOPED_TRACE(k);
     TestProgram t;
     fillDataSet(t, k, kHeader, values);
-    t.form1().check2.value = 1;
+    t.mainWindow().relativeCheck.value = 1;
     makeTable(t, QStringLiteral("0"), QStringLiteral("1"));
     ASSERT_EQ(t.state().classCount, 21);
     const float valueX = k == 1 ? 205 : 270;
     std::vector<QString> shown;
-    for (const DrawCall& c : t.picture1.prints())
+    for (const DrawCall& c : t.tablePicture.prints())
       if (c.x1 == valueX && c.y1 < 580) shown.push_back(c.text);
     ASSERT_EQ(shown.size(), 21U);
     EXPECT_EQ(shown[0].toStdString(), "0.00");
@@ -667,7 +667,7 @@ TEST(ModeAndRelative, ClassCountZeroAndBelow) {
   EXPECT_EQ(t.dataSet(1).modeTies, 1);
   EXPECT_EQ(t.dataSet(1).mode.value, 240 + 6.5);
   EXPECT_EQ(t.dataSet(1).relFrequency[0], 1);  // the correction, which no table shows
-  EXPECT_TRUE(t.form1().command8.enabled);
+  EXPECT_TRUE(t.mainWindow().statsButton1.enabled);
 
   makeTable(t, QStringLiteral("300"), QStringLiteral("13"));
   ASSERT_EQ(t.state().classCount, -4);

@@ -20,18 +20,18 @@ inline void fillDataSet(TestProgram& t, int k, const QString& header, std::vecto
   for (std::size_t i = 0; i < values.size(); ++i) d.dataLines[i + 1] = canonicalText(values[i]);
   d.lineCount = static_cast<int>(values.size()) + 1;
   d.maxValue = values.empty() ? 0.0 : values.back();
-  CheckBoxModel& box = t.form1().check1[static_cast<std::size_t>(k - 1)];
+  CheckBoxModel& box = t.mainWindow().dataSetChecks[static_cast<std::size_t>(k - 1)];
   box.enabled = true;
   box.value = 1;
 }
 
-inline void untick(TestProgram& t, int k) { t.form1().check1[static_cast<std::size_t>(k - 1)].value = 0; }
+inline void untick(TestProgram& t, int k) { t.mainWindow().dataSetChecks[static_cast<std::size_t>(k - 1)].value = 0; }
 
 // Runs Command4 with the given first value and width typed into Text1 and Text2.
 inline void makeTable(TestProgram& t, const QString& start, const QString& width) {
-  t.form1().text1.text = start;
-  t.form1().text2.text = width;
-  t.form1().command4.click();
+  t.mainWindow().startBox.text = start;
+  t.mainWindow().widthBox.text = width;
+  t.mainWindow().tableButton.click();
 }
 
 // `counts[j]` values in class j of the classes start + j × width: each at the class's

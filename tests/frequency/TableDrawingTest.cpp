@@ -34,8 +34,8 @@ bool sameCall(const DrawCall& a, const DrawCall& b) {
 // The calls after the frame: a table starts with the empty frame of start-up, which the
 // start-up test checks.
 std::vector<DrawCall> afterFrame(const TestProgram& t) {
-  static const std::vector<DrawCall> frame = TestProgram().picture1.callsSinceCls();
-  const auto calls = t.picture1.callsSinceCls();
+  static const std::vector<DrawCall> frame = TestProgram().tablePicture.callsSinceCls();
+  const auto calls = t.tablePicture.callsSinceCls();
   EXPECT_GE(calls.size(), frame.size());
   if (calls.size() < frame.size()) return {};
   for (std::size_t i = 0; i < frame.size(); ++i) EXPECT_TRUE(sameCall(calls[i], frame[i])) << "frame call " << i;
@@ -222,10 +222,10 @@ TEST(TableDrawing, TextsStayLeftOfTheLinesAfterThem) {
       fillDataSet(t, 2, kHeader2, {1, 2, 25, 26});
       if (shown == 1) untick(t, 2);
       if (shown == 2) untick(t, 1);
-      t.form1().check2.value = relative ? 1 : 0;
+      t.mainWindow().relativeCheck.value = relative ? 1 : 0;
       makeTable(t, QStringLiteral("0"), QStringLiteral("10"));
       ASSERT_EQ(t.state().classCount, 3);
-      const auto prints = t.picture1.prints();
+      const auto prints = t.tablePicture.prints();
       int limited = 0;
       for (const DrawCall& p : prints) {
         SCOPED_TRACE(p.text.toStdString());
@@ -274,7 +274,7 @@ TEST(TableDrawing, RelativeFrequencies) {
   TestProgram t;
   fillDataSet(t, 1, kHeader1, valuesForCounts(0, 1, {1, 1, 1}));
   fillDataSet(t, 2, kHeader2, valuesForCounts(0, 1, {1, 1, 1, 1, 1, 1, 1, 1}));
-  t.form1().check2.value = 1;
+  t.mainWindow().relativeCheck.value = 1;
   makeTable(t, QStringLiteral("0"), QStringLiteral("1"));
   ASSERT_EQ(t.state().classCount, 8);
   const auto prints = printsOf(afterFrame(t));
@@ -302,7 +302,7 @@ TEST(TableDrawing, NegativeClassCountShowsHeaderAndTotalsOnly) {
     SCOPED_TRACE(relative);
     TestProgram t;
     fillDataSet(t, 1, kHeader1, {10, 20});
-    t.form1().check2.value = relative ? 1 : 0;
+    t.mainWindow().relativeCheck.value = relative ? 1 : 0;
     makeTable(t, QStringLiteral("100"), QStringLiteral("10"));
     ASSERT_LT(t.state().classCount, 0);
     const auto calls = afterFrame(t);

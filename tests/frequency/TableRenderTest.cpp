@@ -32,26 +32,26 @@ struct RenderProgram {
     for (std::size_t i = 0; i < values.size(); ++i) d.dataLines[i + 1] = canonicalText(values[i]);
     d.lineCount = static_cast<int>(values.size()) + 1;
     d.maxValue = values.back();
-    program.form1.check1[static_cast<std::size_t>(k - 1)].value = 1;
+    program.mainWindow.dataSetChecks[static_cast<std::size_t>(k - 1)].value = 1;
   }
 
   void table(const QString& start, const QString& width) {
-    program.form1.text1.text = start;
-    program.form1.text2.text = width;
-    program.form1.command4.click();
+    program.mainWindow.startBox.text = start;
+    program.mainWindow.widthBox.text = width;
+    program.mainWindow.tableButton.click();
   }
 
   void save(const QString& name) const {
     const QString dir = qEnvironmentVariable("TABULARK_SHOTS");
     if (dir.isEmpty()) return;
     QDir().mkpath(dir);
-    picture1.image().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+    tablePicture.image().save(QDir(dir).filePath(name + QStringLiteral(".png")));
   }
 
   QTemporaryDir folder;
   ScriptedShell shell;
   ProgramPictures pictures;
-  const ImageSurface& picture1 = pictures.picture1;
+  const ImageSurface& tablePicture = pictures.tablePicture;
   Program program;
 };
 
@@ -76,7 +76,7 @@ TEST(TableRender, OneDataSet) {
   r.table(QStringLiteral("50"), QStringLiteral("20"));
   ASSERT_EQ(r.program.state.classCount, 9);
   r.save(QStringLiteral("table-one"));
-  const QImage& img = r.picture1.image();
+  const QImage& img = r.tablePicture.image();
   EXPECT_EQ(img.pixel(5, 5), qRgb(255, 255, 128));  // light yellow
   for (int y : {10, 11, 60, 61, 580, 581, 610, 611}) EXPECT_TRUE(isDark(img, 100, y)) << y;
   EXPECT_TRUE(isDark(img, 190, 300));
@@ -99,7 +99,7 @@ TEST(TableRender, BothDataSets) {
   r.table(QStringLiteral("50"), QStringLiteral("20"));
   ASSERT_EQ(r.program.state.classCount, 10);
   r.save(QStringLiteral("table-both"));
-  const QImage& img = r.picture1.image();
+  const QImage& img = r.tablePicture.image();
   EXPECT_TRUE(isDark(img, 260, 300));
   EXPECT_GT(darkPixels(img, QRect(270, 88, 45, 24)), 10);
   EXPECT_GT(darkPixels(img, QRect(270, 582, 45, 24)), 10);
@@ -109,11 +109,11 @@ TEST(TableRender, RelativeFrequencies) {
   RenderProgram r;
   r.fill(1, QStringLiteral("身長(cm) 1組(人)"), kClass1);
   r.fill(2, QStringLiteral("身長(cm) 2組(人)"), kClass2);
-  r.program.form1.check2.value = 1;
+  r.program.mainWindow.relativeCheck.value = 1;
   r.table(QStringLiteral("50"), QStringLiteral("12.5"));
   ASSERT_EQ(r.program.state.classCount, 16);
   r.save(QStringLiteral("table-relative"));
-  const QImage& img = r.picture1.image();
+  const QImage& img = r.tablePicture.image();
   // No units over the columns; "1" in both total cells.
   EXPECT_EQ(darkPixels(img, QRect(220, 40, 30, 16)), 0);
   EXPECT_GT(darkPixels(img, QRect(222, 582, 20, 24)), 5);
@@ -137,7 +137,7 @@ TEST(TableRender, TextsEndLeftOfTheLinesAfterThem) {
   r.table(QStringLiteral("100"), QStringLiteral("0.25"));
   ASSERT_EQ(r.program.state.classCount, 8);
   r.save(QStringLiteral("table-narrowed"));
-  const QImage& img = r.picture1.image();
+  const QImage& img = r.tablePicture.image();
   // Right of the line at x 190 and short of data set 1's label (195) and values (205).
   EXPECT_EQ(textPixels(img, QRect(190, 12, 5, 566)), 0);
   // Right of the line at x 260 and short of data set 2's label (265) and values (270).

@@ -22,22 +22,22 @@ TEST(TableWindow, Command4DrawsTheTableAndEnablesCommand8) {
   for (int i = 0; i < 9; ++i) d.dataLines[static_cast<std::size_t>(i + 1)] = canonicalText(values[i]);
   d.lineCount = 10;
   d.maxValue = 171;
-  w.program.form1.check1[0].enabled = true;
-  w.program.form1.check1[0].value = 1;
-  w.program.form1.text1.text = QStringLiteral("140");
-  w.program.form1.text2.text = QStringLiteral("5");
+  w.program.mainWindow.dataSetChecks[0].enabled = true;
+  w.program.mainWindow.dataSetChecks[0].value = 1;
+  w.program.mainWindow.startBox.text = QStringLiteral("140");
+  w.program.mainWindow.widthBox.text = QStringLiteral("5");
   w.window->refresh();
 
-  auto* command4 = w.child<QPushButton>("Command4");
-  auto* command8 = w.child<QPushButton>("Command8");
-  ASSERT_NE(command4, nullptr);
-  ASSERT_NE(command8, nullptr);
-  EXPECT_FALSE(command8->isEnabled());
-  command4->click();
+  auto* tableButton = w.child<QPushButton>("Command4");
+  auto* statsButton1 = w.child<QPushButton>("Command8");
+  ASSERT_NE(tableButton, nullptr);
+  ASSERT_NE(statsButton1, nullptr);
+  EXPECT_FALSE(statsButton1->isEnabled());
+  tableButton->click();
   QApplication::processEvents();
 
   EXPECT_EQ(w.program.state.classCount, 7);
-  EXPECT_TRUE(command8->isEnabled());
+  EXPECT_TRUE(statsButton1->isEnabled());
   const QImage shown = w.child<QWidget>("Picture1")->grab().toImage();
   // The first row's count ("  2" at 205, 72 + 16.5) is on the screen.
   int dark = 0;

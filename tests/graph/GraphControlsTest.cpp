@@ -19,11 +19,11 @@ const QString kHistogramCaption = QStringLiteral("【ヒストグラム】作成
 const QString kPolygonCaption = QStringLiteral("【度数分布多角形】作成");
 
 TEST(GraphControls, Option1AndCheck2FollowTheStateTable) {
-  using Step = std::function<void(Form1Controls&)>;
-  const Step histogram = [](Form1Controls& f) { f.option1.select(0); };
-  const Step polygon = [](Form1Controls& f) { f.option1.select(1); };
-  const Step tick = [](Form1Controls& f) { f.check2.setValue(1); };
-  const Step clear = [](Form1Controls& f) { f.check2.setValue(0); };
+  using Step = std::function<void(MainWindowControls&)>;
+  const Step histogram = [](MainWindowControls& f) { f.graphKind.select(0); };
+  const Step polygon = [](MainWindowControls& f) { f.graphKind.select(1); };
+  const Step tick = [](MainWindowControls& f) { f.relativeCheck.setValue(1); };
+  const Step clear = [](MainWindowControls& f) { f.relativeCheck.setValue(0); };
   const struct {
     const char* name;
     std::vector<Step> steps;
@@ -42,13 +42,13 @@ TEST(GraphControls, Option1AndCheck2FollowTheStateTable) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TestProgram t;
-    for (const Step& s : c.steps) s(t.form1());
-    const Form1Controls& f = t.form1();
-    EXPECT_EQ(f.option1.selected, c.selected);
-    EXPECT_EQ(f.option1.enabled[0], c.histogramEnabled);
-    EXPECT_TRUE(f.option1.enabled[1]);
-    EXPECT_TRUE(f.command5.enabled);
-    EXPECT_EQ(f.command5.caption, c.caption);
+    for (const Step& s : c.steps) s(t.mainWindow());
+    const MainWindowControls& f = t.mainWindow();
+    EXPECT_EQ(f.graphKind.selected, c.selected);
+    EXPECT_EQ(f.graphKind.enabled[0], c.histogramEnabled);
+    EXPECT_TRUE(f.graphKind.enabled[1]);
+    EXPECT_TRUE(f.graphButton.enabled);
+    EXPECT_EQ(f.graphButton.caption, c.caption);
   }
 }
 
@@ -65,23 +65,23 @@ struct LoadedProgram : TestProgram {
     d.maxValue = 160;
     d.classStart = 80;
     d.classWidth = 13;
-    form1().check1[0].value = 1;
-    form1().text1.text = QStringLiteral("80");
-    form1().text2.text = QStringLiteral("13");
+    mainWindow().dataSetChecks[0].value = 1;
+    mainWindow().startBox.text = QStringLiteral("80");
+    mainWindow().widthBox.text = QStringLiteral("13");
   }
 
   bool graphIsTheBareFrame() const {
-    const auto calls = picture2.callsSinceCls();
+    const auto calls = graphPicture.callsSinceCls();
     return calls.size() == 4 && calls.back().kind == Kind::Line && calls.back().x1 == 49;
   }
 };
 
 TEST(MakeGraph, SevenClassesGiveSlotsOfFortyEight) {
   LoadedProgram t;
-  t.form1().command5.click();
+  t.mainWindow().graphButton.click();
   EXPECT_EQ(t.state().classCount, 7);
   EXPECT_EQ(t.state().xStep, 48);
-  const auto calls = t.picture2.callsSinceCls();
+  const auto calls = t.graphPicture.callsSinceCls();
   const auto lines = select(calls, isVerticalGridLine);
   ASSERT_EQ(lines.size(), 9U);
   EXPECT_EQ(lines.back().x1, 482);  // the last slot ends here
@@ -99,10 +99,10 @@ TEST(MakeGraph, SevenClassesGiveSlotsOfFortyEight) {
 // modal class's 0.33 lowered to 0.32 so that they add up to 1.
 TEST(MakeGraph, RelativePolygonStandsOnTheCountedTable) {
   LoadedProgram t;
-  t.form1().check2.setValue(1);
-  t.form1().command5.click();
+  t.mainWindow().relativeCheck.setValue(1);
+  t.mainWindow().graphButton.click();
   EXPECT_EQ(t.state().yStep, 9);
-  const auto marks = dataMarkCalls(t.picture2.callsSinceCls());
+  const auto marks = dataMarkCalls(t.graphPicture.callsSinceCls());
   ASSERT_EQ(marks.size(), 1U + 8U + 1U);
   const float heights[] = {427, 292, 580, 427, 427, 580, 427};
   for (std::size_t k = 0; k < 7; ++k) {
@@ -113,9 +113,9 @@ TEST(MakeGraph, RelativePolygonStandsOnTheCountedTable) {
 
 TEST(MakeGraph, HistogramOptionDrawsBars) {
   LoadedProgram t;
-  t.form1().option1.select(0);
-  t.form1().command5.click();
-  const auto boxes = t.picture2.callsOfKind(Kind::Box);
+  t.mainWindow().graphKind.select(0);
+  t.mainWindow().graphButton.click();
+  const auto boxes = t.graphPicture.callsOfKind(Kind::Box);
   ASSERT_EQ(boxes.size(), 7U);
   EXPECT_EQ(boxes[0].x1, 98);
   EXPECT_EQ(boxes[0].x2, 146);
@@ -124,11 +124,11 @@ TEST(MakeGraph, HistogramOptionDrawsBars) {
 
 TEST(MakeGraph, RefusedTableLeavesTheEmptyFrameAndNoSlotWidth) {
   LoadedProgram t;
-  t.form1().command5.click();
+  t.mainWindow().graphButton.click();
   ASSERT_FALSE(t.graphIsTheBareFrame());
-  t.form1().text2.text = QStringLiteral("0");
+  t.mainWindow().widthBox.text = QStringLiteral("0");
   t.state().xStep = -1;  // a mark: no slot width may be worked out now
-  t.form1().command5.click();
+  t.mainWindow().graphButton.click();
   ASSERT_EQ(t.shell.messages.size(), 1U);
   EXPECT_EQ(t.shell.messages[0].prompt, QStringLiteral("階級の幅を大きくしましょう。"));
   EXPECT_EQ(t.state().classCount, 0);
@@ -147,11 +147,11 @@ TEST(MakeGraph, FirstValueAboveTheLargestShowsTheEmptyFrame) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     LoadedProgram t;
-    t.form1().command5.click();
+    t.mainWindow().graphButton.click();
     ASSERT_FALSE(t.graphIsTheBareFrame());
-    t.form1().text1.text = QString::fromLatin1(c.firstValue);
+    t.mainWindow().startBox.text = QString::fromLatin1(c.firstValue);
     t.state().xStep = -1;
-    t.form1().command5.click();
+    t.mainWindow().graphButton.click();
     EXPECT_TRUE(t.shell.messages.empty());
     EXPECT_EQ(t.state().classCount, c.classCount);
     EXPECT_EQ(t.state().xStep, -1);
@@ -161,16 +161,16 @@ TEST(MakeGraph, FirstValueAboveTheLargestShowsTheEmptyFrame) {
 
 TEST(MakeGraph, TableButtonAfterAGraphLeavesTheGraph) {
   LoadedProgram t;
-  t.form1().command5.click();
-  const auto before = t.picture2.calls();
+  t.mainWindow().graphButton.click();
+  const auto before = t.graphPicture.calls();
   ASSERT_GT(before.size(), 4U);
-  t.form1().option1.select(0);
-  t.form1().text2.text = QStringLiteral("20");
-  t.form1().command4.click();
-  const auto after = t.picture2.calls();
+  t.mainWindow().graphKind.select(0);
+  t.mainWindow().widthBox.text = QStringLiteral("20");
+  t.mainWindow().tableButton.click();
+  const auto after = t.graphPicture.calls();
   ASSERT_EQ(after.size(), before.size());
   EXPECT_EQ(after.back().kind, before.back().kind);
-  EXPECT_EQ(t.picture2.callsOfKind(Kind::Box).size(), 0U);  // still the polygon
+  EXPECT_EQ(t.graphPicture.callsOfKind(Kind::Box).size(), 0U);  // still the polygon
 }
 
 }  // namespace

@@ -192,9 +192,9 @@ TEST_P(NineCases, MarksLegendsTitlesAndGrid) {
   EXPECT_EQ(last.y2, 580);
   EXPECT_EQ(last.color, 3U);
   EXPECT_EQ(last.drawWidth, 1);
-  EXPECT_EQ(t.picture2.foreColor(), colors::black);
-  EXPECT_EQ(t.picture2.fontSize(), 16);
-  EXPECT_EQ(t.picture2.drawWidth(), 1);
+  EXPECT_EQ(t.graphPicture.foreColor(), colors::black);
+  EXPECT_EQ(t.graphPicture.fontSize(), 16);
+  EXPECT_EQ(t.graphPicture.drawWidth(), 1);
 }
 
 std::string caseName(const ::testing::TestParamInfo<GraphCase>& param) { return param.param.name; }
@@ -218,7 +218,7 @@ TEST(GraphFrameOnly, NoClassesOrNoDataSetDrawOnlyTheFrame) {
     t.state().classCount = c.classCount;
     t.choose(false, c.first, c.second, false);
     drawGraph(t.program);
-    expectEmptyGraph(t.picture2);
+    expectEmptyGraph(t.graphPicture);
   }
 }
 

@@ -42,14 +42,14 @@ struct GraphFixture : TestProgram {
 
   // Ticks the boxes without running their Click handlers, as a state left by earlier clicks.
   void choose(bool histogram, bool first, bool second, bool relative) {
-    Form1Controls& f = form1();
-    f.option1.selected = histogram ? 0 : 1;
-    f.check1[0].value = first ? 1 : 0;
-    f.check1[1].value = second ? 1 : 0;
-    f.check2.value = relative ? 1 : 0;
+    MainWindowControls& f = mainWindow();
+    f.graphKind.selected = histogram ? 0 : 1;
+    f.dataSetChecks[0].value = first ? 1 : 0;
+    f.dataSetChecks[1].value = second ? 1 : 0;
+    f.relativeCheck.value = relative ? 1 : 0;
   }
 
-  std::vector<DrawCall> graph() const { return picture2.callsSinceCls(); }
+  std::vector<DrawCall> graph() const { return graphPicture.callsSinceCls(); }
 };
 
 // The calls between the frame (the first four lines) and the first axis title.

@@ -45,8 +45,8 @@ void fillHeights(Program& p) {
     d.seriesLabel = k == 1 ? QStringLiteral("2006年") : QStringLiteral("2016年");
     d.seriesUnit = QStringLiteral("(人)");
   }
-  p.form1.check1[0].value = 1;
-  p.form1.check1[1].value = 1;
+  p.mainWindow.dataSetChecks[0].value = 1;
+  p.mainWindow.dataSetChecks[1].value = 1;
 }
 
 int countPixels(const QImage& image, QRect area, const QColor& c) {
@@ -67,10 +67,10 @@ void show(WidgetProgram& w, const char* name, const ImageSurface& picture) {
 TEST(GraphRender, HistogramOfTwoDataSets) {
   WidgetProgram w;
   fillHeights(w.program);
-  w.program.form1.option1.selected = 0;
+  w.program.mainWindow.graphKind.selected = 0;
   drawGraph(w.program);
-  show(w, "histogram-both", w.picture2);
-  const QImage& img = w.picture2.image();
+  show(w, "histogram-both", w.graphPicture);
+  const QImage& img = w.graphPicture.image();
 
   EXPECT_EQ(img.pixelColor(300, 300), kBack);                     // above every bar
   EXPECT_EQ(img.pixelColor(49, 300), kGrid);                      // the two-pixel vertical axis
@@ -90,10 +90,10 @@ TEST(GraphRender, HistogramOfTwoDataSets) {
 TEST(GraphRender, RelativePolygonOfTwoDataSets) {
   WidgetProgram w;
   fillHeights(w.program);
-  w.program.form1.check2.value = 1;
+  w.program.mainWindow.relativeCheck.value = 1;
   drawGraph(w.program);
-  show(w, "relative-polygon-both", w.picture2);
-  const QImage& img = w.picture2.image();
+  show(w, "relative-polygon-both", w.graphPicture);
+  const QImage& img = w.graphPicture.image();
 
   // Both polygons, three pixels wide, rise from the axis at the middle of slot 0 (x 71.5).
   EXPECT_GT(countPixels(img, QRect(60, 400, 380, 175), kOrange), 200);
@@ -148,12 +148,12 @@ TEST(GraphRender, ScaleLabelsEndLeftOfTheVerticalAxis) {
     SCOPED_TRACE(c.name);
     WidgetProgram w;
     fillHeights(w.program);
-    w.program.form1.check1[1].value = 0;
+    w.program.mainWindow.dataSetChecks[1].value = 0;
     w.program.state.dataSet(1).lineCount = c.lineCount;
-    w.program.form1.check2.value = c.relative ? 1 : 0;
+    w.program.mainWindow.relativeCheck.value = c.relative ? 1 : 0;
     drawGraph(w.program);
-    show(w, c.relative ? "scale-relative" : qPrintable(QStringLiteral("scale-%1").arg(c.lineCount)), w.picture2);
-    const QImage& img = w.picture2.image();
+    show(w, c.relative ? "scale-relative" : qPrintable(QStringLiteral("scale-%1").arg(c.lineCount)), w.graphPicture);
+    const QImage& img = w.graphPicture.image();
 
     const double yStep = w.program.state.yStep;
     const int lines = c.relative ? graph::kRelativeLines : c.lineCount / 2;
@@ -186,15 +186,15 @@ TEST(GraphRender, ScaleLabelsEndLeftOfTheVerticalAxis) {
 TEST(GraphRender, ClassLabelsStayBelowTheAxisAndApart) {
   WidgetProgram w;
   fillHeights(w.program);
-  w.program.form1.check1[1].value = 0;
+  w.program.mainWindow.dataSetChecks[1].value = 0;
   AppState& st = w.program.state;
   st.classCount = 40;
   st.xStep = 10;
   st.dataSet(1).classStart = 100;
   st.dataSet(1).classWidth = 20;  // 100, 180, …, 900: three digits each
   drawGraph(w.program);
-  show(w, "class-labels-40", w.picture2);
-  const QImage& img = w.picture2.image();
+  show(w, "class-labels-40", w.graphPicture);
+  const QImage& img = w.graphPicture.image();
   EXPECT_FALSE(columnsWith(img, QRect(0, 582, kGraphWidth, 3), kBlack));  // between axis and labels
   for (int i = 1; i <= 41; i += 4) {
     SCOPED_TRACE(i);
@@ -212,21 +212,21 @@ TEST(GraphWindow, OptionAndCheck2ClicksChangeTheButtonAndTheOptions) {
   WidgetProgram w;
   auto* histogram = w.child<QRadioButton>("Option1_0");
   auto* polygon = w.child<QRadioButton>("Option1_1");
-  auto* check2 = w.child<QCheckBox>("Check2");
-  auto* command5 = w.child<QPushButton>("Command5");
-  ASSERT_TRUE(histogram && polygon && check2 && command5);
+  auto* relativeCheck = w.child<QCheckBox>("Check2");
+  auto* graphButton = w.child<QPushButton>("Command5");
+  ASSERT_TRUE(histogram && polygon && relativeCheck && graphButton);
 
   histogram->click();
-  EXPECT_EQ(command5->text(), QStringLiteral("【ヒストグラム】作成"));
+  EXPECT_EQ(graphButton->text(), QStringLiteral("【ヒストグラム】作成"));
   EXPECT_TRUE(histogram->isChecked());
 
-  check2->click();
-  EXPECT_EQ(command5->text(), QStringLiteral("【度数分布多角形】作成"));
+  relativeCheck->click();
+  EXPECT_EQ(graphButton->text(), QStringLiteral("【度数分布多角形】作成"));
   EXPECT_TRUE(polygon->isChecked());
   EXPECT_FALSE(histogram->isEnabled());
-  saveShot(w.window.get(), QStringLiteral("window-check2-ticked"));
+  saveShot(w.window.get(), QStringLiteral("window-relative-ticked"));
 
-  check2->click();
+  relativeCheck->click();
   EXPECT_TRUE(histogram->isEnabled());
   EXPECT_FALSE(histogram->isChecked());
   EXPECT_TRUE(polygon->isChecked());

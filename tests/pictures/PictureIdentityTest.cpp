@@ -152,8 +152,8 @@ struct PictureProgram : WidgetProgram {
   PictureProgram() {
     writeFile("1.txt", kHeights1);
     writeFile("2.txt", kHeights2);
-    program.form1.command1.click();
-    program.form1.command3.click();
+    program.mainWindow.loadButton1.click();
+    program.mainWindow.loadButton2.click();
   }
 
   void writeFile(const char* name, const char* bytes) const {
@@ -164,15 +164,15 @@ struct PictureProgram : WidgetProgram {
   // The table (Command4), then Command5 as the user leaves the controls.
   void draw(bool first, bool second, bool relative, bool histogram, const QString& start = QStringLiteral("135"),
             const QString& width = QStringLiteral("5")) {
-    Form1Controls& f = program.form1;
-    f.check1[0].setValue(first ? 1 : 0);
-    f.check1[1].setValue(second ? 1 : 0);
-    f.check2.setValue(relative ? 1 : 0);
-    if (!relative) f.option1.select(histogram ? 0 : 1);
-    f.text1.text = start;
-    f.text2.text = width;
-    f.command4.click();
-    f.command5.click();
+    MainWindowControls& f = program.mainWindow;
+    f.dataSetChecks[0].setValue(first ? 1 : 0);
+    f.dataSetChecks[1].setValue(second ? 1 : 0);
+    f.relativeCheck.setValue(relative ? 1 : 0);
+    if (!relative) f.graphKind.select(histogram ? 0 : 1);
+    f.startBox.text = start;
+    f.widthBox.text = width;
+    f.tableButton.click();
+    f.graphButton.click();
   }
 };
 
@@ -203,8 +203,8 @@ TEST(PictureIdentity, GraphCases) {
     PictureProgram p;
     p.draw(c.first, c.second, c.relative, c.histogram);
     ASSERT_GE(p.program.state.classCount, 6) << c.name;  // the table was made
-    expectSamePicture(QString::fromLatin1(c.name), p.picture2.image());
-    drawn.push_back(p.picture2.image());
+    expectSamePicture(QString::fromLatin1(c.name), p.graphPicture.image());
+    drawn.push_back(p.graphPicture.image());
   }
   expectAllDistinct(drawn);
 }
@@ -228,8 +228,8 @@ TEST(PictureIdentity, TableCases) {
   for (const TableCase& c : cases) {
     PictureProgram p;
     p.draw(c.first, c.second, c.relative, false, QString::fromLatin1(c.start), QString::fromLatin1(c.width));
-    expectSamePicture(QString::fromLatin1(c.name), p.picture1.image());
-    drawn.push_back(p.picture1.image());
+    expectSamePicture(QString::fromLatin1(c.name), p.tablePicture.image());
+    drawn.push_back(p.tablePicture.image());
   }
   expectAllDistinct(drawn);
 }
@@ -239,12 +239,12 @@ TEST(PictureIdentity, PrintSheet) {
   PictureProgram p;
   p.draw(true, true, false, true);
   p.shell.answers.push_back(QStringLiteral("山田 花子"));
-  p.program.form1.command10.click();
+  p.program.mainWindow.printButton.click();
   ASSERT_EQ(p.shell.printed.size(), 1U);
-  expectSamePicture(QStringLiteral("sheet-table"), p.sheetPicture1.image());
-  expectSamePicture(QStringLiteral("sheet-graph"), p.sheetPicture2.image());
+  expectSamePicture(QStringLiteral("sheet-table"), p.sheetTablePicture.image());
+  expectSamePicture(QStringLiteral("sheet-graph"), p.sheetGraphPicture.image());
 
-  SheetPage page(p.program.form4, p.sheetPicture1, p.sheetPicture2);
+  SheetPage page(p.program.printSheet, p.sheetTablePicture, p.sheetGraphPicture);
   page.refresh();
   page.resize(kSheetPageWidth, kSheetPageHeight);
   QImage image(page.size(), QImage::Format_RGB32);
@@ -265,7 +265,7 @@ TEST(PictureIdentity, Windows) {
   WidgetProgram w;
   expectSamePicture(QStringLiteral("window-start-up"), w.window->grab().toImage());
   w.child<QPushButton>("Command11")->click();
-  ProgramWindow* hint = w.window->windowOf(w.program.form5);
+  ProgramWindow* hint = w.window->windowOf(w.program.hintWindow);
   ASSERT_NE(hint, nullptr);
   expectSamePicture(QStringLiteral("window-hint"), hint->grab().toImage());
 }

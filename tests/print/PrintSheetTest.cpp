@@ -31,7 +31,7 @@ class PrintSheetTest : public ::testing::Test {
   }
   void print(const QString& answer) {
     t.shell.answers.push_back(answer);
-    t.form1().command10.click();
+    t.mainWindow().printButton.click();
   }
 
   TestProgram t;
@@ -43,18 +43,18 @@ TEST_F(PrintSheetTest, EmptyNameOrCancelEndsSilently) {
   ASSERT_EQ(t.shell.questions.size(), 1U);
   EXPECT_EQ(t.shell.questions[0].prompt, kPrompt);
   EXPECT_EQ(t.shell.questions[0].title, QStringLiteral("印刷"));
-  EXPECT_FALSE(t.program.form4.loaded);
-  EXPECT_EQ(t.program.form4.raiseCount, 0);
+  EXPECT_FALSE(t.program.printSheet.loaded);
+  EXPECT_EQ(t.program.printSheet.raiseCount, 0);
   EXPECT_TRUE(t.shell.printed.empty());
   EXPECT_TRUE(t.shell.messages.empty());
-  EXPECT_TRUE(t.sheetPicture1.calls().empty());
-  EXPECT_TRUE(t.sheetPicture2.calls().empty());
+  EXPECT_TRUE(t.sheetTablePicture.calls().empty());
+  EXPECT_TRUE(t.sheetGraphPicture.calls().empty());
 }
 
 TEST_F(PrintSheetTest, SheetIsFilledShownAndPrintedOnce) {
   fillState();
   print(QStringLiteral("山田 花子"));
-  const PrintSheetModel& sheet = t.program.form4;
+  const PrintSheetModel& sheet = t.program.printSheet;
   EXPECT_TRUE(sheet.loaded);
   EXPECT_EQ(sheet.name, QStringLiteral("名前：山田 花子"));
   EXPECT_EQ(sheet.variable, QStringLiteral("身長(cm)"));
@@ -74,12 +74,12 @@ TEST_F(PrintSheetTest, SheetIsFilledShownAndPrintedOnce) {
 TEST_F(PrintSheetTest, BlankNameIsANameAndFollowsTheColonDirectly) {
   print(QStringLiteral("  "));
   ASSERT_EQ(t.shell.printed.size(), 1U);
-  EXPECT_EQ(t.program.form4.name, QStringLiteral("名前：  "));
+  EXPECT_EQ(t.program.printSheet.name, QStringLiteral("名前：  "));
 }
 
 TEST_F(PrintSheetTest, NeverLoadedDataSetsPrintBlankExceptDataSet2Mode) {
   print(QStringLiteral("A"));
-  const PrintSheetModel& sheet = t.program.form4;
+  const PrintSheetModel& sheet = t.program.printSheet;
   EXPECT_EQ(sheet.variable, QString());
   EXPECT_EQ(sheet.seriesLabels, (std::array<QString, 2>{}));
   // Data set 2's single-precision mode starts at 0; every other field starts without a value.
@@ -93,7 +93,7 @@ TEST_F(PrintSheetTest, BothPicturesAreCopiedUnscaledAndKeptAsPictures) {
     const char* name;
     const RecordingSurface& copy;
     const Surface& source;
-  } cases[] = {{"Table", t.sheetPicture1, t.picture1}, {"Graph", t.sheetPicture2, t.picture2}};
+  } cases[] = {{"Table", t.sheetTablePicture, t.tablePicture}, {"Graph", t.sheetGraphPicture, t.graphPicture}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::vector<DrawCall>& calls = c.copy.calls();
@@ -129,11 +129,11 @@ TEST_F(PrintSheetTest, SecondPrintKeepsTheFirstLabelsUntilTheSheetIsClosed) {
   EXPECT_EQ(second.seriesLabels[1], QStringLiteral("2組"));
   EXPECT_EQ(second.variable, QStringLiteral("身長(cm)"));
   // The pictures are copied afresh.
-  EXPECT_EQ(t.sheetPicture1.callsOfKind(DrawCall::Kind::PaintPicture).size(), 2U);
-  EXPECT_EQ(t.sheetPicture2.callsOfKind(DrawCall::Kind::PaintPicture).size(), 2U);
+  EXPECT_EQ(t.sheetTablePicture.callsOfKind(DrawCall::Kind::PaintPicture).size(), 2U);
+  EXPECT_EQ(t.sheetGraphPicture.callsOfKind(DrawCall::Kind::PaintPicture).size(), 2U);
 
   closePrintSheet(t.program);
-  EXPECT_FALSE(t.program.form4.loaded);
+  EXPECT_FALSE(t.program.printSheet.loaded);
   print(QStringLiteral("C"));
   ASSERT_EQ(t.shell.printed.size(), 3U);
   EXPECT_EQ(t.shell.printed[2].values[1], QStringLiteral("160"));
@@ -143,11 +143,11 @@ TEST_F(PrintSheetTest, SecondPrintKeepsTheFirstLabelsUntilTheSheetIsClosed) {
 
 TEST_F(PrintSheetTest, CancelWhileTheSheetIsOpenLeavesItAsItWas) {
   print(QStringLiteral("A"));
-  const int raised = t.program.form4.raiseCount;
+  const int raised = t.program.printSheet.raiseCount;
   print(QString());
-  EXPECT_TRUE(t.program.form4.loaded);
-  EXPECT_EQ(t.program.form4.name, QStringLiteral("名前：A"));
-  EXPECT_EQ(t.program.form4.raiseCount, raised);
+  EXPECT_TRUE(t.program.printSheet.loaded);
+  EXPECT_EQ(t.program.printSheet.name, QStringLiteral("名前：A"));
+  EXPECT_EQ(t.program.printSheet.raiseCount, raised);
   EXPECT_EQ(t.shell.printed.size(), 1U);
 }
 

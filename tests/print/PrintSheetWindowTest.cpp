@@ -35,7 +35,7 @@ class PrintSheetWindowTest : public ::testing::Test {
     button->click();
     QApplication::processEvents();
   }
-  ProgramWindow* sheet() { return w.window->windowOf(w.program.form4); }
+  ProgramWindow* sheet() { return w.window->windowOf(w.program.printSheet); }
   QString labelText(const char* name) {
     auto* label = sheet()->findChild<QLabel*>(QString::fromLatin1(name));
     return label != nullptr ? label->text() : QStringLiteral("<missing>");
@@ -96,23 +96,23 @@ TEST_F(PrintSheetWindowTest, Command10ShowsTheFilledSheetAtPageSize) {
 }
 
 TEST_F(PrintSheetWindowTest, CopiesArePixelForPixelAndSurviveAClear) {
-  w.picture1.setForeColor(rgb(255, 0, 0));
-  w.picture1.pset(328, 624);
-  w.picture2.setForeColor(rgb(0, 0, 255));
-  w.picture2.pset(504, 0);
+  w.tablePicture.setForeColor(rgb(255, 0, 0));
+  w.tablePicture.pset(328, 624);
+  w.graphPicture.setForeColor(rgb(0, 0, 255));
+  w.graphPicture.pset(504, 0);
   printAs(QStringLiteral("A"));
 
-  const QImage table = w.sheetPicture1.image();
-  EXPECT_EQ(table.copy(0, 0, 329, 625), w.picture1.image());
+  const QImage table = w.sheetTablePicture.image();
+  EXPECT_EQ(table.copy(0, 0, 329, 625), w.tablePicture.image());
   // The strip beyond the copied table stays white.
   EXPECT_EQ(table.pixelColor(329, 300), QColor(Qt::white));
   EXPECT_EQ(table.pixelColor(336, 624), QColor(Qt::white));
-  EXPECT_EQ(w.sheetPicture2.image(), w.picture2.image());
+  EXPECT_EQ(w.sheetGraphPicture.image(), w.graphPicture.image());
 
-  w.sheetPicture1.cls();
-  w.sheetPicture2.cls();
-  EXPECT_EQ(w.sheetPicture1.image().pixelColor(328, 624), QColor(255, 0, 0));
-  EXPECT_EQ(w.sheetPicture2.image().pixelColor(504, 0), QColor(0, 0, 255));
+  w.sheetTablePicture.cls();
+  w.sheetGraphPicture.cls();
+  EXPECT_EQ(w.sheetTablePicture.image().pixelColor(328, 624), QColor(255, 0, 0));
+  EXPECT_EQ(w.sheetGraphPicture.image().pixelColor(504, 0), QColor(0, 0, 255));
 }
 
 TEST_F(PrintSheetWindowTest, CloseButtonDiscardsTheSheet) {
@@ -124,7 +124,7 @@ TEST_F(PrintSheetWindowTest, CloseButtonDiscardsTheSheet) {
   close->click();
   QApplication::processEvents();
   EXPECT_EQ(sheet(), nullptr);
-  EXPECT_FALSE(w.program.form4.loaded);
+  EXPECT_FALSE(w.program.printSheet.loaded);
 
   w.program.state.dataSet(1).mean = 160.0;
   printAs(QStringLiteral("B"));
@@ -150,7 +150,7 @@ TEST_F(PrintSheetWindowTest, TypedAndFileTextsAreShownLiterally) {
   EXPECT_EQ(labelText("Label7"), image + QStringLiteral("身長(cm)"));
   EXPECT_EQ(labelText("Label4_0"), QStringLiteral("<i>1組</i>"));
   EXPECT_EQ(labelText("Label4_1"), image);
-  SheetPage printed(w.program.form4, w.sheetPicture1, w.sheetPicture2);
+  SheetPage printed(w.program.printSheet, w.sheetTablePicture, w.sheetGraphPicture);
   for (QWidget* page : {static_cast<QWidget*>(sheet()), static_cast<QWidget*>(&printed)}) {
     SCOPED_TRACE(page->objectName().toStdString());
     for (QLabel* label : page->findChildren<QLabel*>()) {

@@ -21,11 +21,11 @@ class SaveDialogTest : public ::testing::Test {
   bool save(Saving saving, testing::SaveDialogScript& script) {
     script.start();
     if (saving == Saving::Png) {
-      shell.savePicture(w.picture1, QStringLiteral("度数分布表.png"));
+      shell.savePicture(w.tablePicture, QStringLiteral("度数分布表.png"));
       return true;
     }
     if (!QPrinterInfo::defaultPrinter().isNull()) return false;  // the sheet goes to the printer
-    shell.printSheet(w.program.form4);
+    shell.printSheet(w.program.printSheet);
     return true;
   }
 
@@ -40,7 +40,7 @@ class SaveDialogTest : public ::testing::Test {
 
   testing::WidgetProgram w;
   QTemporaryDir out;
-  QtShellServices shell{w.sheetPicture1, w.sheetPicture2};
+  QtShellServices shell{w.sheetTablePicture, w.sheetGraphPicture};
 };
 
 // The name of a file that is there already comes from the folder: the question shows it as

@@ -100,9 +100,9 @@ TEST_F(SheetPdfTest, OnePageOfA4WithTheSheetOnIt) {
   ASSERT_GT(w.program.state.classCount, 0);
   ASSERT_EQ(w.shell.printed.size(), 1U);
   // The sheet carries what Form1's pictures show.
-  EXPECT_EQ(w.sheetPicture1.image().copy(0, 0, kTableWidth, kTableHeight), w.picture1.image());
-  EXPECT_EQ(w.sheetPicture2.image(), w.picture2.image());
-  ASSERT_TRUE(saveSheetAsPdf(path, w.program.form4, w.sheetPicture1, w.sheetPicture2));
+  EXPECT_EQ(w.sheetTablePicture.image().copy(0, 0, kTableWidth, kTableHeight), w.tablePicture.image());
+  EXPECT_EQ(w.sheetGraphPicture.image(), w.graphPicture.image());
+  ASSERT_TRUE(saveSheetAsPdf(path, w.program.printSheet, w.sheetTablePicture, w.sheetGraphPicture));
   const QByteArray pdf = readAll(path);
   ASSERT_TRUE(pdf.startsWith("%PDF-"));
   EXPECT_EQ(pageCount(pdf), 1);
@@ -123,7 +123,7 @@ TEST_F(SheetPdfTest, OnePageOfA4WithTheSheetOnIt) {
 }
 
 TEST_F(SheetPdfTest, NameAndValuesReadBackAsText) {
-  ASSERT_TRUE(saveSheetAsPdf(path, w.program.form4, w.sheetPicture1, w.sheetPicture2));
+  ASSERT_TRUE(saveSheetAsPdf(path, w.program.printSheet, w.sheetTablePicture, w.sheetGraphPicture));
   const PdfText read = pdfText(path);
   if (read.text.isEmpty()) GTEST_SKIP() << "neither pdftotext (poppler-utils) nor gs is installed";
   QString flat = read.text;
@@ -143,15 +143,15 @@ TEST_F(SheetPdfTest, NameAndValuesReadBackAsText) {
 
 TEST_F(SheetPdfTest, UnwritablePlaceGivesFalse) {
   const QString nowhere = QDir(w.folder.path()).filePath(QStringLiteral("no/such/folder/印刷.pdf"));
-  EXPECT_FALSE(saveSheetAsPdf(nowhere, w.program.form4, w.sheetPicture1, w.sheetPicture2));
+  EXPECT_FALSE(saveSheetAsPdf(nowhere, w.program.printSheet, w.sheetTablePicture, w.sheetGraphPicture));
   EXPECT_FALSE(QFile::exists(nowhere));
 }
 
 // Prints as on a machine without a printer, the save dialog answered by `answer`.
 void printWithoutPrinter(WidgetProgram& w, testing::SaveDialogScript& answer) {
-  QtShellServices shell(w.sheetPicture1, w.sheetPicture2);
+  QtShellServices shell(w.sheetTablePicture, w.sheetGraphPicture);
   answer.start();
-  shell.printSheet(w.program.form4);
+  shell.printSheet(w.program.printSheet);
 }
 
 TEST_F(SheetPdfTest, WithoutAPrinterTheUserChoosesAPdfFile) {
@@ -165,8 +165,8 @@ TEST_F(SheetPdfTest, WithoutAPrinterTheUserChoosesAPdfFile) {
   EXPECT_EQ(answer.proposedName, QFileInfo(proposedPdfPath(QCoreApplication::applicationDirPath())).fileName());
   // The dialog stands over the sheet, so that the sheet, not the main window, is in front
   // once it closes.
-  ASSERT_NE(w.window->windowOf(w.program.form4), nullptr);
-  EXPECT_EQ(answer.dialogParent, w.window->windowOf(w.program.form4));
+  ASSERT_NE(w.window->windowOf(w.program.printSheet), nullptr);
+  EXPECT_EQ(answer.dialogParent, w.window->windowOf(w.program.printSheet));
   const QByteArray pdf = readAll(answer.chooseFile);
   EXPECT_TRUE(pdf.startsWith("%PDF-"));
   EXPECT_EQ(pageCount(pdf), 1);

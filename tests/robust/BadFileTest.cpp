@@ -27,16 +27,16 @@ using testing::TestProgram;
 
 QString fileName(int k) { return QString::number(k) + QStringLiteral(".txt"); }
 
-ButtonModel& loadButton(Program& p, int k) { return k == 1 ? p.form1.command1 : p.form1.command3; }
-ButtonModel& editButton(Program& p, int k) { return k == 1 ? p.form1.command6 : p.form1.command7; }
+ButtonModel& loadButton(Program& p, int k) { return k == 1 ? p.mainWindow.loadButton1 : p.mainWindow.loadButton2; }
+ButtonModel& editButton(Program& p, int k) { return k == 1 ? p.mainWindow.editButton1 : p.mainWindow.editButton2; }
 
 
 void expectNoViolations(TestProgram& t, const char* after, bool textsTyped = false) {
   QStringList broken = robust::stateViolations(t.program, {textsTyped});
-  broken += robust::drawingViolations(t.program, t.picture1, QStringLiteral("Picture1"));
-  broken += robust::drawingViolations(t.program, t.picture2, QStringLiteral("Picture2"));
-  broken += robust::drawingViolations(t.program, t.sheetPicture1, QStringLiteral("Form4.Picture1"));
-  broken += robust::drawingViolations(t.program, t.sheetPicture2, QStringLiteral("Form4.Picture2"));
+  broken += robust::drawingViolations(t.program, t.tablePicture, QStringLiteral("Picture1"));
+  broken += robust::drawingViolations(t.program, t.graphPicture, QStringLiteral("Picture2"));
+  broken += robust::drawingViolations(t.program, t.sheetTablePicture, QStringLiteral("Form4.Picture1"));
+  broken += robust::drawingViolations(t.program, t.sheetGraphPicture, QStringLiteral("Form4.Picture2"));
   EXPECT_TRUE(broken.isEmpty()) << "after " << after << ":\n  " << broken.join(QStringLiteral("\n  ")).toStdString();
 }
 
@@ -51,23 +51,23 @@ void useEverything(TestProgram& t, int k) {
     EXPECT_TRUE(broken.isEmpty()) << name << ":\n  " << broken.join(QStringLiteral("\n  ")).toStdString();
     expectNoViolations(t, name);
   };
-  table(p.form1.command4, "Command4");
-  table(p.form1.command5, "Command5 (polygon)");
-  p.form1.option1.select(0);
-  table(p.form1.command5, "Command5 (histogram)");
-  p.form1.check2.setValue(1);
-  table(p.form1.command5, "Command5 (relative)");
-  (k == 1 ? p.form1.command8 : p.form1.command9).click();
+  table(p.mainWindow.tableButton, "Command4");
+  table(p.mainWindow.graphButton, "Command5 (polygon)");
+  p.mainWindow.graphKind.select(0);
+  table(p.mainWindow.graphButton, "Command5 (histogram)");
+  p.mainWindow.relativeCheck.setValue(1);
+  table(p.mainWindow.graphButton, "Command5 (relative)");
+  (k == 1 ? p.mainWindow.statsButton1 : p.mainWindow.statsButton2).click();
   expectNoViolations(t, "Command8/Command9");
   t.shell.answers.push_back(QStringLiteral("山田"));
-  p.form1.command10.click();
+  p.mainWindow.printButton.click();
   expectNoViolations(t, "Command10");
   // Typing over the proposal: the widest, the narrowest and nonsense.
   const char* const typing[][2] = {{"", ""}, {"-1e308", "1e308"}, {"1e308", "1e-308"}, {"abc", "0.001"}, {"0", "-1"}};
   for (const auto& texts : typing) {
-    p.form1.text1.text = QString::fromUtf8(texts[0]);
-    p.form1.text2.text = QString::fromUtf8(texts[1]);
-    table(p.form1.command5, "Command5 over typed texts");
+    p.mainWindow.startBox.text = QString::fromUtf8(texts[0]);
+    p.mainWindow.widthBox.text = QString::fromUtf8(texts[1]);
+    table(p.mainWindow.graphButton, "Command5 over typed texts");
   }
 }
 
@@ -153,7 +153,7 @@ TEST_P(BadFiles, GiveTheirOutcomeAndLeaveTheFileAsItWas) {
 
   loadButton(t.program, k).click();
   expectNoViolations(t, "the load");
-  const CheckBoxModel& box = t.form1().check1[static_cast<std::size_t>(k - 1)];
+  const CheckBoxModel& box = t.mainWindow().dataSetChecks[static_cast<std::size_t>(k - 1)];
   const DataSet& d = t.dataSet(k);
   const bool loaded = box.ticked();
   if (file.outcome == BadFile::NotLoaded) {
@@ -206,8 +206,8 @@ TEST_P(BadFileDataSet, NegativeZeroShowsWithoutASign) {
   TestProgram t;
   t.writeDataFile(k, header() + "-0\r\n-0.0\r\n");
   loadButton(t.program, k).click();
-  EXPECT_EQ(t.form1().text1.text, QStringLiteral("0"));
-  EXPECT_EQ(t.form1().text2.text, QStringLiteral("0"));
+  EXPECT_EQ(t.mainWindow().startBox.text, QStringLiteral("0"));
+  EXPECT_EQ(t.mainWindow().widthBox.text, QStringLiteral("0"));
   EXPECT_EQ(numberText(t.dataSet(k).median), QStringLiteral("0"));
   EXPECT_EQ(numberText(t.dataSet(k).range), QStringLiteral("0"));
 }
@@ -222,10 +222,10 @@ TEST_P(BadFileDataSet, FolderOfTheFilesNameIsNeitherLoadedNorTouched) {
 
   loadButton(t.program, k).click();
   expectNoViolations(t, "the load");
-  EXPECT_FALSE(t.form1().check1[static_cast<std::size_t>(k - 1)].enabled);
-  EXPECT_FALSE(t.form1().check1[static_cast<std::size_t>(k - 1)].ticked());
+  EXPECT_FALSE(t.mainWindow().dataSetChecks[static_cast<std::size_t>(k - 1)].enabled);
+  EXPECT_FALSE(t.mainWindow().dataSetChecks[static_cast<std::size_t>(k - 1)].ticked());
   editButton(t.program, k).click();
-  t.form1().command4.click();
+  t.mainWindow().tableButton.click();
   expectNoViolations(t, "Command4");
   EXPECT_TRUE(QFileInfo(t.path(fileName(k))).isDir());
   EXPECT_TRUE(QFileInfo::exists(t.path(fileName(k) + QStringLiteral("/keep"))));
@@ -242,7 +242,7 @@ TEST_P(BadFileDataSet, UnreadableFileIsNotLoadedAndStaysAsItWas) {
   ASSERT_FALSE(file.open(QIODevice::ReadOnly)) << "this user reads files without read permission";
   loadButton(t.program, k).click();
   expectNoViolations(t, "the load");
-  EXPECT_FALSE(t.form1().check1[static_cast<std::size_t>(k - 1)].ticked());
+  EXPECT_FALSE(t.mainWindow().dataSetChecks[static_cast<std::size_t>(k - 1)].ticked());
   editButton(t.program, k).click();
   ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
   EXPECT_EQ(t.readFile(fileName(k)), bytes);
@@ -262,7 +262,7 @@ TEST_P(BadFileDataSet, PipeOrDeviceOfTheFilesNameIsNotLoaded) {
     }
     loadButton(t.program, k).click();
     expectNoViolations(t, "the load");
-    EXPECT_FALSE(t.form1().check1[static_cast<std::size_t>(k - 1)].ticked());
+    EXPECT_FALSE(t.mainWindow().dataSetChecks[static_cast<std::size_t>(k - 1)].ticked());
     editButton(t.program, k).click();
     EXPECT_TRUE(QFileInfo(t.path(fileName(k))).exists());
   }

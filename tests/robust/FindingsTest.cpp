@@ -35,21 +35,21 @@ TEST(FrequencyFindings, HugeClassesWithDataSet2AreRefused) {
   testing::TestProgram t;
   t.writeDataLines(1, {QStringLiteral("身長(cm) 1組(人)"), QStringLiteral("80"), QStringLiteral("215")});
   t.writeDataLines(2, {QStringLiteral("身長(cm) 2組(人)"), QStringLiteral("80"), QStringLiteral("215")});
-  t.form1().command3.click();
-  ASSERT_TRUE(t.form1().check1[1].ticked());
-  t.form1().text1.text = QStringLiteral("0");
-  t.form1().text2.text = QStringLiteral("1e39");
-  t.form1().command4.click();
+  t.mainWindow().loadButton2.click();
+  ASSERT_TRUE(t.mainWindow().dataSetChecks[1].ticked());
+  t.mainWindow().startBox.text = QStringLiteral("0");
+  t.mainWindow().widthBox.text = QStringLiteral("1e39");
+  t.mainWindow().tableButton.click();
   EXPECT_EQ(t.state().classCount, 0);
   ASSERT_EQ(t.shell.messages.size(), 1u);
   EXPECT_EQ(t.shell.messages[0].prompt, QStringLiteral("階級の幅を大きくしましょう。"));
   EXPECT_TRUE(std::isfinite(t.dataSet(2).mode.value)) << t.dataSet(2).mode.value;
 
-  t.form1().command1.click();
-  t.form1().check1[1].setValue(false);
-  t.form1().text1.text = QStringLiteral("0");
-  t.form1().text2.text = QStringLiteral("1e39");
-  t.form1().command4.click();
+  t.mainWindow().loadButton1.click();
+  t.mainWindow().dataSetChecks[1].setValue(false);
+  t.mainWindow().startBox.text = QStringLiteral("0");
+  t.mainWindow().widthBox.text = QStringLiteral("1e39");
+  t.mainWindow().tableButton.click();
   EXPECT_EQ(t.state().classCount, 1);
   EXPECT_EQ(t.dataSet(1).mode.value, 5e38);
 }
@@ -73,8 +73,8 @@ TEST_P(BoxPlotFindings, NumbersAgreeWithTheTextbookAndMarksStayInside) {
   const BoxPlotCase& c = GetParam();
   testing::TestProgram t;
   t.writeDataLines(c.dataSet, c.lines);
-  (c.dataSet == 1 ? t.form1().command1 : t.form1().command3).click();
-  ASSERT_TRUE(t.form1().check1[static_cast<std::size_t>(c.dataSet - 1)].ticked());
+  (c.dataSet == 1 ? t.mainWindow().loadButton1 : t.mainWindow().loadButton2).click();
+  ASSERT_TRUE(t.mainWindow().dataSetChecks[static_cast<std::size_t>(c.dataSet - 1)].ticked());
   EXPECT_EQ(broken(robust::boxPlotViolations(t.program)), "");
   EXPECT_EQ(broken(robust::boxPlotDrawingViolations(t.boxPlotPicture)), "");
 }
@@ -101,11 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CopyFindings, ATabInAHeaderKeepsTheCopiedCellsInTheirColumns) {
   testing::TestProgram t;
   t.writeDataLines(1, {QStringLiteral("身長(cm) 1\t組(人)"), "150", "152", "161"});
-  t.form1().command1.click();
-  t.form1().text1.text = QStringLiteral("150");
-  t.form1().text2.text = QStringLiteral("5");
-  t.form1().command4.click();
-  t.program.form1.picture1Menu.items.at(0).click();
+  t.mainWindow().loadButton1.click();
+  t.mainWindow().startBox.text = QStringLiteral("150");
+  t.mainWindow().widthBox.text = QStringLiteral("5");
+  t.mainWindow().tableButton.click();
+  t.program.mainWindow.tableMenu.items.at(0).click();
   const std::vector<TableColumn>& columns = t.program.cumulativeTable.columns;
   ASSERT_EQ(columns.size(), 6u);
   t.program.cumulativeTable.copy.click();
@@ -131,12 +131,12 @@ TEST_P(EndFindings, TheProgramEndsWithItsLastWindow) {
   const EndCase& c = GetParam();
   testing::TestProgram t;
   t.writeDataLines(1, {QStringLiteral("身長(cm) 1組(人)"), "150", "152", "161"});
-  t.form1().command1.click();
-  t.form1().text1.text = QStringLiteral("150");
-  t.form1().text2.text = QStringLiteral("5");
-  t.form1().command4.click();
+  t.mainWindow().loadButton1.click();
+  t.mainWindow().startBox.text = QStringLiteral("150");
+  t.mainWindow().widthBox.text = QStringLiteral("5");
+  t.mainWindow().tableButton.click();
   c.open(t);
-  closeForm1ByTitleBar(t.program);
+  closeMainWindowByTitleBar(t.program);
   EXPECT_EQ(broken(robust::endViolations(t.program, t.shell.endProgramCalls)), "") << "after Form1";
   c.close(t);
   EXPECT_FALSE(robust::anyWindowLeft(t.program));
@@ -147,15 +147,15 @@ INSTANTIATE_TEST_SUITE_P(
     Found, EndFindings,
     ::testing::Values(
         EndCase{"BoxPlotsClosedByTheirButton",
-                [](testing::TestProgram& u) { u.program.form1.picture2Menu.items.at(0).click(); },
+                [](testing::TestProgram& u) { u.program.mainWindow.graphMenu.items.at(0).click(); },
                 [](testing::TestProgram& u) { u.program.boxPlot.close.click(); }},
         EndCase{"CumulativeTableClosedByItsTitleBar",
-                [](testing::TestProgram& u) { u.program.form1.picture1Menu.items.at(0).click(); },
+                [](testing::TestProgram& u) { u.program.mainWindow.tableMenu.items.at(0).click(); },
                 [](testing::TestProgram& u) { closeByTitleBar(u.program, u.program.cumulativeTable); }},
         EndCase{"Form2ThenTheBoxPlots",
                 [](testing::TestProgram& u) {
-                  u.form1().command8.click();
-                  u.program.form1.picture2Menu.items.at(0).click();
+                  u.mainWindow().statsButton1.click();
+                  u.program.mainWindow.graphMenu.items.at(0).click();
                 },
                 [](testing::TestProgram& u) {
                   closeStatsWindow(u.program, 1);

@@ -54,7 +54,7 @@ void checkDataSet(QStringList& out, const Program& p, int k) {
   checkFinite(out, name + QStringLiteral("mode"), d.mode);
 
   // A ticked box stands for a loaded data set, and a loaded data set has a value.
-  const CheckBoxModel& box = p.form1.check1[static_cast<std::size_t>(k - 1)];
+  const CheckBoxModel& box = p.mainWindow.dataSetChecks[static_cast<std::size_t>(k - 1)];
   if (box.ticked() && !box.enabled) out << name + QStringLiteral("is ticked but its box is disabled");
   if (box.ticked() && d.lineCount < 2)
     out << name + QStringLiteral("is ticked with lineCount %1").arg(d.lineCount);
@@ -173,15 +173,15 @@ QStringList stateViolations(const Program& p, StateCheck check) {
   QStringList out;
   const AppState& s = p.state;
 
-  const int w = s.statsWindows;
-  if (w != 0 && w != 2 && w != 3 && w != 4) out << QStringLiteral("statsWindows %1").arg(w);
-  // A window closed by its title-bar box leaves statsWindows as it was, but an open window
+  // A window closed by its title-bar box leaves openStatsWindows as it was, but an open window
   // is always recorded, so that the next table closes it.
-  const bool open2 = w == 2 || w == 4, open3 = w == 3 || w == 4;
-  if ((p.form2.loaded && !open2) || (p.form3.loaded && !open3))
-    out << QStringLiteral("statsWindows %1 with Form2 %2 and Form3 %3")
-               .arg(w)
-               .arg(p.form2.loaded ? "open" : "closed", p.form3.loaded ? "open" : "closed");
+  const OpenStatsWindows w = s.openStatsWindows;
+  const bool counted1 = w == OpenStatsWindows::DataSet1 || w == OpenStatsWindows::Both;
+  const bool counted2 = w == OpenStatsWindows::DataSet2 || w == OpenStatsWindows::Both;
+  if ((p.statsWindow1.loaded && !counted1) || (p.statsWindow2.loaded && !counted2))
+    out << QStringLiteral("openStatsWindows counts data set 1 %1, data set 2 %2 with their windows %3 and %4")
+               .arg(counted1 ? "open" : "closed", counted2 ? "open" : "closed",
+                    p.statsWindow1.loaded ? "open" : "closed", p.statsWindow2.loaded ? "open" : "closed");
 
   if (std::isnan(s.classCount) || s.classCount > 40 || std::floor(s.classCount) != s.classCount)
     out << QStringLiteral("classCount %1").arg(str(s.classCount));
@@ -192,18 +192,18 @@ QStringList stateViolations(const Program& p, StateCheck check) {
   checkDataSet(out, p, 2);
 
   if (!check.textsTyped) {
-    checkShown(out, QStringLiteral("Text1"), p.form1.text1.text);
-    checkShown(out, QStringLiteral("Text2"), p.form1.text2.text);
+    checkShown(out, QStringLiteral("Text1"), p.mainWindow.startBox.text);
+    checkShown(out, QStringLiteral("Text2"), p.mainWindow.widthBox.text);
   }
   for (int k = 1; k <= 2; ++k) {
-    const StatsWindowModel& window = k == 1 ? p.form2 : p.form3;
+    const StatsWindowModel& window = k == 1 ? p.statsWindow1 : p.statsWindow2;
     if (!window.loaded) continue;
     for (std::size_t i = 0; i < window.values.size(); ++i)
       checkShown(out, QStringLiteral("Form%1.Label3(%2)").arg(k + 1).arg(i), window.values[i]);
   }
-  if (p.form4.loaded)
-    for (std::size_t i = 0; i < p.form4.values.size(); ++i)
-      checkShown(out, QStringLiteral("Form4.Label3(%1)").arg(i), p.form4.values[i]);
+  if (p.printSheet.loaded)
+    for (std::size_t i = 0; i < p.printSheet.values.size(); ++i)
+      checkShown(out, QStringLiteral("Form4.Label3(%1)").arg(i), p.printSheet.values[i]);
   return out;
 }
 
@@ -212,11 +212,11 @@ QStringList tableViolations(const Program& p, bool refused) {
   const AppState& s = p.state;
   if (refused && s.classCount != 0) out << QStringLiteral("classCount %1 after a refusal").arg(str(s.classCount));
   if (!(s.classCount <= 40)) out << QStringLiteral("classCount %1 after a table").arg(str(s.classCount));
-  if (s.statsWindows != 0 || p.form2.loaded || p.form3.loaded)
+  if (s.openStatsWindows != OpenStatsWindows::Neither || p.statsWindow1.loaded || p.statsWindow2.loaded)
     out << QStringLiteral("representative-value windows still open after a table");
   for (int k = 1; k <= 2; ++k) {
     const DataSet& d = s.dataSet(k);
-    const bool ticked = p.form1.check1[static_cast<std::size_t>(k - 1)].ticked();
+    const bool ticked = p.mainWindow.dataSetChecks[static_cast<std::size_t>(k - 1)].ticked();
     const int n = std::max(0, d.lineCount - 1);
     if (!ticked && d.total != 0) out << QStringLiteral("data set %1 is not ticked but has total %2").arg(k).arg(d.total);
     if (d.total > n) out << QStringLiteral("data set %1 counts %2 of %3 values").arg(k).arg(d.total).arg(n);
@@ -257,8 +257,8 @@ namespace {
 // The windows open, by name.
 QStringList openWindows(const Program& p) {
   const std::pair<const char*, bool> windows[] = {
-      {"Form1", !p.form1.closed}, {"Form2", p.form2.loaded}, {"Form3", p.form3.loaded},
-      {"Form4", p.form4.loaded},  {"Form5", p.form5.loaded}, {"the cumulative table", p.cumulativeTable.loaded},
+      {"Form1", !p.mainWindow.closed}, {"Form2", p.statsWindow1.loaded}, {"Form3", p.statsWindow2.loaded},
+      {"Form4", p.printSheet.loaded},  {"Form5", p.hintWindow.loaded}, {"the cumulative table", p.cumulativeTable.loaded},
       {"the box plots", p.boxPlot.loaded}};
   QStringList open;
   for (const auto& [name, isOpen] : windows)
@@ -298,7 +298,7 @@ QStringList boxPlotViolations(const Program& p) {
   const std::vector<TableColumn>& columns = p.boxPlot.columns;
   for (int k = 1; k <= 2; ++k) {
     const DataSet& d = p.state.dataSet(k);
-    const bool due = p.form1.check1[static_cast<std::size_t>(k - 1)].ticked() && d.lineCount >= 2;
+    const bool due = p.mainWindow.dataSetChecks[static_cast<std::size_t>(k - 1)].ticked() && d.lineCount >= 2;
     const auto own = [k](const TableColumn& c) { return c.dataSet == k; };
     const auto count = std::count_if(columns.begin(), columns.end(), own);
     const QString name = QStringLiteral("box plot of data set %1: ").arg(k);

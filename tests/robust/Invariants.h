@@ -25,7 +25,7 @@ struct StateCheck {
   bool textsTyped = false;
 };
 
-// The program state and every shown number: statsWindows, classCount, the counters, the
+// The program state and every shown number: openStatsWindows, classCount, the counters, the
 // loaded values and their statistics, the representative values, Text1 and Text2 and the
 // windows' labels.
 QStringList stateViolations(const Program& program, StateCheck check = {});

@@ -93,11 +93,11 @@ enum class On { Form1, Form2, Form3, Form4, Form5, CumulativeTable, BoxPlot };
 
 bool isOpen(const Program& p, On window) {
   switch (window) {
-    case On::Form1: return !p.form1.closed;
-    case On::Form2: return p.form2.loaded;
-    case On::Form3: return p.form3.loaded;
-    case On::Form4: return p.form4.loaded;
-    case On::Form5: return p.form5.loaded;
+    case On::Form1: return !p.mainWindow.closed;
+    case On::Form2: return p.statsWindow1.loaded;
+    case On::Form3: return p.statsWindow2.loaded;
+    case On::Form4: return p.printSheet.loaded;
+    case On::Form5: return p.hintWindow.loaded;
     case On::CumulativeTable: return p.cumulativeTable.loaded;
     case On::BoxPlot: return p.boxPlot.loaded;
   }
@@ -188,7 +188,7 @@ TEST_P(RandomUse, InvariantsHoldAfterEveryActionAndFilesStayAsTheyWere) {
     const testing::ScriptedShell::CopiedTable& copy = t->shell.copiedTables.back();
     handedOver += robust::copiedTableViolations(columns, robust::everyCell(columns), true, copy.tabText, copy.html);
   };
-  auto form1 = [&]() -> Form1Controls& { return p->form1; };
+  auto mainWindow = [&]() -> MainWindowControls& { return p->mainWindow; };
 
   const struct Action {
     const char* name;
@@ -196,46 +196,46 @@ TEST_P(RandomUse, InvariantsHoldAfterEveryActionAndFilesStayAsTheyWere) {
     int weight;
     std::function<void()> run;
   } actions[] = {
-      {"Command1", On::Form1, 6, [&] { form1().command1.click(); }},
-      {"Command3", On::Form1, 6, [&] { form1().command3.click(); }},
-      {"Check1(0)", On::Form1, 6, [&] { if (form1().check1[0].enabled) form1().check1[0].setValue(1 - form1().check1[0].value); }},
-      {"Check1(1)", On::Form1, 6, [&] { if (form1().check1[1].enabled) form1().check1[1].setValue(1 - form1().check1[1].value); }},
-      {"type Text1", On::Form1, 6, [&] { form1().text1.text = randomTyping(rng); typed = true; }},
-      {"type Text2", On::Form1, 6, [&] { form1().text2.text = randomTyping(rng); typed = true; }},
-      {"Command4", On::Form1, 8, [&] { form1().command4.click(); }},
-      {"Command5", On::Form1, 8, [&] { form1().command5.click(); }},
-      {"Check2", On::Form1, 4, [&] { if (form1().check2.enabled) form1().check2.setValue(1 - form1().check2.value); }},
+      {"Command1", On::Form1, 6, [&] { mainWindow().loadButton1.click(); }},
+      {"Command3", On::Form1, 6, [&] { mainWindow().loadButton2.click(); }},
+      {"Check1(0)", On::Form1, 6, [&] { if (mainWindow().dataSetChecks[0].enabled) mainWindow().dataSetChecks[0].setValue(1 - mainWindow().dataSetChecks[0].value); }},
+      {"Check1(1)", On::Form1, 6, [&] { if (mainWindow().dataSetChecks[1].enabled) mainWindow().dataSetChecks[1].setValue(1 - mainWindow().dataSetChecks[1].value); }},
+      {"type Text1", On::Form1, 6, [&] { mainWindow().startBox.text = randomTyping(rng); typed = true; }},
+      {"type Text2", On::Form1, 6, [&] { mainWindow().widthBox.text = randomTyping(rng); typed = true; }},
+      {"Command4", On::Form1, 8, [&] { mainWindow().tableButton.click(); }},
+      {"Command5", On::Form1, 8, [&] { mainWindow().graphButton.click(); }},
+      {"Check2", On::Form1, 4, [&] { if (mainWindow().relativeCheck.enabled) mainWindow().relativeCheck.setValue(1 - mainWindow().relativeCheck.value); }},
       {"Option1", On::Form1, 4, [&] {
          const int i = pick(2);
-         if (form1().option1.enabled[static_cast<std::size_t>(i)]) form1().option1.select(i);
+         if (mainWindow().graphKind.enabled[static_cast<std::size_t>(i)]) mainWindow().graphKind.select(i);
        }},
-      {"Command8", On::Form1, 4, [&] { form1().command8.click(); }},
-      {"Command9", On::Form1, 4, [&] { form1().command9.click(); }},
+      {"Command8", On::Form1, 4, [&] { mainWindow().statsButton1.click(); }},
+      {"Command9", On::Form1, 4, [&] { mainWindow().statsButton2.click(); }},
       {"Command10 with a name", On::Form1, 1, [&] {
          t->shell.answers.push_back(pick(4) == 0 ? QStringLiteral("   ") : QStringLiteral("山田 花子"));
-         form1().command10.click();
+         mainWindow().printButton.click();
          t->shell.answers.clear();
        }},
-      {"Command10 without a name", On::Form1, 1, [&] { form1().command10.click(); }},
-      {"Command6", On::Form1, 1, [&] { form1().command6.click(); }},
-      {"Command7", On::Form1, 1, [&] { form1().command7.click(); }},
-      {"Command11", On::Form1, 1, [&] { form1().command11.click(); }},
-      {"Command2", On::Form1, 1, [&] { form1().command2.click(); }},
-      {"Picture1 累積度数分布表を表示", On::Form1, 4, [&] { form1().picture1Menu.items.at(0).click(); }},
-      {"Picture1 表をコピー", On::Form1, 1, [&] { copyPicture(form1().picture1Menu.items.at(1), t->picture1); }},
-      {"Picture1 表を画像で保存", On::Form1, 1, [&] { savePicture(form1().picture1Menu.items.at(2), t->picture1); }},
-      {"Picture2 箱ひげ図を表示", On::Form1, 4, [&] { form1().picture2Menu.items.at(0).click(); }},
-      {"Picture2 グラフをコピー", On::Form1, 1, [&] { copyPicture(form1().picture2Menu.items.at(1), t->picture2); }},
-      {"Picture2 グラフを画像で保存", On::Form1, 1, [&] { savePicture(form1().picture2Menu.items.at(2), t->picture2); }},
-      {"Form1 title bar", On::Form1, 1, [&] { closeForm1ByTitleBar(*p); }},
+      {"Command10 without a name", On::Form1, 1, [&] { mainWindow().printButton.click(); }},
+      {"Command6", On::Form1, 1, [&] { mainWindow().editButton1.click(); }},
+      {"Command7", On::Form1, 1, [&] { mainWindow().editButton2.click(); }},
+      {"Command11", On::Form1, 1, [&] { mainWindow().hintButton.click(); }},
+      {"Command2", On::Form1, 1, [&] { mainWindow().quitButton.click(); }},
+      {"Picture1 累積度数分布表を表示", On::Form1, 4, [&] { mainWindow().tableMenu.items.at(0).click(); }},
+      {"Picture1 表をコピー", On::Form1, 1, [&] { copyPicture(mainWindow().tableMenu.items.at(1), t->tablePicture); }},
+      {"Picture1 表を画像で保存", On::Form1, 1, [&] { savePicture(mainWindow().tableMenu.items.at(2), t->tablePicture); }},
+      {"Picture2 箱ひげ図を表示", On::Form1, 4, [&] { mainWindow().graphMenu.items.at(0).click(); }},
+      {"Picture2 グラフをコピー", On::Form1, 1, [&] { copyPicture(mainWindow().graphMenu.items.at(1), t->graphPicture); }},
+      {"Picture2 グラフを画像で保存", On::Form1, 1, [&] { savePicture(mainWindow().graphMenu.items.at(2), t->graphPicture); }},
+      {"Form1 title bar", On::Form1, 1, [&] { closeMainWindowByTitleBar(*p); }},
       {"Form2 閉じる", On::Form2, 2, [&] { closeStatsWindow(*p, 1); }},
-      {"Form2 title bar", On::Form2, 1, [&] { closeByTitleBar(*p, p->form2); }},
+      {"Form2 title bar", On::Form2, 1, [&] { closeByTitleBar(*p, p->statsWindow1); }},
       {"Form3 閉じる", On::Form3, 2, [&] { closeStatsWindow(*p, 2); }},
-      {"Form3 title bar", On::Form3, 1, [&] { closeByTitleBar(*p, p->form3); }},
+      {"Form3 title bar", On::Form3, 1, [&] { closeByTitleBar(*p, p->statsWindow2); }},
       {"Form4 閉じる", On::Form4, 1, [&] { closePrintSheet(*p); }},
-      {"Form4 title bar", On::Form4, 1, [&] { closeByTitleBar(*p, p->form4); }},
+      {"Form4 title bar", On::Form4, 1, [&] { closeByTitleBar(*p, p->printSheet); }},
       {"Form5 閉じる", On::Form5, 1, [&] { closeHintWindow(*p); }},
-      {"Form5 title bar", On::Form5, 1, [&] { closeByTitleBar(*p, p->form5); }},
+      {"Form5 title bar", On::Form5, 1, [&] { closeByTitleBar(*p, p->hintWindow); }},
       {"累積度数分布表 表をコピー", On::CumulativeTable, 3, copyTable},
       {"累積度数分布表 閉じる", On::CumulativeTable, 1, [&] { p->cumulativeTable.close.click(); }},
       {"累積度数分布表 title bar", On::CumulativeTable, 1, [&] { closeByTitleBar(*p, p->cumulativeTable); }},
@@ -263,23 +263,23 @@ TEST_P(RandomUse, InvariantsHoldAfterEveryActionAndFilesStayAsTheyWere) {
       roll -= action->weight;
     }
 
-    const QString text1 = p->form1.text1.text, text2 = p->form1.text2.text;
+    const QString startText = p->mainWindow.startBox.text, widthText = p->mainWindow.widthBox.text;
     const std::size_t messagesBefore = t->shell.messages.size();
     handedOver.clear();
     action->run();
     trail.push_back(QStringLiteral("%1 %2 [Text1 \"%3\", Text2 \"%4\"]")
                         .arg(step)
-                        .arg(QString::fromUtf8(action->name), p->form1.text1.text, p->form1.text2.text));
+                        .arg(QString::fromUtf8(action->name), p->mainWindow.startBox.text, p->mainWindow.widthBox.text));
     if (trail.size() > 12) trail.pop_front();
 
     // A box the program filled shows a number, never an infinity or a NaN.
     const QByteArray name(action->name);
-    if (!name.startsWith("type") && (p->form1.text1.text != text1 || p->form1.text2.text != text2)) typed = false;
+    if (!name.startsWith("type") && (p->mainWindow.startBox.text != startText || p->mainWindow.widthBox.text != widthText)) typed = false;
 
     QStringList broken = robust::stateViolations(*p, {typed});
     if (name == "Command4" || name == "Command5")
       broken += robust::tableViolations(*p, t->shell.messages.size() > messagesBefore);
-    RecordingSurface* const surfaces[] = {&t->picture1, &t->picture2, &t->sheetPicture1, &t->sheetPicture2};
+    RecordingSurface* const surfaces[] = {&t->tablePicture, &t->graphPicture, &t->sheetTablePicture, &t->sheetGraphPicture};
     const QString surfaceNames[] = {QStringLiteral("Picture1"), QStringLiteral("Picture2"),
                                     QStringLiteral("Form4.Picture1"), QStringLiteral("Form4.Picture2")};
     for (std::size_t i = 0; i < std::size(surfaces); ++i) {

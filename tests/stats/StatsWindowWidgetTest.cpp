@@ -31,8 +31,8 @@ class StatsWindowWidgets : public ::testing::Test {
     d2.median = 150.0;
     d2.mode = Number::singlePrecision(148.5);
     // As the first table with both data sets leaves them.
-    w.program.form1.command8.enabled = true;
-    w.program.form1.command9.enabled = true;
+    w.program.mainWindow.statsButton1.enabled = true;
+    w.program.mainWindow.statsButton2.enabled = true;
     w.window->refresh();
   }
 
@@ -62,7 +62,7 @@ TEST_F(StatsWindowWidgets, BothWindowsShowTheirValuesAtTheirPlaces) {
   ASSERT_NE(f3, nullptr);
   EXPECT_TRUE(f2->isVisible());
   EXPECT_TRUE(f3->isVisible());
-  EXPECT_EQ(w.program.state.statsWindows, 4);
+  EXPECT_EQ(w.program.state.openStatsWindows, OpenStatsWindows::Both);
 
   for (QWidget* f : {static_cast<QWidget*>(f2), static_cast<QWidget*>(f3)}) {
     SCOPED_TRACE(f->objectName().toStdString());
@@ -106,18 +106,18 @@ TEST_F(StatsWindowWidgets, CloseButtonsInEitherOrder) {
     SCOPED_TRACE(order.name);
     clickMain("Command8");
     clickMain("Command9");
-    ASSERT_EQ(w.program.state.statsWindows, 4);
+    ASSERT_EQ(w.program.state.openStatsWindows, OpenStatsWindows::Both);
     const int second = 3 - order.first;
 
     click(form(order.first), "Command1");
     EXPECT_EQ(form(order.first), nullptr);
     ASSERT_NE(form(second), nullptr);
     EXPECT_TRUE(form(second)->isVisible());
-    EXPECT_EQ(w.program.state.statsWindows, second == 1 ? 2 : 3);
+    EXPECT_EQ(w.program.state.openStatsWindows, second == 1 ? OpenStatsWindows::DataSet1 : OpenStatsWindows::DataSet2);
 
     click(form(second), "Command1");
     EXPECT_EQ(form(second), nullptr);
-    EXPECT_EQ(w.program.state.statsWindows, 0);
+    EXPECT_EQ(w.program.state.openStatsWindows, OpenStatsWindows::Neither);
     EXPECT_TRUE(w.window->isVisible());
   }
 }
@@ -129,9 +129,9 @@ TEST_F(StatsWindowWidgets, TitleBarCloseKeepsTheState) {
   form(1)->close();
   QApplication::processEvents();
   EXPECT_EQ(form(1), nullptr);
-  EXPECT_EQ(w.program.state.statsWindows, 4);
+  EXPECT_EQ(w.program.state.openStatsWindows, OpenStatsWindows::Both);
   click(form(2), "Command1");
-  EXPECT_EQ(w.program.state.statsWindows, 2);
+  EXPECT_EQ(w.program.state.openStatsWindows, OpenStatsWindows::DataSet1);
   ASSERT_NE(form(1), nullptr);
   EXPECT_TRUE(form(1)->isVisible());
   EXPECT_EQ(form(2), nullptr);
@@ -152,11 +152,11 @@ TEST(StatsWindowTable, ATableEnablesTheButtonsAndTheNextTableClosesTheWindows) {
   ASSERT_GT(w.program.state.classCount, 0);
   click(w.window.get(), "Command9");
   click(w.window.get(), "Command8");
-  ProgramWindow* f2 = w.window->windowOf(w.program.form2);
-  ProgramWindow* f3 = w.window->windowOf(w.program.form3);
+  ProgramWindow* f2 = w.window->windowOf(w.program.statsWindow1);
+  ProgramWindow* f3 = w.window->windowOf(w.program.statsWindow2);
   ASSERT_NE(f2, nullptr);
   ASSERT_NE(f3, nullptr);
-  EXPECT_EQ(w.program.state.statsWindows, 4);
+  EXPECT_EQ(w.program.state.openStatsWindows, OpenStatsWindows::Both);
   // The table has cut the series label out of the header and found the modes.
   EXPECT_EQ(f2->findChild<QLabel*>(QStringLiteral("Label4"))->text(), QStringLiteral("1組"));
   EXPECT_EQ(f2->findChild<QLabel*>(QStringLiteral("Label3_1"))->text(), QStringLiteral("153.5"));
@@ -165,9 +165,9 @@ TEST(StatsWindowTable, ATableEnablesTheButtonsAndTheNextTableClosesTheWindows) {
   EXPECT_EQ(f3->findChild<QLabel*>(QStringLiteral("Label3_3"))->text(), QStringLiteral("147.5"));
 
   click(w.window.get(), "Command4");
-  EXPECT_EQ(w.window->windowOf(w.program.form2), nullptr);
-  EXPECT_EQ(w.window->windowOf(w.program.form3), nullptr);
-  EXPECT_EQ(w.program.state.statsWindows, 0);
+  EXPECT_EQ(w.window->windowOf(w.program.statsWindow1), nullptr);
+  EXPECT_EQ(w.window->windowOf(w.program.statsWindow2), nullptr);
+  EXPECT_EQ(w.program.state.openStatsWindows, OpenStatsWindows::Neither);
 }
 
 // Series labels cut from the header lines are shown as they stand, never as markup: no

@@ -18,14 +18,14 @@ struct FrontLog {
     last = counts();
     program.windowsChanged = [this] {
       const std::array<int, 3> now = counts();
-      const char* names[] = {"Form1", "Form2", "Form3"};
+      const char* names[] = {"main", "stats1", "stats2"};
       for (std::size_t i = 0; i < now.size(); ++i)
         if (now[i] != last[i]) raised.emplace_back(names[i]);
       last = now;
     };
   }
   std::array<int, 3> counts() const {
-    return {program.form1.raiseCount, program.form2.raiseCount, program.form3.raiseCount};
+    return {program.mainWindow.raiseCount, program.statsWindow1.raiseCount, program.statsWindow2.raiseCount};
   }
 
   Program& program;
@@ -33,32 +33,33 @@ struct FrontLog {
   std::vector<std::string> raised;
 };
 
-enum class Action { C8, C9, X2, X3, T };
+// The stats buttons, the close buttons of the two windows and a table.
+enum class Action { Open1, Open2, Close1, Close2, Table };
 
 void run(Program& p, Action a) {
   switch (a) {
-    case Action::C8: openStatsWindow(p, 1); break;
-    case Action::C9: openStatsWindow(p, 2); break;
-    case Action::X2: closeStatsWindow(p, 1); break;
-    case Action::X3: closeStatsWindow(p, 2); break;
-    case Action::T: closeStatsWindowsForTable(p); break;
+    case Action::Open1: openStatsWindow(p, 1); break;
+    case Action::Open2: openStatsWindow(p, 2); break;
+    case Action::Close1: closeStatsWindow(p, 1); break;
+    case Action::Close2: closeStatsWindow(p, 2); break;
+    case Action::Table: closeStatsWindowsForTable(p); break;
   }
 }
 
 // Reaches a state by the program's own buttons.
-void reach(Program& p, int state) {
-  if (state == 2 || state == 4) openStatsWindow(p, 1);
-  if (state == 3 || state == 4) openStatsWindow(p, 2);
-  ASSERT_EQ(p.state.statsWindows, state);
+void reach(Program& p, OpenStatsWindows state) {
+  if (state == OpenStatsWindows::DataSet1 || state == OpenStatsWindows::Both) openStatsWindow(p, 1);
+  if (state == OpenStatsWindows::DataSet2 || state == OpenStatsWindows::Both) openStatsWindow(p, 2);
+  ASSERT_EQ(p.state.openStatsWindows, state);
 }
 
 struct TransitionCase {
   const char* name;
-  int from;
+  OpenStatsWindows from;
   Action action;
-  int to;
-  bool form2Open;
-  bool form3Open;
+  OpenStatsWindows to;
+  bool stats1Open;
+  bool stats2Open;
   std::vector<std::string> raised;  // windows brought to the front, in order
 };
 
@@ -72,31 +73,34 @@ TEST_P(StatsWindowTransitions, FollowTheTable) {
   reach(t.program, c.from);
   FrontLog log(t.program);
   run(t.program, c.action);
-  EXPECT_EQ(t.state().statsWindows, c.to);
-  EXPECT_EQ(t.program.form2.loaded, c.form2Open);
-  EXPECT_EQ(t.program.form3.loaded, c.form3Open);
+  EXPECT_EQ(t.state().openStatsWindows, c.to);
+  EXPECT_EQ(t.program.statsWindow1.loaded, c.stats1Open);
+  EXPECT_EQ(t.program.statsWindow2.loaded, c.stats2Open);
   EXPECT_EQ(log.raised, c.raised);
 }
+
+constexpr OpenStatsWindows Neither = OpenStatsWindows::Neither, Set1 = OpenStatsWindows::DataSet1,
+                           Set2 = OpenStatsWindows::DataSet2, Both = OpenStatsWindows::Both;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StatsWindowTransitions,
     ::testing::Values(
-        TransitionCase{"From0_C8", 0, Action::C8, 2, true, false, {"Form2"}},
-        TransitionCase{"From0_C9", 0, Action::C9, 3, false, true, {"Form3"}},
-        TransitionCase{"From0_T", 0, Action::T, 0, false, false, {}},
-        TransitionCase{"From2_C8", 2, Action::C8, 2, true, false, {"Form2"}},
-        TransitionCase{"From2_C9", 2, Action::C9, 4, true, true, {"Form2", "Form3"}},
-        TransitionCase{"From2_X2", 2, Action::X2, 0, false, false, {"Form1"}},
-        TransitionCase{"From2_T", 2, Action::T, 0, false, false, {}},
-        TransitionCase{"From3_C8", 3, Action::C8, 4, true, true, {"Form2", "Form3"}},
-        TransitionCase{"From3_C9", 3, Action::C9, 3, false, true, {"Form3"}},
-        TransitionCase{"From3_X3", 3, Action::X3, 0, false, false, {"Form1"}},
-        TransitionCase{"From3_T", 3, Action::T, 0, false, false, {}},
-        TransitionCase{"From4_C8", 4, Action::C8, 4, true, true, {"Form2"}},
-        TransitionCase{"From4_C9", 4, Action::C9, 4, true, true, {"Form3"}},
-        TransitionCase{"From4_X2", 4, Action::X2, 3, false, true, {"Form3"}},
-        TransitionCase{"From4_X3", 4, Action::X3, 2, true, false, {"Form2"}},
-        TransitionCase{"From4_T", 4, Action::T, 0, false, false, {}}),
+        TransitionCase{"FromNeither_Open1", Neither, Action::Open1, Set1, true, false, {"stats1"}},
+        TransitionCase{"FromNeither_Open2", Neither, Action::Open2, Set2, false, true, {"stats2"}},
+        TransitionCase{"FromNeither_Table", Neither, Action::Table, Neither, false, false, {}},
+        TransitionCase{"FromSet1_Open1", Set1, Action::Open1, Set1, true, false, {"stats1"}},
+        TransitionCase{"FromSet1_Open2", Set1, Action::Open2, Both, true, true, {"stats1", "stats2"}},
+        TransitionCase{"FromSet1_Close1", Set1, Action::Close1, Neither, false, false, {"main"}},
+        TransitionCase{"FromSet1_Table", Set1, Action::Table, Neither, false, false, {}},
+        TransitionCase{"FromSet2_Open1", Set2, Action::Open1, Both, true, true, {"stats1", "stats2"}},
+        TransitionCase{"FromSet2_Open2", Set2, Action::Open2, Set2, false, true, {"stats2"}},
+        TransitionCase{"FromSet2_Close2", Set2, Action::Close2, Neither, false, false, {"main"}},
+        TransitionCase{"FromSet2_Table", Set2, Action::Table, Neither, false, false, {}},
+        TransitionCase{"FromBoth_Open1", Both, Action::Open1, Both, true, true, {"stats1"}},
+        TransitionCase{"FromBoth_Open2", Both, Action::Open2, Both, true, true, {"stats2"}},
+        TransitionCase{"FromBoth_Close1", Both, Action::Close1, Set2, false, true, {"stats2"}},
+        TransitionCase{"FromBoth_Close2", Both, Action::Close2, Set1, true, false, {"stats1"}},
+        TransitionCase{"FromBoth_Table", Both, Action::Table, Neither, false, false, {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A fixture with both data sets filled as a load and a table would leave them.
@@ -124,13 +128,13 @@ class StatsWindowsTest : public ::testing::Test {
 TEST_F(StatsWindowsTest, LoadFillsEveryLabelOfTheDataSet) {
   openStatsWindow(t.program, 1);
   openStatsWindow(t.program, 2);
-  EXPECT_EQ(t.program.form2.seriesLabel, QStringLiteral("1組"));
-  EXPECT_EQ(t.program.form2.values,
+  EXPECT_EQ(t.program.statsWindow1.seriesLabel, QStringLiteral("1組"));
+  EXPECT_EQ(t.program.statsWindow1.values,
             (std::array<QString, 4>{QStringLiteral("27"), QStringLiteral("153"), QStringLiteral("152.5"),
                                     QStringLiteral("154")}));
   // Data set 2's mode is a single and shows with 7 digits, not as 0.100000001490116.
-  EXPECT_EQ(t.program.form3.seriesLabel, QStringLiteral("2組"));
-  EXPECT_EQ(t.program.form3.values,
+  EXPECT_EQ(t.program.statsWindow2.seriesLabel, QStringLiteral("2組"));
+  EXPECT_EQ(t.program.statsWindow2.values,
             (std::array<QString, 4>{QStringLiteral("30.5"), QStringLiteral("150.2"), QStringLiteral("150"),
                                     QStringLiteral("0.1")}));
 }
@@ -175,8 +179,8 @@ TEST_F(StatsWindowsTest, NoSingleModeShowsMinus9999) {
   t.dataSet(2).mode = Number::singlePrecision(-9999.0);
   openStatsWindow(t.program, 1);
   openStatsWindow(t.program, 2);
-  EXPECT_EQ(t.program.form2.values[3], QStringLiteral("-9999"));
-  EXPECT_EQ(t.program.form3.values[3], QStringLiteral("-9999"));
+  EXPECT_EQ(t.program.statsWindow1.values[3], QStringLiteral("-9999"));
+  EXPECT_EQ(t.program.statsWindow2.values[3], QStringLiteral("-9999"));
 }
 
 TEST_F(StatsWindowsTest, OpenWindowKeepsTheValuesItOpenedWith) {
@@ -185,59 +189,59 @@ TEST_F(StatsWindowsTest, OpenWindowKeepsTheValuesItOpenedWith) {
   t.dataSet(1).seriesLabel = QStringLiteral("3組");
   openStatsWindow(t.program, 1);  // comes to the front only
   openStatsWindow(t.program, 2);  // shows Form2 again on the way
-  EXPECT_EQ(t.program.form2.values[1], QStringLiteral("153"));
-  EXPECT_EQ(t.program.form2.seriesLabel, QStringLiteral("1組"));
+  EXPECT_EQ(t.program.statsWindow1.values[1], QStringLiteral("153"));
+  EXPECT_EQ(t.program.statsWindow1.seriesLabel, QStringLiteral("1組"));
 
   closeStatsWindowsForTable(t.program);
   openStatsWindow(t.program, 1);
-  EXPECT_EQ(t.program.form2.values[1], QStringLiteral("160"));
-  EXPECT_EQ(t.program.form2.seriesLabel, QStringLiteral("3組"));
+  EXPECT_EQ(t.program.statsWindow1.values[1], QStringLiteral("160"));
+  EXPECT_EQ(t.program.statsWindow1.seriesLabel, QStringLiteral("3組"));
 }
 
 TEST_F(StatsWindowsTest, ReopenedWindowStartsFromItsEmptyLabels) {
   t.dataSet(1).decimals = 1;
   openStatsWindow(t.program, 1);
-  ASSERT_EQ(t.program.form2.values[1], QStringLiteral("153.0"));
+  ASSERT_EQ(t.program.statsWindow1.values[1], QStringLiteral("153.0"));
   closeStatsWindow(t.program, 1);
   t.dataSet(1).decimals = 3;
   openStatsWindow(t.program, 1);
-  EXPECT_EQ(t.program.form2.values[1], QStringLiteral("\u3000"));
+  EXPECT_EQ(t.program.statsWindow1.values[1], QStringLiteral("\u3000"));
 }
 
 TEST_F(StatsWindowsTest, TitleBarCloseLeavesTheStateAndTheOtherButtonReopens) {
-  reach(t.program, 4);
+  reach(t.program, OpenStatsWindows::Both);
   // What a title-bar close does: the window goes, the state stays.
-  unloadWindow(t.program, t.program.form2);
-  EXPECT_EQ(t.state().statsWindows, 4);
+  unloadWindow(t.program, t.program.statsWindow1);
+  EXPECT_EQ(t.state().openStatsWindows, OpenStatsWindows::Both);
   t.dataSet(1).median = 151.0;
   FrontLog log(t.program);
   closeStatsWindow(t.program, 2);
-  EXPECT_EQ(t.state().statsWindows, 2);
-  EXPECT_TRUE(t.program.form2.loaded);
-  EXPECT_FALSE(t.program.form3.loaded);
-  EXPECT_EQ(t.program.form2.values[2], QStringLiteral("151"));  // loaded afresh
-  EXPECT_EQ(log.raised, (std::vector<std::string>{"Form2"}));
+  EXPECT_EQ(t.state().openStatsWindows, OpenStatsWindows::DataSet1);
+  EXPECT_TRUE(t.program.statsWindow1.loaded);
+  EXPECT_FALSE(t.program.statsWindow2.loaded);
+  EXPECT_EQ(t.program.statsWindow1.values[2], QStringLiteral("151"));  // loaded afresh
+  EXPECT_EQ(log.raised, (std::vector<std::string>{"stats1"}));
 }
 
 TEST_F(StatsWindowsTest, BothOpenThenCommand8AndATableClosesBoth) {
-  reach(t.program, 4);
+  reach(t.program, OpenStatsWindows::Both);
   FrontLog log(t.program);
   openStatsWindow(t.program, 1);
-  EXPECT_EQ(t.state().statsWindows, 4);
-  EXPECT_EQ(log.raised, (std::vector<std::string>{"Form2"}));
+  EXPECT_EQ(t.state().openStatsWindows, OpenStatsWindows::Both);
+  EXPECT_EQ(log.raised, (std::vector<std::string>{"stats1"}));
   closeStatsWindowsForTable(t.program);
-  EXPECT_EQ(t.state().statsWindows, 0);
-  EXPECT_FALSE(t.program.form2.loaded);
-  EXPECT_FALSE(t.program.form3.loaded);
+  EXPECT_EQ(t.state().openStatsWindows, OpenStatsWindows::Neither);
+  EXPECT_FALSE(t.program.statsWindow1.loaded);
+  EXPECT_FALSE(t.program.statsWindow2.loaded);
 }
 
 TEST_F(StatsWindowsTest, Form3ShowsAnEarlierTablesModeOfDataSet2) {
   // A table with data set 2 set its mode; a later table of data set 1 alone left it.
   t.dataSet(2).mode = Number::singlePrecision(148.5);
-  t.form1().command9.enabled = true;
-  t.form1().command9.click();
-  EXPECT_EQ(t.state().statsWindows, 3);
-  EXPECT_EQ(t.program.form3.values[3], QStringLiteral("148.5"));
+  t.mainWindow().statsButton2.enabled = true;
+  t.mainWindow().statsButton2.click();
+  EXPECT_EQ(t.state().openStatsWindows, OpenStatsWindows::DataSet2);
+  EXPECT_EQ(t.program.statsWindow2.values[3], QStringLiteral("148.5"));
 }
 
 }  // namespace

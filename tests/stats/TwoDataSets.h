@@ -25,7 +25,7 @@ inline void fillLoaded(Program& p, int k, const QString& header, const std::vect
   d.mean = mean;
   d.decimals = decimals;
   d.median = median;
-  CheckBoxModel& box = p.form1.check1[static_cast<std::size_t>(k - 1)];
+  CheckBoxModel& box = p.mainWindow.dataSetChecks[static_cast<std::size_t>(k - 1)];
   box.enabled = true;
   box.value = 1;
 }
@@ -36,8 +36,8 @@ inline void fillTwoDataSets(Program& p) {
   fillLoaded(p, 1, QStringLiteral("身長(cm) 1組(人)"), {142, 147.5, 151, 152, 153, 158, 171}, 29, 153.5, 1, 152);
   fillLoaded(p, 2, QStringLiteral("身長(cm) 2組(人)"), {140.5, 146, 147, 149, 156, 161}, 20.5,
              Number::singlePrecision(149.9), 1, 148);
-  p.form1.text1.text = QStringLiteral("140");
-  p.form1.text2.text = QStringLiteral("5");
+  p.mainWindow.startBox.text = QStringLiteral("140");
+  p.mainWindow.widthBox.text = QStringLiteral("5");
 }
 
 }  // namespace tabulark::testing

@@ -37,12 +37,12 @@ void ScriptedShell::printSheet(const PrintSheetModel& sheet) { printed.push_back
 
 TestProgram::TestProgram()
     : shell(QDir(folder.path()).absolutePath()),
-      picture1(kTableWidth, kTableHeight),
-      picture2(kGraphWidth, kGraphHeight),
-      sheetPicture1(kSheetTableWidth, kSheetTableHeight),
-      sheetPicture2(kGraphWidth, kGraphHeight),
+      tablePicture(kTableWidth, kTableHeight),
+      graphPicture(kGraphWidth, kGraphHeight),
+      sheetTablePicture(kSheetTableWidth, kSheetTableHeight),
+      sheetGraphPicture(kGraphWidth, kGraphHeight),
       boxPlotPicture(kBoxPlotWidth, kBoxPlotHeight),
-      program(shell, {picture1, picture2, sheetPicture1, sheetPicture2, boxPlotPicture}) {
+      program(shell, {tablePicture, graphPicture, sheetTablePicture, sheetGraphPicture, boxPlotPicture}) {
   startUp(program);
 }
 

@@ -80,15 +80,15 @@ struct TestProgram {
 
   QTemporaryDir folder;
   ScriptedShell shell;
-  RecordingSurface picture1;
-  RecordingSurface picture2;
-  RecordingSurface sheetPicture1;
-  RecordingSurface sheetPicture2;
+  RecordingSurface tablePicture;
+  RecordingSurface graphPicture;
+  RecordingSurface sheetTablePicture;
+  RecordingSurface sheetGraphPicture;
   RecordingSurface boxPlotPicture;
   Program program;
 
   AppState& state() { return program.state; }
-  Form1Controls& form1() { return program.form1; }
+  MainWindowControls& mainWindow() { return program.mainWindow; }
   DataSet& dataSet(int k) { return program.state.dataSet(k); }
 };
 

@@ -56,10 +56,10 @@ struct WidgetProgram {
   QTemporaryDir folder;
   ScriptedShell shell;
   ProgramPictures pictures;
-  ImageSurface& picture1 = pictures.picture1;
-  ImageSurface& picture2 = pictures.picture2;
-  ImageSurface& sheetPicture1 = pictures.sheetPicture1;
-  ImageSurface& sheetPicture2 = pictures.sheetPicture2;
+  ImageSurface& tablePicture = pictures.tablePicture;
+  ImageSurface& graphPicture = pictures.graphPicture;
+  ImageSurface& sheetTablePicture = pictures.sheetTablePicture;
+  ImageSurface& sheetGraphPicture = pictures.sheetGraphPicture;
   ImageSurface& boxPlotPicture = pictures.boxPlotPicture;
   Program program;
   std::unique_ptr<MainWindow> window;

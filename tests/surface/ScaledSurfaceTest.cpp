@@ -28,10 +28,10 @@ struct ScaledProgram {
       QFile::copy(QStringLiteral(TABULARK_SOURCE_DIR "/data/") + QLatin1String(name),
                   QDir(folder.path()).filePath(QLatin1String(name)));
     startUp(program);
-    Form1Controls& f = program.form1;
-    f.command1.click();
-    f.command3.click();
-    f.command4.click();
+    MainWindowControls& f = program.mainWindow;
+    f.loadButton1.click();
+    f.loadButton2.click();
+    f.tableButton.click();
   }
 
   QTemporaryDir folder;
@@ -160,20 +160,20 @@ TEST(ScaledSurface, TableGraphAndSheetStandWhereTheyStandAtRatioOne) {
     // ... and the texts and slanting lines show detail that a blown-up image cannot.
     EXPECT_GT(c.finer, 500);
   };
-  check("table", one.pictures.picture1, two.pictures.picture1);
+  check("table", one.pictures.tablePicture, two.pictures.tablePicture);
   for (int kind : {1, 0}) {  // frequency polygon, then histogram
     for (ScaledProgram* p : {&one, &two}) {
-      p->program.form1.option1.select(kind);
-      p->program.form1.command5.click();
+      p->program.mainWindow.graphKind.select(kind);
+      p->program.mainWindow.graphButton.click();
     }
-    check(kind == 1 ? "polygon" : "histogram", one.pictures.picture2, two.pictures.picture2);
+    check(kind == 1 ? "polygon" : "histogram", one.pictures.graphPicture, two.pictures.graphPicture);
   }
   for (ScaledProgram* p : {&one, &two}) {
     p->shell.answers.push_back(QStringLiteral("山田"));
-    p->program.form1.command10.click();
+    p->program.mainWindow.printButton.click();
   }
-  check("sheet table", one.pictures.sheetPicture1, two.pictures.sheetPicture1);
-  check("sheet graph", one.pictures.sheetPicture2, two.pictures.sheetPicture2);
+  check("sheet table", one.pictures.sheetTablePicture, two.pictures.sheetTablePicture);
+  check("sheet graph", one.pictures.sheetGraphPicture, two.pictures.sheetGraphPicture);
 }
 
 }  // namespace
