@@ -142,9 +142,7 @@ using namespace boxplot;
 
 namespace {
 
-float px(double v) { return static_cast<float>(v); }
-
-void printAt(Surface& s, double x, double y, const QString& text) { s.printAt(px(x), px(y), text); }
+void placeText(Surface& s, double x, double y, const QString& text) { s.printAt(px(x), px(y), text); }
 
 // The text as it fits in `room` pixels: whole, or its first characters and "…", as many as
 // fit (found by halving: a header line may be long).
@@ -174,12 +172,12 @@ void drawScale(Surface& s, const Scale& scale, const QString& title) {
     const double x = scale.x(scale.tick(i));
     s.line(px(x), px(kAxisY), 0, 5, colors::gridLine);
     const QString text = tickText(scale, i);
-    printAt(s, labelLeft(x, s.textWidth(text), s.width()), kAxisY + 8, text);
+    placeText(s, labelLeft(x, s.textWidth(text), s.width()), kAxisY + 8, text);
   }
   // The title ends under the scale's end, and starts no further left than the margin.
   const double titleEnd = kScaleRight + 20;
   const QString shown = fitted(s, title, titleEnd - kMargin);
-  printAt(s, std::max(kMargin, titleEnd - s.textWidth(shown)), kAxisY + 30, shown);
+  placeText(s, std::max(kMargin, titleEnd - s.textWidth(shown)), kAxisY + 30, shown);
 }
 
 void drawPlot(Surface& s, const Scale& scale, const BoxPlotSeries& plot, double y) {
@@ -202,7 +200,7 @@ void drawPlot(Surface& s, const Scale& scale, const BoxPlotSeries& plot, double 
   s.setDrawWidth(1);
   s.setForeColor(colors::black);
   // The label ends short of the scale, where a box may begin.
-  printAt(s, kLabelX, y - 9, fitted(s, plot.label.left(7), kScaleLeft - kMargin - kLabelX));
+  placeText(s, kLabelX, y - 9, fitted(s, plot.label.left(7), kScaleLeft - kMargin - kLabelX));
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ constexpr float kClassColumnEnd = 190;
 constexpr float kFirstColumnEnd = 260;
 
 // A text at (x, y) that ends left of the vertical line at `lineX`, or anywhere for kAnyWidth.
-void printAt(Surface& s, float x, double y, const QString& text, float lineX = kAnyWidth) {
-  s.printAt(x, static_cast<float>(y), text, lineX - x);
+void printLeftOf(Surface& s, float x, double y, const QString& text, float lineX = kAnyWidth) {
+  s.printAt(x, px(y), text, lineX - x);
 }
 
 // The first `count` characters; a character outside the BMP counts as one, as everywhere
@@ -114,17 +114,17 @@ void drawFrequencyTable(Program& p) {
 
   parseHeaders(p);
   s.setFontSize(12);
-  printAt(s, 15, 20, st.variableName, kClassColumnEnd);
-  printAt(s, 105, 40, st.variableUnit, kClassColumnEnd);
+  printLeftOf(s, 15, 20, st.variableName, kClassColumnEnd);
+  printLeftOf(s, 105, 40, st.variableUnit, kClassColumnEnd);
   for (const Column& c : columns) {
     s.setFontSize(12);
-    printAt(s, c.labelX, 20, firstCharacters(c.data.seriesLabel, 7), c.lineX);
+    printLeftOf(s, c.labelX, 20, firstCharacters(c.data.seriesLabel, 7), c.lineX);
     s.setFontSize(18);
   }
   if (columns.size() == 2) s.line(260, 10, 0, 600, colors::gridLine);
   if (!relative) {
     s.setFontSize(12);
-    for (const Column& c : columns) printAt(s, c.unitX, 40, c.data.seriesUnit, c.lineX);
+    for (const Column& c : columns) printLeftOf(s, c.unitX, 40, c.data.seriesUnit, c.lineX);
     s.setFontSize(18);
   }
 
@@ -133,10 +133,10 @@ void drawFrequencyTable(Program& p) {
   const int rows = st.classCount >= 1 ? static_cast<int>(st.classCount) : 0;
   for (int i = 0; i < rows; ++i) {
     const double y = tableRowY(h, i);
-    printAt(s, 30, y, classText(classes.classStart, classes.classWidth, i), kClassColumnEnd);
+    printLeftOf(s, 30, y, classText(classes.classStart, classes.classWidth, i), kClassColumnEnd);
     const auto slot = static_cast<std::size_t>(i);
     for (const Column& c : columns)
-      printAt(s, c.valueX, y,
+      printLeftOf(s, c.valueX, y,
               relative ? formatFixed(c.data.relFrequency[slot], kRelativeDecimals)
                        : formatPadded(c.data.frequency[slot], 3),
               c.lineX);
@@ -145,9 +145,9 @@ void drawFrequencyTable(Program& p) {
 
   for (const Column& c : columns) {
     if (relative)
-      printAt(s, c.relativeTotalX, 582, QStringLiteral("1"), c.lineX);
+      printLeftOf(s, c.relativeTotalX, 582, QStringLiteral("1"), c.lineX);
     else
-      printAt(s, c.valueX, 582, formatPadded(c.data.total, 3), c.lineX);
+      printLeftOf(s, c.valueX, 582, formatPadded(c.data.total, 3), c.lineX);
   }
 }
 

@@ -13,9 +13,6 @@ using namespace graph;
 
 namespace {
 
-// Coordinates are worked out in double precision and handed on in single precision.
-float px(double v) { return static_cast<float>(v); }
-
 void placeText(Surface& s, double x, double y, const QString& text) { s.printAt(px(x), px(y), text); }
 
 // A label of the frequency or relative scale, which ends left of the vertical axis.

@@ -9,8 +9,6 @@ using namespace graph;
 
 namespace {
 
-float px(double v) { return static_cast<float>(v); }
-
 Color colorOf(int k) { return k == 1 ? colors::dataSet1 : colors::dataSet2; }
 
 void drawMarks(Program& p, GraphKind kind, int k, bool relative) {

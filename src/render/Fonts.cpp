@@ -34,12 +34,13 @@ const QString& installedGothicFamily() {
   return family;
 }
 
-QFont gothicFont(double points, bool bold) {
+QFont gothicFont(double points, bool bold, int stretch) {
   registerFontSubstitutes();
   QFont font(installedGothicFamily());
   font.setPixelSize(std::max(1, pointsToPixels(points)));
   font.setBold(bold);
   font.setStyleStrategy(QFont::NoAntialias);
+  if (stretch != 100) font.setStretch(stretch);
   return font;
 }
 

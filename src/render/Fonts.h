@@ -11,8 +11,9 @@ extern const QString kGothicFamily;  // "ＭＳ Ｐゴシック"
 // Registers the faces that stand in for kGothicFamily on this machine. Safe to call often.
 void registerFontSubstitutes();
 
-// kGothicFamily at the given point size, converted at 96 dots per inch.
-QFont gothicFont(double points, bool bold = false);
+// kGothicFamily at the given point size, converted at 96 dots per inch, its characters at
+// `stretch` percent of their width.
+QFont gothicFont(double points, bool bold = false, int stretch = 100);
 
 // Pixels of an em at 96 dots per inch.
 int pointsToPixels(double points);

@@ -1,5 +1,6 @@
 #include "render/ImageSurface.h"
 
+#include "render/Fonts.h"
 #include "render/QtColor.h"
 #include "render/TextLayout.h"
 
@@ -98,7 +99,7 @@ void ImageSurface::usePen(Color c, int width) {
 void ImageSurface::useFont(float size, bool bold, int stretch) {
   QPainter& p = painter();
   if (fontSize_ == size && fontBold_ == bold && fontStretch_ == stretch) return;
-  p.setFont(gothicFontAt(size, bold, stretch));
+  p.setFont(gothicFont(size, bold, stretch));
   fontSize_ = size;
   fontBold_ = bold;
   fontStretch_ = stretch;
@@ -257,7 +258,7 @@ void ImageSurface::doPrint(float x, float y, const QString& text, float width) {
 }
 
 float ImageSurface::textWidth(const QString& text) const {
-  return static_cast<float>(QFontMetricsF(gothicFontAt(fontSize(), fontBold(), 100)).horizontalAdvance(text));
+  return static_cast<float>(QFontMetricsF(gothicFont(fontSize(), fontBold(), 100)).horizontalAdvance(text));
 }
 
 void ImageSurface::paintPicture(const Surface& source, float x1, float y1, float w1, float h1, float x2,

@@ -28,8 +28,8 @@ QStringList halfWidthRuns(const QString& text) {
 
 // The width of the runs with the half-width ones drawn at `stretch`.
 double runsWidth(const QStringList& runs, float size, bool bold, int stretch) {
-  const QFontMetricsF plain(gothicFontAt(size, bold, 100));
-  const QFontMetricsF condensed(gothicFontAt(size, bold, stretch));
+  const QFontMetricsF plain(gothicFont(size, bold, 100));
+  const QFontMetricsF condensed(gothicFont(size, bold, stretch));
   double width = 0;
   for (const QString& run : runs)
     width += (isHalfWidth(run[0]) ? condensed : plain).horizontalAdvance(run);
@@ -38,14 +38,8 @@ double runsWidth(const QStringList& runs, float size, bool bold, int stretch) {
 
 }  // namespace
 
-QFont gothicFontAt(float size, bool bold, int stretch) {
-  QFont font = gothicFont(size, bold);
-  if (stretch != 100) font.setStretch(stretch);
-  return font;
-}
-
 std::vector<TextPiece> layOutWithin(const QString& text, float size, bool bold, float width) {
-  if (!(QFontMetricsF(gothicFontAt(size, bold, 100)).horizontalAdvance(text) > width)) return {{0, 100, text}};
+  if (!(QFontMetricsF(gothicFont(size, bold, 100)).horizontalAdvance(text) > width)) return {{0, 100, text}};
 
   // Too wide for its room: the half-width characters narrowed as little as it takes, down to
   // the narrowest. A text grows no narrower as its stretch grows, so the widest stretch that
@@ -63,7 +57,7 @@ std::vector<TextPiece> layOutWithin(const QString& text, float size, bool bold, 
   for (const QString& run : runs) {
     const int runStretch = isHalfWidth(run[0]) ? stretch : 100;
     pieces.push_back({static_cast<float>(offset), runStretch, run});
-    offset += QFontMetricsF(gothicFontAt(size, bold, runStretch)).horizontalAdvance(run);
+    offset += QFontMetricsF(gothicFont(size, bold, runStretch)).horizontalAdvance(run);
   }
   return pieces;
 }

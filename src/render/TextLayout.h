@@ -1,14 +1,10 @@
 #pragma once
 
-#include <QFont>
 #include <QString>
 
 #include <vector>
 
 namespace tabulark {
-
-// The Gothic face at `size` points, its characters at `stretch` percent of their width.
-QFont gothicFontAt(float size, bool bold, int stretch);
 
 // A part of a laid-out text, `offset` pixels right of the text's left edge.
 struct TextPiece {

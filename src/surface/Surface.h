@@ -13,6 +13,9 @@ enum class FillStyle { Solid = 0, Transparent = 1, DiagonalCross = 7 };
 // The room of a text that no line limits.
 inline constexpr float kAnyWidth = std::numeric_limits<float>::infinity();
 
+// A coordinate worked out in double precision, handed to a surface in single precision.
+constexpr float px(double v) { return static_cast<float>(v); }
+
 // A picture box that keeps its drawing: pixel units, origin at the top-left corner, y
 // downwards, single-precision coordinates passed on as they are. This class keeps the
 // properties and the current point; a derived class puts the marks somewhere (an image,

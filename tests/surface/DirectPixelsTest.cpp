@@ -5,6 +5,7 @@
 // the image; drawing many marks in a row, in changing colours, widths and sizes, at
 // several ratios, shows whether what it keeps still draws what Qt draws.
 #include "GuiApplication.h"
+#include "render/Fonts.h"
 #include "render/ImageSurface.h"
 #include "render/QtColor.h"
 #include "render/TextLayout.h"
@@ -122,7 +123,7 @@ TEST(DirectPixels, TextsAreQtsTexts) {
             s.surface.setForeColor(c);
             s.surface.printAt(static_cast<float>(at.x()), static_cast<float>(at.y()), t);
             s.paint([&](QPainter& p) {
-              const QFont font = gothicFontAt(size, bold, 100);
+              const QFont font = gothicFont(size, bold, 100);
               p.setFont(font);
               p.setPen(toQColor(c));
               // The text's top-left corner on the pixel its place rounds to.
@@ -153,7 +154,7 @@ TEST(DirectPixels, CondensedTextsAreQtsTexts) {
         s.paint([&](QPainter& p) {
           p.setPen(toQColor(colors::black));
           for (const TextPiece& piece : layOutWithin(t, c.size, false, c.width)) {
-            const QFont font = gothicFontAt(c.size, false, piece.stretch);
+            const QFont font = gothicFont(c.size, false, piece.stretch);
             p.setFont(font);
             p.drawText(QPointF(x + static_cast<double>(piece.offset), 8 + QFontMetricsF(font).ascent()), piece.text);
           }

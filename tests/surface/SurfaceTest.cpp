@@ -163,7 +163,7 @@ TEST(TextLayout, HalfWidthRunsAreNarrowedAsLittleAsItTakes) {
     const auto widthAt = [&](int s) {
       double width = 0;
       for (const TextPiece& piece : pieces)
-        width += QFontMetricsF(gothicFontAt(c.size, false, piece.stretch == 100 ? 100 : s)).horizontalAdvance(piece.text);
+        width += QFontMetricsF(gothicFont(c.size, false, piece.stretch == 100 ? 100 : s)).horizontalAdvance(piece.text);
       return width;
     };
     ASSERT_LT(stretch, 100);
