@@ -1,8 +1,8 @@
 // What a pupil waits for, through the real main window (offscreen unless QT_QPA_PLATFORM
 // says otherwise): each action from the click to the window painted again.
 //
-//   redraw: loading a data set (Command1), the table (Command4), the graph (Command5, as a
-//           polygon and as a histogram), ticking a data set;
+//   redraw: loading a data set (load button 1), the table (the table button), the graph
+//           (the graph button, as a polygon and as a histogram), ticking a data set;
 //   window: the hint window, the print sheet (prepared and shown; the printer is not
 //           reached), the box-plot window, the cumulative-table window, saving the graph
 //           as a PNG file.
@@ -94,8 +94,8 @@ struct Bench {
   }
   // Both data files loaded, the first value and the width typed in.
   void loadBoth() {
-    click("Command1");
-    click("Command3");
+    click("LoadButton1");
+    click("LoadButton2");
     program.mainWindow.startBox.text = QStringLiteral("0");
     program.mainWindow.widthBox.text = QStringLiteral("5");
   }
@@ -126,25 +126,25 @@ std::vector<Action> actions() {
   };
   const auto tableAndGraph = [](Bench& b) {
     b.loadBoth();
-    b.click("Command5");
+    b.click("GraphButton");
   };
   const auto classes = [](Bench& b) { return b.program.state.classCount == 40; };
   return {
-      {"load", "redraw", nothing, [](Bench& b) { b.click("Command1"); }, nothing,
+      {"load", "redraw", nothing, [](Bench& b) { b.click("LoadButton1"); }, nothing,
        [](Bench& b) { return b.program.state.dataSet(1).lineCount == 200; }},
-      {"table", "redraw", [](Bench& b) { b.loadBoth(); }, [](Bench& b) { b.click("Command4"); }, nothing, classes},
-      {"graph_polygon", "redraw", graph(1), [](Bench& b) { b.click("Command5"); }, nothing, classes},
-      {"graph_histogram", "redraw", graph(0), [](Bench& b) { b.click("Command5"); }, nothing, classes},
+      {"table", "redraw", [](Bench& b) { b.loadBoth(); }, [](Bench& b) { b.click("TableButton"); }, nothing, classes},
+      {"graph_polygon", "redraw", graph(1), [](Bench& b) { b.click("GraphButton"); }, nothing, classes},
+      {"graph_histogram", "redraw", graph(0), [](Bench& b) { b.click("GraphButton"); }, nothing, classes},
       {"tick", "redraw",
        [tableAndGraph](Bench& b) {
          tableAndGraph(b);
-         b.click("Check1_1");
+         b.click("DataSetCheck2");
        },
-       [](Bench& b) { b.click("Check1_1"); }, [](Bench& b) { b.click("Check1_1"); },
+       [](Bench& b) { b.click("DataSetCheck2"); }, [](Bench& b) { b.click("DataSetCheck2"); },
        [](Bench& b) { return b.program.mainWindow.dataSetChecks[1].ticked(); }},
-      {"hint_window", "window", nothing, [](Bench& b) { b.click("Command11"); },
+      {"hint_window", "window", nothing, [](Bench& b) { b.click("HintButton"); },
        [](Bench& b) { closeHintWindow(b.program); }, [](Bench& b) { return b.program.hintWindow.loaded; }},
-      {"print_sheet", "window", tableAndGraph, [](Bench& b) { b.click("Command10"); },
+      {"print_sheet", "window", tableAndGraph, [](Bench& b) { b.click("PrintButton"); },
        [](Bench& b) { closePrintSheet(b.program); }, [](Bench& b) { return b.program.printSheet.loaded; }},
       {"box_plot", "window", tableAndGraph, [](Bench& b) { b.menu(b.program.mainWindow.graphMenu, 0); },
        [](Bench& b) { b.program.boxPlot.close.click(); }, [](Bench& b) { return b.program.boxPlot.loaded; }},

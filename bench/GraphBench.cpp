@@ -1,8 +1,8 @@
 // The costs behind what the user waits for, on the image surfaces the window shows:
-// - graphButton: Command5 as a whole (the table afresh, then the graph), two data sets of
+// - graphButton: the graph button as a whole (the table afresh, then the graph), two data sets of
 //   199 values each in 40 classes, as a polygon (histogram:0) and as a histogram (:1);
 // - graphOnly / tableOnly: its two halves;
-// - loadDataFile: Command1 over a data file of a header and 199 values;
+// - loadDataFile: load button 1 over a data file of a header and 199 values;
 // - hintShot / hintCompose / hintImage: the hint picture built again and again (the
 //   private program's main window rendered, then the picture put together around it).
 // Run: build/bench/tabulark_bench_graph  (see bench/README.md)
@@ -102,7 +102,7 @@ void tableOnly(benchmark::State& state) {
 }
 BENCHMARK(tableOnly)->ArgName("histogram")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// Command1 over "1.txt": a header line and 199 values, one a line, CR LF, as a pupil types them.
+// Load button 1 over "1.txt": a header line and 199 values, one a line, CR LF, as a pupil types them.
 void loadDataFile(benchmark::State& state) {
   QTemporaryDir dir;
   QByteArray bytes = QByteArrayLiteral("身長(cm) 2006年(人)\r\n");

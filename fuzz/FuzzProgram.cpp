@@ -52,10 +52,10 @@ void FuzzProgram::removeFile(const QString& name) const { QFile::remove(path(nam
 
 QStringList FuzzProgram::violations(bool textsTyped) const {
   QStringList broken = robust::stateViolations(program, {textsTyped});
-  broken += robust::drawingViolations(program, tablePicture, QStringLiteral("Picture1"));
-  broken += robust::drawingViolations(program, graphPicture, QStringLiteral("Picture2"));
-  broken += robust::drawingViolations(program, sheetTablePicture, QStringLiteral("Form4.Picture1"));
-  broken += robust::drawingViolations(program, sheetGraphPicture, QStringLiteral("Form4.Picture2"));
+  broken += robust::drawingViolations(program, tablePicture, QStringLiteral("TablePicture"));
+  broken += robust::drawingViolations(program, graphPicture, QStringLiteral("GraphPicture"));
+  broken += robust::drawingViolations(program, sheetTablePicture, QStringLiteral("PrintSheet.TablePicture"));
+  broken += robust::drawingViolations(program, sheetGraphPicture, QStringLiteral("PrintSheet.GraphPicture"));
   broken += robust::boxPlotViolations(program);
   broken += robust::boxPlotDrawingViolations(boxPlotPicture);
   broken += robust::cumulativeTableViolations(program);

@@ -30,7 +30,7 @@ struct FuzzProgram {
   RecordingSurface boxPlotPicture;
   Program program;
 
-  // The invariants of the state, of every picture and of the windows that follow Form1.
+  // The invariants of the state, of every picture and of the windows that follow the main window.
   QStringList violations(bool textsTyped) const;
   // Forgets the calls recorded so far, once they have been checked.
   void clearCalls();

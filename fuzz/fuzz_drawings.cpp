@@ -72,12 +72,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   t.tablePicture.clearCalls();
   t.graphPicture.clearCalls();
   drawFrequencyTable(p);
-  check(robust::drawingViolations(p, t.tablePicture, QStringLiteral("Picture1")), "drawFrequencyTable");
+  check(robust::drawingViolations(p, t.tablePicture, QStringLiteral("TablePicture")), "drawFrequencyTable");
   // The graph is drawn only for a table it belongs to: no classes (the empty frame) or
   // one to forty.
   if (classCount >= 0) {
     drawGraph(p);
-    check(robust::drawingViolations(p, t.graphPicture, QStringLiteral("Picture2")), "drawGraph");
+    check(robust::drawingViolations(p, t.graphPicture, QStringLiteral("GraphPicture")), "drawGraph");
   }
   return 0;
 }

@@ -1,4 +1,4 @@
-// The windows that follow Form1 over two data files of any header and values (measurements
+// The windows that follow the main window over two data files of any header and values (measurements
 // of up to 8 decimals, runs of equal values, any double, any text) and any sequence of
 // loads, ticks, typing, tables and the windows' own controls: the box plots' five numbers
 // agree with the textbook's and every mark lies inside the drawing, the cumulative columns
@@ -52,14 +52,14 @@ void checkCopy(const FuzzProgram& t, std::size_t before, const std::vector<Table
 enum Action {
   kLoad1, kLoad2, kTick1, kTick2, kType, kTable, kGraph, kShowCumulative, kShowBoxPlot, kCopyTable, kCopyCells,
   kCopyBoxPlot, kSaveBoxPlot, kCloseCumulative, kCloseBoxPlot, kTitleBarCumulative, kTitleBarBoxPlot,
-  kTitleBarForm1, kActionCount
+  kTitleBarMainWindow, kActionCount
 };
 
 const char* const kActionNames[kActionCount] = {
-    "Command1", "Command3", "Check1(0)", "Check1(1)", "typing", "Command4", "Command5", "累積度数分布表を表示",
+    "LoadButton1", "LoadButton2", "DataSetCheck1", "DataSetCheck2", "typing", "TableButton", "GraphButton", "累積度数分布表を表示",
     "箱ひげ図を表示", "表をコピー", "a copy of selected cells", "箱ひげ図をコピー", "箱ひげ図を画像で保存",
     "the cumulative table's 閉じる", "the box plots' 閉じる", "the cumulative table's title bar",
-    "the box plots' title bar", "Form1's title bar"};
+    "the box plots' title bar", "the main window's title bar"};
 
 }  // namespace
 }  // namespace tabulark::fuzz
@@ -82,8 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool typed = false;
   for (int step = 0; step < 64 && in.remaining_bytes() > 0; ++step) {
     const int action = in.ConsumeIntegralInRange<int>(0, kActionCount - 1);
-    const bool onForm1 = action <= kShowBoxPlot || action == kTitleBarForm1;
-    if (onForm1 && f.closed) continue;
+    const bool onMainWindow = action <= kShowBoxPlot || action == kTitleBarMainWindow;
+    if (onMainWindow && f.closed) continue;
     if ((action == kCopyTable || action == kCopyCells || action == kCloseCumulative || action == kTitleBarCumulative) &&
         !p.cumulativeTable.loaded)
       continue;
@@ -143,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case kCloseBoxPlot: p.boxPlot.close.click(); break;
       case kTitleBarCumulative: closeByTitleBar(p, p.cumulativeTable); break;
       case kTitleBarBoxPlot: closeByTitleBar(p, p.boxPlot); break;
-      case kTitleBarForm1: closeMainWindowByTitleBar(p); break;
+      case kTitleBarMainWindow: closeMainWindowByTitleBar(p); break;
       default: break;
     }
     if (action != kType && (f.startBox.text != startText || f.widthBox.text != widthText)) typed = false;

@@ -1,4 +1,4 @@
-// Tables and graphs over two arbitrary data files with arbitrary Text1, Text2 and
+// Tables and graphs over two arbitrary data files with arbitrary start and width boxes and
 // check box states: a refusal leaves no classes, a table at most 40, the counts add up,
 // every picture is drawn at finite coordinates and no shown number is infinite.
 #include "FuzzProgram.h"

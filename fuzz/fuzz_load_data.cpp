@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (p.mainWindow.dataSetChecks[static_cast<std::size_t>(k - 1)].ticked()) {
     p.mainWindow.graphButton.click();
-    check(t.violations(false), "Command5");
+    check(t.violations(false), "GraphButton");
   }
   (k == 1 ? p.mainWindow.editButton1 : p.mainWindow.editButton2).click();
   require(t.readFile(name) == bytes, "the data file is unchanged");

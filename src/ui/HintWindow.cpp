@@ -15,7 +15,7 @@ namespace {
 class HintWindow : public ProgramWindow {
  public:
   explicit HintWindow(Program& program) : ProgramWindow(program, program.hintWindow) {
-    setObjectName(QStringLiteral("Form5"));
+    setObjectName(QStringLiteral("HintWindow"));
     setWindowTitle(QStringLiteral("Form5"));
     setColors(this, colors::white);
     setFixedSize(677, 523);
@@ -29,7 +29,7 @@ class HintWindow : public ProgramWindow {
 
     auto* close = new GraphicalButton(0x0080C0FF, this);
     close->setText(program.hintWindow.close.caption);
-    close->setObjectName(QStringLiteral("Command1"));
+    close->setObjectName(QStringLiteral("Close"));
     close->setAccessibleName(close->text());
     setGothicFont(close, 12);
     close->setGeometry(twipsRect(8520, 120, 1575, 375));

@@ -68,22 +68,22 @@ void setCaption(QAbstractButton* button, const QString& caption) {
 
 MainWindow::MainWindow(Program& program, const ProgramPictures& pictures) : QWidget(nullptr), program_(program) {
   setWindowTitle(QStringLiteral("Tabulark  by Ostrevin"));
-  setObjectName(QStringLiteral("Form1"));
+  setObjectName(QStringLiteral("MainWindow"));
   setColors(this, kDarkGreen, colors::white);
   setFixedSize(kMainWindowWidth, kMainWindowHeight);
 
   addLabel(this, "Label1", QStringLiteral("Kestrovan"), 120, 120, 36, false, kBrightGreen, kBlue);
   addLabel(this, "Label2", QStringLiteral("資料の読込"), 480, 960, 12, true, kDarkGreen, colors::white)
       ->setToolTip(plainToolTip(dataFolderTip(program_.shell.programFolder())));
-  loadButton1_ = addButton("Command1", 240, 1320, 1695, 495, 12, 0x0080C0FF);
-  loadButton2_ = addButton("Command3", 240, 1920, 1695, 495, 12, 0x00FFFF00);
+  loadButton1_ = addButton("LoadButton1", 240, 1320, 1695, 495, 12, 0x0080C0FF);
+  loadButton2_ = addButton("LoadButton2", 240, 1920, 1695, 495, 12, 0x00FFFF00);
   addLabel(this, "Label5", QStringLiteral("資料の選択"), 360, 2640, 12, true, kDarkGreen, colors::white);
 
   QWidget* shape1 = addArea(this, "Shape1", twipsRect(120, 3000, 1935, 855), colors::white);
   addArea(shape1, "Shape1Fill", QRect(1, 1, shape1->width() - 2, shape1->height() - 2), kBlue);
   for (int i = 0; i < 2; ++i) {
     auto* box = new QCheckBox(this);
-    box->setObjectName(QStringLiteral("Check1_%1").arg(i));
+    box->setObjectName(QStringLiteral("DataSetCheck%1").arg(i + 1));
     setGothicFont(box, 12);
     setColors(box, kBlue, colors::white);
     box->setGeometry(twipsRect(240, i == 0 ? 3120 : 3480, 1695, 255));
@@ -106,27 +106,27 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures) : QWid
     connect(edit, &QLineEdit::textEdited, this, [&model](const QString& text) { model.text = text; });
     return edit;
   };
-  startBox_ = makeText("Text1", 4440, QStringLiteral("最初の値"), program_.mainWindow.startBox);
-  widthBox_ = makeText("Text2", 5280, QStringLiteral("階級の幅"), program_.mainWindow.widthBox);
+  startBox_ = makeText("StartBox", 4440, QStringLiteral("最初の値"), program_.mainWindow.startBox);
+  widthBox_ = makeText("WidthBox", 5280, QStringLiteral("階級の幅"), program_.mainWindow.widthBox);
 
   addArea(this, "Line2", QRect(8, 391, 128, 3), colors::white);
   addLabel(this, "Label12", QStringLiteral("代表値の表示"), 360, 6120, 12, true, kDarkGreen, colors::white);
-  statsButton1_ = addButton("Command8", 240, 6600, 1695, 495, 12, 0x0080C0FF);
-  statsButton2_ = addButton("Command9", 240, 7200, 1695, 495, 12, 0x00FFFF80);
+  statsButton1_ = addButton("StatsButton1", 240, 6600, 1695, 495, 12, 0x0080C0FF);
+  statsButton2_ = addButton("StatsButton2", 240, 7200, 1695, 495, 12, 0x00FFFF80);
   addArea(this, "Line1", QRect(8, 527, 128, 3), colors::white);
   addLabel(this, "Label10_0", QStringLiteral("資料の表示"), 360, 8160, 12, true, kDarkGreen, kBrightGreen);
   addLabel(this, "Label10_1", QStringLiteral("作成・修正"), 600, 8520, 12, true, kDarkGreen, kBrightGreen);
-  editButton1_ = addButton("Command6", 240, 8880, 1695, 375, 12, 0x000080FF);
-  editButton2_ = addButton("Command7", 240, 9360, 1695, 375, 12, 0x00C0C000);
-  hintButton_ = addButton("Command11", 840, 9960, 1095, 375, 9, 0x0080FFFF);
+  editButton1_ = addButton("EditButton1", 240, 8880, 1695, 375, 12, 0x000080FF);
+  editButton2_ = addButton("EditButton2", 240, 9360, 1695, 375, 12, 0x00C0C000);
+  hintButton_ = addButton("HintButton", 840, 9960, 1095, 375, 9, 0x0080FFFF);
 
   tablePicture_ = new PictureBox(pictures.tablePicture, QStringLiteral("度数分布表"), this);
-  tablePicture_->setObjectName(QStringLiteral("Picture1"));
+  tablePicture_->setObjectName(QStringLiteral("TablePicture"));
   tablePicture_->setGeometry(twipsRect(2160, 960, 4935, 9375));
-  tableButton_ = addButton("Command4", 3960, 240, 2295, 615, 12, 0x00C0C0FF);
+  tableButton_ = addButton("TableButton", 3960, 240, 2295, 615, 12, 0x00C0C0FF);
 
   relativeCheck_ = new QCheckBox(this);
-  relativeCheck_->setObjectName(QStringLiteral("Check2"));
+  relativeCheck_->setObjectName(QStringLiteral("RelativeCheck"));
   setGothicFont(relativeCheck_, 9.75);
   setColors(relativeCheck_, 0x00C0C0FF, colors::black);
   relativeCheck_->setGeometry(twipsRect(6360, 480, 1095, 375));
@@ -135,14 +135,14 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures) : QWid
   });
 
   graphPicture_ = new PictureBox(pictures.graphPicture, QStringLiteral("グラフ"), this);
-  graphPicture_->setObjectName(QStringLiteral("Picture2"));
+  graphPicture_->setObjectName(QStringLiteral("GraphPicture"));
   graphPicture_->setGeometry(twipsRect(7200, 960, 7575, 9375));
-  graphButton_ = addButton("Command5", 7680, 240, 2775, 615, 12, 0x0080FF80);
+  graphButton_ = addButton("GraphButton", 7680, 240, 2775, 615, 12, 0x0080FF80);
 
   auto* group = new QButtonGroup(this);
   for (int i = 0; i < 2; ++i) {
     auto* option = new QRadioButton(this);
-    option->setObjectName(QStringLiteral("Option1_%1").arg(i));
+    option->setObjectName(i == kHistogramOption ? QStringLiteral("HistogramOption") : QStringLiteral("PolygonOption"));
     setGothicFont(option, 9.75);
     setColors(option, 0x0080FF80, colors::black);
     option->setGeometry(twipsRect(10560, i == 0 ? 120 : 480, 1695, 375));
@@ -153,8 +153,8 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures) : QWid
     });
     graphKindOptions_[i] = option;
   }
-  printButton_ = addButton("Command10", 12600, 240, 975, 615, 12, 0x00FFC0FF);
-  quitButton_ = addButton("Command2", 13800, 240, 975, 615, 14.25, 0x00FFC0C0);
+  printButton_ = addButton("PrintButton", 12600, 240, 975, 615, 12, 0x00FFC0FF);
+  quitButton_ = addButton("QuitButton", 13800, 240, 975, 615, 14.25, 0x00FFC0C0);
 
   MainWindowControls& f = program_.mainWindow;
   const std::pair<QPushButton*, ButtonModel*> buttons[] = {

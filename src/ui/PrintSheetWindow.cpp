@@ -17,7 +17,7 @@ class PrintSheetWindow : public ProgramWindow {
   PrintSheetWindow(Program& program, const ImageSurface& sheetTablePicture, const ImageSurface& sheetGraphPicture)
       : ProgramWindow(program, program.printSheet),
         page_(new SheetPage(program.printSheet, sheetTablePicture, sheetGraphPicture, this)) {
-    setObjectName(QStringLiteral("Form4"));
+    setObjectName(QStringLiteral("PrintSheet"));
     setWindowTitle(QStringLiteral("印刷\u3000by Ostrevin"));
     setColors(this, colors::white);
     setFixedSize(page_->size());

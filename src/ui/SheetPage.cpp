@@ -98,17 +98,17 @@ SheetPage::SheetPage(const PrintSheetModel& sheet, const ImageSurface& sheetTabl
   label(QStringLiteral("Label6"), QStringLiteral("資料〔 2.txt 〕"), 4320, 4440, 12, false, kPaleCyan);
 
   close_ = new QPushButton(sheet.close.caption, this);
-  close_->setObjectName(QStringLiteral("Command1"));
+  close_->setObjectName(QStringLiteral("Close"));
   close_->setAccessibleName(close_->text());
   setGothicFont(close_, 9);
   close_->setAutoDefault(false);
   close_->setGeometry(twipsRect(4560, 5160, 1335, 375));
 
   auto* table = new PictureBox(sheetTablePicture, QStringLiteral("度数分布表"), this);
-  table->setObjectName(QStringLiteral("Picture1"));
+  table->setObjectName(QStringLiteral("TablePicture"));
   table->setGeometry(twipsToPixels(6600), twipsToPixels(120), sheetTablePicture.width(), sheetTablePicture.height());
   auto* graph = new PictureBox(sheetGraphPicture, QStringLiteral("グラフ"), this);
-  graph->setObjectName(QStringLiteral("Picture2"));
+  graph->setObjectName(QStringLiteral("GraphPicture"));
   graph->setGeometry(twipsToPixels(0), twipsToPixels(5760), sheetGraphPicture.width(), sheetGraphPicture.height());
   // The two pictures overlap (x 440 to 505, the graph's top right against the table's lower left).
   // The table stays on top: there it shows its class bounds and total, where the graph has only

@@ -23,7 +23,7 @@ namespace {
 // once the dialog closes the sheet is in front and not the main window.
 QWidget* sheetWindow() {
   for (QWidget* window : QApplication::topLevelWidgets())
-    if (window->objectName() == QLatin1String("Form4") && window->isVisible()) return window;
+    if (window->objectName() == QLatin1String("PrintSheet") && window->isVisible()) return window;
   return nullptr;
 }
 

@@ -24,7 +24,7 @@ class StatsWindow : public ProgramWindow {
   StatsWindow(Program& program, int k)
       : ProgramWindow(program, program.statsWindow(k)), stats_(program.statsWindow(k)) {
     const Color back = k == 1 ? kPaleOrange : kPaleCyan;
-    setObjectName(k == 1 ? QStringLiteral("Form2") : QStringLiteral("Form3"));
+    setObjectName(k == 1 ? QStringLiteral("StatsWindow1") : QStringLiteral("StatsWindow2"));
     setWindowTitle(QStringLiteral("Ostrevin"));
     setColors(this, back);
     // The window's frame at its place on the screen, the inside at its size.
@@ -50,7 +50,7 @@ class StatsWindow : public ProgramWindow {
 
     auto* close = new GraphicalButton(back, this);
     close->setText(stats_.close.caption);
-    close->setObjectName(QStringLiteral("Command1"));
+    close->setObjectName(QStringLiteral("Close"));
     close->setAccessibleName(close->text());
     setGothicFont(close, 9);
     close->setAutoDefault(false);

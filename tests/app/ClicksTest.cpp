@@ -50,19 +50,19 @@ TEST(Clicks, WhatFollowsATable) {
   enum class Graph { Kept, EmptyFrame, Drawn };
   const struct {
     const char* name;
-    bool graphButton;  // Command5, else Command4
+    bool graphButton;  // The graph button, else the table button
     const char* start;
     const char* width;
     bool refused;
     bool classes;
     Graph graph;
   } cases[] = {
-      {"Command4", false, "145", "10", false, true, Graph::Kept},
-      {"Command4 refused", false, "140", "0", true, false, Graph::EmptyFrame},
-      {"Command4, first value above the largest", false, "200", "5", false, false, Graph::Kept},
-      {"Command5", true, "145", "10", false, true, Graph::Drawn},
-      {"Command5 refused", true, "140", "0", true, false, Graph::EmptyFrame},
-      {"Command5, first value above the largest", true, "200", "5", false, false, Graph::EmptyFrame},
+      {"TableButton", false, "145", "10", false, true, Graph::Kept},
+      {"TableButton refused", false, "140", "0", true, false, Graph::EmptyFrame},
+      {"TableButton, first value above the largest", false, "200", "5", false, false, Graph::Kept},
+      {"GraphButton", true, "145", "10", false, true, Graph::Drawn},
+      {"GraphButton refused", true, "140", "0", true, false, Graph::EmptyFrame},
+      {"GraphButton, first value above the largest", true, "200", "5", false, false, Graph::EmptyFrame},
   };
   const std::vector<std::string> emptyFrame = shown(TestProgram().graphPicture);
   for (const auto& c : cases) {
@@ -105,23 +105,23 @@ TEST(Clicks, EveryClickIsDoneOnceAfterItsSteps) {
     std::function<bool(Loaded&)> stepsDone;
     int done;
   } cases[] = {
-      {"Command1 ticks Check1 on the way", [](Loaded& t) { t.mainWindow().dataSetChecks[0].setValue(0); },
+      {"LoadButton1 ticks DataSetCheck1 on the way", [](Loaded& t) { t.mainWindow().dataSetChecks[0].setValue(0); },
        [](Loaded& t) { t.mainWindow().loadButton1.click(); },
        [](Loaded& t) { return t.mainWindow().dataSetChecks[0].ticked() && t.program.boxPlot.columns.size() == 3; }, 1},
-      {"Check1 unticked",
+      {"DataSetCheck2 unticked",
        {},
        [](Loaded& t) { t.mainWindow().dataSetChecks[1].setValue(0); },
        [](Loaded& t) { return t.program.boxPlot.columns.size() == 2; },
        1},
-      {"Check2 selects Option1(1) on the way", [](Loaded& t) { t.mainWindow().graphKind.select(0); },
+      {"RelativeCheck selects PolygonOption on the way", [](Loaded& t) { t.mainWindow().graphKind.select(0); },
        [](Loaded& t) { t.mainWindow().relativeCheck.setValue(1); },
        [](Loaded& t) { return t.mainWindow().graphKind.selected == 1 && !t.mainWindow().graphKind.enabled[0]; }, 1},
-      {"Option1(0)",
+      {"HistogramOption",
        {},
        [](Loaded& t) { t.mainWindow().graphKind.select(0); },
        [](Loaded& t) { return t.mainWindow().graphButton.caption == QStringLiteral("【ヒストグラム】作成"); },
        1},
-      {"Command4",
+      {"TableButton",
        {},
        [](Loaded& t) { t.mainWindow().tableButton.click(); },
        [](Loaded& t) { return t.state().openStatsWindows == OpenStatsWindows::Neither && t.program.mainWindow.tableMenu.items[0].enabled; },
@@ -144,7 +144,7 @@ TEST(Clicks, EveryClickIsDoneOnceAfterItsSteps) {
          ASSERT_TRUE(t.program.boxPlot.loaded);
        },
        [](Loaded& t) { t.program.boxPlot.close.click(); }, [](Loaded& t) { return !t.program.boxPlot.loaded; }, 1},
-      {"Form2's close button shows Form3 alone",
+      {"StatsWindow1's close button shows StatsWindow2 alone",
        {},
        [](Loaded& t) { t.program.statsWindow1.close.click(); },
        [](Loaded& t) { return !t.program.statsWindow1.loaded && t.state().openStatsWindows == OpenStatsWindows::DataSet2; },
@@ -162,9 +162,9 @@ TEST(Clicks, EveryClickIsDoneOnceAfterItsSteps) {
          ASSERT_TRUE(t.program.hintWindow.loaded);
        },
        [](Loaded& t) { t.program.hintWindow.close.click(); }, [](Loaded& t) { return !t.program.hintWindow.loaded; }, 1},
-      {"Command8 disabled", [](Loaded& t) { t.mainWindow().statsButton1.enabled = false; },
+      {"StatsButton1 disabled", [](Loaded& t) { t.mainWindow().statsButton1.enabled = false; },
        [](Loaded& t) { t.mainWindow().statsButton1.click(); }, [](Loaded&) { return true; }, 0},
-      {"Check2 set to its value", {}, [](Loaded& t) { t.mainWindow().relativeCheck.setValue(0); }, [](Loaded&) { return true; }, 0},
+      {"RelativeCheck set to its value", {}, [](Loaded& t) { t.mainWindow().relativeCheck.setValue(0); }, [](Loaded&) { return true; }, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

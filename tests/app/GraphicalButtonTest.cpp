@@ -65,19 +65,19 @@ void expectRaisedEdge(const QImage& image, QColor face) {
 }
 
 struct ButtonCase {
-  const char* window;  // "Form1", "Form2", "Form3", "Form5"
+  const char* window;  // "MainWindow", "StatsWindow1", "StatsWindow2", "HintWindow"
   const char* name;
   QColor face;
 };
 
 const ButtonCase kButtons[] = {
-    {"Form1", "Command1", QColor(255, 192, 128)},  {"Form1", "Command2", QColor(192, 192, 255)},
-    {"Form1", "Command3", QColor(0, 255, 255)},    {"Form1", "Command4", QColor(255, 192, 192)},
-    {"Form1", "Command5", QColor(128, 255, 128)},  {"Form1", "Command6", QColor(255, 128, 0)},
-    {"Form1", "Command7", QColor(0, 192, 192)},    {"Form1", "Command8", QColor(255, 192, 128)},
-    {"Form1", "Command9", QColor(128, 255, 255)},  {"Form1", "Command10", QColor(255, 192, 255)},
-    {"Form1", "Command11", QColor(255, 255, 128)}, {"Form2", "Command1", QColor(255, 224, 192)},
-    {"Form3", "Command1", QColor(192, 255, 255)},  {"Form5", "Command1", QColor(255, 192, 128)},
+    {"MainWindow", "LoadButton1", QColor(255, 192, 128)},  {"MainWindow", "QuitButton", QColor(192, 192, 255)},
+    {"MainWindow", "LoadButton2", QColor(0, 255, 255)},    {"MainWindow", "TableButton", QColor(255, 192, 192)},
+    {"MainWindow", "GraphButton", QColor(128, 255, 128)},  {"MainWindow", "EditButton1", QColor(255, 128, 0)},
+    {"MainWindow", "EditButton2", QColor(0, 192, 192)},    {"MainWindow", "StatsButton1", QColor(255, 192, 128)},
+    {"MainWindow", "StatsButton2", QColor(128, 255, 255)},  {"MainWindow", "PrintButton", QColor(255, 192, 255)},
+    {"MainWindow", "HintButton", QColor(255, 255, 128)}, {"StatsWindow1", "Close", QColor(255, 224, 192)},
+    {"StatsWindow2", "Close", QColor(192, 255, 255)},  {"HintWindow", "Close", QColor(255, 192, 128)},
 };
 
 class GraphicalButtons : public ::testing::Test {
@@ -86,16 +86,16 @@ class GraphicalButtons : public ::testing::Test {
     w.program.mainWindow.statsButton1.enabled = true;
     w.program.mainWindow.statsButton2.enabled = true;
     w.window->refresh();
-    for (const char* opener : {"Command8", "Command9", "Command11"}) w.child<QPushButton>(opener)->click();
+    for (const char* opener : {"StatsButton1", "StatsButton2", "HintButton"}) w.child<QPushButton>(opener)->click();
     QApplication::processEvents();
   }
 
   QPushButton* button(const ButtonCase& c) {
     QWidget* window = w.window.get();
     const std::string form = c.window;
-    if (form == "Form2") window = w.window->windowOf(w.program.statsWindow1);
-    if (form == "Form3") window = w.window->windowOf(w.program.statsWindow2);
-    if (form == "Form5") window = w.window->windowOf(w.program.hintWindow);
+    if (form == "StatsWindow1") window = w.window->windowOf(w.program.statsWindow1);
+    if (form == "StatsWindow2") window = w.window->windowOf(w.program.statsWindow2);
+    if (form == "HintWindow") window = w.window->windowOf(w.program.hintWindow);
     auto* b = window != nullptr ? window->findChild<QPushButton*>(QString::fromLatin1(c.name)) : nullptr;
     if (b != nullptr) b->clearFocus();  // the focus rectangle is a test of its own
     return b;

@@ -122,7 +122,7 @@ TEST(HintImage, MainWindowShotShowsThePicturesOfTheFinishedProgram) {
   ASSERT_EQ(shot.size(), QSize(kMainWindowWidth, kMainWindowHeight));
   EXPECT_EQ(shot.copy(144, 64, kTableWidth, kTableHeight), w.tablePicture.image().convertToFormat(QImage::Format_RGB32));
   EXPECT_EQ(shot.copy(480, 64, kGraphWidth, kGraphHeight), w.graphPicture.image().convertToFormat(QImage::Format_RGB32));
-  // The window around the pictures: Form1's dark green.
+  // The window around the pictures: the main window's dark green.
   EXPECT_EQ(shot.pixelColor(5, 300), QColor(0, 128, 0));
 }
 
@@ -141,7 +141,7 @@ TEST(HintImage, IsSixFiveNineByFourEightyOneAndShowsItsParts) {
     // Dark text on the editor's white page.
     EXPECT_GT(pixelsNear(image, editor.adjusted(2, 40, -14, -2), Qt::black, 60), 100);
   }
-  // The scaled main window: mostly Form1's green on the left, the light yellow pictures.
+  // The scaled main window: mostly the main window's green on the left, the light yellow pictures.
   const QRect client = layout.mainClient;
   EXPECT_GT(pixelsNear(image, QRect(client.left(), client.top() + 30, 50, 150), QColor(0, 128, 0), 24), 3000);
   EXPECT_GT(pixelsNear(image, client, toQColor(colors::lightYellow), 24), 40000);
@@ -155,14 +155,14 @@ TEST(HintImage, ComposesAroundAnyShot) {
   for (QImage& shot : shots) {
     shot.fill(Qt::gray);
     SCOPED_TRACE(shot.width());
-    const QImage image = composeHintImage({shot, QStringLiteral("Form1")});
+    const QImage image = composeHintImage({shot, QStringLiteral("MainWindow")});
     EXPECT_EQ(image.size(), QSize(659, 481));
   }
 }
 
-TEST(HintImage, Command11OpensFormFiveWithThePicture) {
+TEST(HintImage, HintButtonOpensTheHintWindowWithThePicture) {
   WidgetProgram w;
-  w.child<QPushButton>("Command11")->click();
+  w.child<QPushButton>("HintButton")->click();
   ProgramWindow* hintWindow = w.window->windowOf(w.program.hintWindow);
   ASSERT_NE(hintWindow, nullptr);
   EXPECT_TRUE(hintWindow->isVisible());

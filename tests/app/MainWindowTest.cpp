@@ -47,17 +47,17 @@ TEST(MainWindow, ControlsStandAtTheirPixelRectangles) {
     QRect rect;
     QString caption;
   } cases[] = {
-      {"Command1", QRect(16, 88, 113, 33), QStringLiteral("資料〔 1.txt 〕")},
-      {"Command3", QRect(16, 128, 113, 33), QStringLiteral("資料〔 2.txt 〕")},
-      {"Command4", QRect(264, 16, 153, 41), QStringLiteral("【度数分布表】作成")},
-      {"Command5", QRect(512, 16, 185, 41), QStringLiteral("【度数分布多角形】作成")},
-      {"Command6", QRect(16, 592, 113, 25), QStringLiteral("資料〔 1.txt 〕")},
-      {"Command10", QRect(840, 16, 65, 41), QStringLiteral("印刷")},
-      {"Command2", QRect(920, 16, 65, 41), QStringLiteral("終了")},
-      {"Command11", QRect(56, 664, 73, 25), QStringLiteral("作成のヒント")},
-      {"Check1_0", QRect(16, 208, 113, 17), QStringLiteral("資料〔 1.txt 〕")},
-      {"Check2", QRect(424, 32, 73, 25), QStringLiteral("相対度数")},
-      {"Option1_1", QRect(704, 32, 113, 25), QStringLiteral("度数分布多角形")},
+      {"LoadButton1", QRect(16, 88, 113, 33), QStringLiteral("資料〔 1.txt 〕")},
+      {"LoadButton2", QRect(16, 128, 113, 33), QStringLiteral("資料〔 2.txt 〕")},
+      {"TableButton", QRect(264, 16, 153, 41), QStringLiteral("【度数分布表】作成")},
+      {"GraphButton", QRect(512, 16, 185, 41), QStringLiteral("【度数分布多角形】作成")},
+      {"EditButton1", QRect(16, 592, 113, 25), QStringLiteral("資料〔 1.txt 〕")},
+      {"PrintButton", QRect(840, 16, 65, 41), QStringLiteral("印刷")},
+      {"QuitButton", QRect(920, 16, 65, 41), QStringLiteral("終了")},
+      {"HintButton", QRect(56, 664, 73, 25), QStringLiteral("作成のヒント")},
+      {"DataSetCheck1", QRect(16, 208, 113, 17), QStringLiteral("資料〔 1.txt 〕")},
+      {"RelativeCheck", QRect(424, 32, 73, 25), QStringLiteral("相対度数")},
+      {"PolygonOption", QRect(704, 32, 113, 25), QStringLiteral("度数分布多角形")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -66,24 +66,24 @@ TEST(MainWindow, ControlsStandAtTheirPixelRectangles) {
     EXPECT_EQ(button->geometry(), c.rect);
     EXPECT_EQ(button->text(), c.caption);
   }
-  EXPECT_EQ(w.child<QWidget>("Picture1")->geometry(), QRect(144, 64, 329, 625));
-  EXPECT_EQ(w.child<QWidget>("Picture2")->geometry(), QRect(480, 64, 505, 625));
-  EXPECT_EQ(w.child<QLineEdit>("Text1")->geometry(), QRect(24, 296, 105, 25));
-  EXPECT_EQ(w.child<QLineEdit>("Text2")->geometry(), QRect(24, 352, 105, 25));
+  EXPECT_EQ(w.child<QWidget>("TablePicture")->geometry(), QRect(144, 64, 329, 625));
+  EXPECT_EQ(w.child<QWidget>("GraphPicture")->geometry(), QRect(480, 64, 505, 625));
+  EXPECT_EQ(w.child<QLineEdit>("StartBox")->geometry(), QRect(24, 296, 105, 25));
+  EXPECT_EQ(w.child<QLineEdit>("WidthBox")->geometry(), QRect(24, 352, 105, 25));
   EXPECT_EQ(w.child<QLabel>("Label4")->pos(), QPoint(24, 272));
   EXPECT_EQ(w.child<QLabel>("Label1")->text(), QStringLiteral("Kestrovan"));
 }
 
 TEST(MainWindow, StartUpStatesShowOnTheWidgets) {
   WidgetProgram w;
-  EXPECT_FALSE(w.child<QCheckBox>("Check1_0")->isEnabled());
-  EXPECT_FALSE(w.child<QCheckBox>("Check1_1")->isEnabled());
-  EXPECT_FALSE(w.child<QPushButton>("Command8")->isEnabled());
-  EXPECT_FALSE(w.child<QPushButton>("Command9")->isEnabled());
-  EXPECT_TRUE(w.child<QPushButton>("Command4")->isEnabled());
-  EXPECT_TRUE(w.child<QRadioButton>("Option1_1")->isChecked());
-  EXPECT_FALSE(w.child<QRadioButton>("Option1_0")->isChecked());
-  EXPECT_FALSE(w.child<QCheckBox>("Check2")->isChecked());
+  EXPECT_FALSE(w.child<QCheckBox>("DataSetCheck1")->isEnabled());
+  EXPECT_FALSE(w.child<QCheckBox>("DataSetCheck2")->isEnabled());
+  EXPECT_FALSE(w.child<QPushButton>("StatsButton1")->isEnabled());
+  EXPECT_FALSE(w.child<QPushButton>("StatsButton2")->isEnabled());
+  EXPECT_TRUE(w.child<QPushButton>("TableButton")->isEnabled());
+  EXPECT_TRUE(w.child<QRadioButton>("PolygonOption")->isChecked());
+  EXPECT_FALSE(w.child<QRadioButton>("HistogramOption")->isChecked());
+  EXPECT_FALSE(w.child<QCheckBox>("RelativeCheck")->isChecked());
 }
 
 TEST(MainWindow, StartUpPicturesShowTheFrames) {
@@ -99,39 +99,39 @@ TEST(MainWindow, StartUpPicturesShowTheFrames) {
   EXPECT_EQ(graph.pixelColor(50, 9), QColor(255, 255, 128));
 }
 
-TEST(MainWindow, TwoClicksOnCommand11LeaveOneHintWindow) {
+TEST(MainWindow, TwoClicksOnHintButtonLeaveOneHintWindow) {
   WidgetProgram w;
-  w.child<QPushButton>("Command11")->click();
-  w.child<QPushButton>("Command11")->click();
+  w.child<QPushButton>("HintButton")->click();
+  w.child<QPushButton>("HintButton")->click();
   QApplication::processEvents();
-  EXPECT_EQ(visibleWindowsNamed(QStringLiteral("Form5")), 1);
+  EXPECT_EQ(visibleWindowsNamed(QStringLiteral("HintWindow")), 1);
   ProgramWindow* hint = w.window->windowOf(w.program.hintWindow);
   ASSERT_NE(hint, nullptr);
   EXPECT_EQ(hint->size(), QSize(677, 523));
-  hint->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  hint->findChild<QPushButton*>(QStringLiteral("Close"))->click();
   QApplication::processEvents();
-  EXPECT_EQ(visibleWindowsNamed(QStringLiteral("Form5")), 0);
+  EXPECT_EQ(visibleWindowsNamed(QStringLiteral("HintWindow")), 0);
   EXPECT_FALSE(w.program.hintWindow.loaded);
 }
 
 TEST(MainWindow, HintWindowClosedByItsTitleBarCanOpenAgain) {
   WidgetProgram w;
-  w.child<QPushButton>("Command11")->click();
+  w.child<QPushButton>("HintButton")->click();
   w.window->windowOf(w.program.hintWindow)->close();
   QApplication::processEvents();
   EXPECT_FALSE(w.program.hintWindow.loaded);
-  w.child<QPushButton>("Command11")->click();
+  w.child<QPushButton>("HintButton")->click();
   QApplication::processEvents();
-  EXPECT_EQ(visibleWindowsNamed(QStringLiteral("Form5")), 1);
+  EXPECT_EQ(visibleWindowsNamed(QStringLiteral("HintWindow")), 1);
 }
 
 
-TEST(MainWindow, Command2WithOtherWindowsOpenClosesEverything) {
+TEST(MainWindow, QuitButtonWithOtherWindowsOpenClosesEverything) {
   WidgetProgram w;
-  w.child<QPushButton>("Command11")->click();
+  w.child<QPushButton>("HintButton")->click();
   showWindow(w.program, w.program.statsWindow1);
   QApplication::processEvents();
-  EXPECT_GE(visibleWindowsNamed(QStringLiteral("Form5")), 1);
+  EXPECT_GE(visibleWindowsNamed(QStringLiteral("HintWindow")), 1);
   int closeHandlers = 0;
   w.program.windowsChanged = [&] { ++closeHandlers; };
   closeAllWindowsAndQuit();

@@ -20,17 +20,17 @@ TEST(StartUp, ButtonsHaveTheirCaptionsAndEnabledStates) {
     bool enabled;
     QString caption;
   } cases[] = {
-      {"Command1", f.loadButton1, true, QStringLiteral("資料〔 1.txt 〕")},
-      {"Command2", f.quitButton, true, QStringLiteral("終了")},
-      {"Command3", f.loadButton2, true, QStringLiteral("資料〔 2.txt 〕")},
-      {"Command4", f.tableButton, true, QStringLiteral("【度数分布表】作成")},
-      {"Command5", f.graphButton, true, QStringLiteral("【度数分布多角形】作成")},
-      {"Command6", f.editButton1, true, QStringLiteral("資料〔 1.txt 〕")},
-      {"Command7", f.editButton2, true, QStringLiteral("資料〔 2.txt 〕")},
-      {"Command8", f.statsButton1, false, QStringLiteral("資料〔 1.txt 〕")},
-      {"Command9", f.statsButton2, false, QStringLiteral("資料〔 2.txt 〕")},
-      {"Command10", f.printButton, true, QStringLiteral("印刷")},
-      {"Command11", f.hintButton, true, QStringLiteral("作成のヒント")},
+      {"LoadButton1", f.loadButton1, true, QStringLiteral("資料〔 1.txt 〕")},
+      {"QuitButton", f.quitButton, true, QStringLiteral("終了")},
+      {"LoadButton2", f.loadButton2, true, QStringLiteral("資料〔 2.txt 〕")},
+      {"TableButton", f.tableButton, true, QStringLiteral("【度数分布表】作成")},
+      {"GraphButton", f.graphButton, true, QStringLiteral("【度数分布多角形】作成")},
+      {"EditButton1", f.editButton1, true, QStringLiteral("資料〔 1.txt 〕")},
+      {"EditButton2", f.editButton2, true, QStringLiteral("資料〔 2.txt 〕")},
+      {"StatsButton1", f.statsButton1, false, QStringLiteral("資料〔 1.txt 〕")},
+      {"StatsButton2", f.statsButton2, false, QStringLiteral("資料〔 2.txt 〕")},
+      {"PrintButton", f.printButton, true, QStringLiteral("印刷")},
+      {"HintButton", f.hintButton, true, QStringLiteral("作成のヒント")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -93,10 +93,10 @@ TEST(StartUp, TheOtherWindowsButtonsHaveTheirCaptions) {
     const ButtonModel& button;
     QString caption;
   } cases[] = {
-      {"Form2", p.statsWindow1.close, close},
-      {"Form3", p.statsWindow2.close, close},
-      {"Form4", p.printSheet.close, close},
-      {"Form5", p.hintWindow.close, close},
+      {"StatsWindow1", p.statsWindow1.close, close},
+      {"StatsWindow2", p.statsWindow2.close, close},
+      {"PrintSheet", p.printSheet.close, close},
+      {"HintWindow", p.hintWindow.close, close},
       {"cumulative table: copy", p.cumulativeTable.copy, QStringLiteral("表をコピー")},
       {"cumulative table: close", p.cumulativeTable.close, close},
       {"box plots: copy", p.boxPlot.copy, QStringLiteral("箱ひげ図をコピー")},
@@ -188,7 +188,7 @@ TEST(Windows, HintWindowOpensOnceAndCloses) {
   EXPECT_EQ(changes, 3);
 }
 
-TEST(Windows, Command2EndsTheProgram) {
+TEST(Windows, QuitButtonEndsTheProgram) {
   TestProgram t;
   t.mainWindow().quitButton.click();
   EXPECT_EQ(t.shell.endProgramCalls, 1);

@@ -1,4 +1,4 @@
-// Form1 closed by its title-bar box while other windows are open: those stay usable, Form1
+// The main window closed by its title-bar box while other windows are open: those stay usable, the main window
 // is never brought back, and the program ends once its last window has gone.
 
 #include "TestProgram.h"
@@ -33,7 +33,7 @@ struct Session {
   Program program{shell, {tablePicture, graphPicture, sheetTablePicture, sheetGraphPicture, boxPlotPicture}};
 };
 
-// Every window of the program but Form1: how it opens and how its own button closes it.
+// Every window of the program but the main window: how it opens and how its own button closes it.
 struct WindowCase {
   const char* name;
   WindowModel& (*model)(Program&);
@@ -42,17 +42,17 @@ struct WindowCase {
 };
 
 const WindowCase kWindows[] = {
-    {"Form2", [](Program& p) -> WindowModel& { return p.statsWindow1; }, [](Session& s) { openStatsWindow(s.program, 1); },
+    {"StatsWindow1", [](Program& p) -> WindowModel& { return p.statsWindow1; }, [](Session& s) { openStatsWindow(s.program, 1); },
      [](Program& p) { closeStatsWindow(p, 1); }},
-    {"Form3", [](Program& p) -> WindowModel& { return p.statsWindow2; }, [](Session& s) { openStatsWindow(s.program, 2); },
+    {"StatsWindow2", [](Program& p) -> WindowModel& { return p.statsWindow2; }, [](Session& s) { openStatsWindow(s.program, 2); },
      [](Program& p) { closeStatsWindow(p, 2); }},
-    {"Form4", [](Program& p) -> WindowModel& { return p.printSheet; },
+    {"PrintSheet", [](Program& p) -> WindowModel& { return p.printSheet; },
      [](Session& s) {
        s.shell.answers.push_back(QStringLiteral("A"));
        fillAndPrintSheet(s.program);
      },
      [](Program& p) { closePrintSheet(p); }},
-    {"Form5", [](Program& p) -> WindowModel& { return p.hintWindow; }, [](Session& s) { showHintWindow(s.program); },
+    {"HintWindow", [](Program& p) -> WindowModel& { return p.hintWindow; }, [](Session& s) { showHintWindow(s.program); },
      [](Program& p) { closeHintWindow(p); }},
     {"CumulativeTable", [](Program& p) -> WindowModel& { return p.cumulativeTable; },
      [](Session& s) { showCumulativeTableWindow(s.program); }, [](Program& p) { closeCumulativeTableWindow(p); }},
@@ -60,7 +60,7 @@ const WindowCase kWindows[] = {
     {"BoxPlot", [](Program& p) -> WindowModel& { return p.boxPlot; },
      [](Session& s) { showWindow(s.program, s.program.boxPlot); }, [](Program& p) { closeBoxPlotWindow(p); }},
 };
-constexpr int kForm1 = -1;
+constexpr int kMainWindow = -1;
 constexpr unsigned kWindowCount = std::size(kWindows);
 
 bool windowLeft(Program& p) {
@@ -68,13 +68,13 @@ bool windowLeft(Program& p) {
   return std::any_of(std::begin(kWindows), std::end(kWindows), [&p](const WindowCase& w) { return w.model(p).loaded; });
 }
 
-// The closing order, such as "Form2(button) Form1(title) BoxPlot(title)".
+// The closing order, such as "StatsWindow1(button) MainWindow(title) BoxPlot(title)".
 std::string describe(const std::vector<int>& order, unsigned byButton) {
   std::string text;
   unsigned bit = 0;
   for (int w : order) {
-    if (w == kForm1) {
-      text += "Form1(title) ";
+    if (w == kMainWindow) {
+      text += "MainWindow(title) ";
     } else {
       text += kWindows[w].name;
       text += (byButton & (1U << bit++)) != 0 ? "(button) " : "(title) ";
@@ -83,13 +83,13 @@ std::string describe(const std::vector<int>& order, unsigned byButton) {
   return text;
 }
 
-// Opens the windows of `order`, then closes them in that order, Form1 by its title-bar box,
+// Opens the windows of `order`, then closes them in that order, the main window by its title-bar box,
 // the others by their buttons where `byButton` has a bit. The empty text when all went well.
 std::string closeInTurn(const std::vector<int>& order, unsigned byButton) {
   Session s;
   Program& p = s.program;
   for (int w : order)
-    if (w != kForm1) {
+    if (w != kMainWindow) {
       kWindows[w].open(s);
       if (!kWindows[w].model(p).loaded) return std::string(kWindows[w].name) + " did not open";
     }
@@ -102,12 +102,12 @@ std::string closeInTurn(const std::vector<int>& order, unsigned byButton) {
     return failure(step, windowLeft(p) ? "ended with a window left" : "goes on without a window");
   };
   unsigned bit = 0;
-  int form1Raised = -1;
+  int mainWindowRaised = -1;
   for (std::size_t i = 0; i < order.size(); ++i) {
     const int w = order[i];
-    if (w == kForm1) {
+    if (w == kMainWindow) {
       closeMainWindowByTitleBar(p);
-      form1Raised = p.mainWindow.raiseCount;
+      mainWindowRaised = p.mainWindow.raiseCount;
     } else {
       if (!kWindows[w].model(p).loaded) return failure(i + 1, "gone already");
       if ((byButton & (1U << bit++)) != 0)
@@ -116,7 +116,7 @@ std::string closeInTurn(const std::vector<int>& order, unsigned byButton) {
         closeByTitleBar(p, kWindows[w].model(p));
     }
     if (std::string wrong = wrongEnd(i + 1); !wrong.empty()) return wrong;
-    if (form1Raised >= 0 && p.mainWindow.raiseCount != form1Raised) return failure(i + 1, "Form1 came back");
+    if (mainWindowRaised >= 0 && p.mainWindow.raiseCount != mainWindowRaised) return failure(i + 1, "the main window came back");
   }
   // A stats window closed by its button opens the other afresh when both were shown.
   for (const WindowCase& w : kWindows)
@@ -137,12 +137,12 @@ TEST(WindowLifetime, TheSweepKnowsEveryWindowOfTheProgram) {
   EXPECT_EQ(listed.size(), known.size());  // each once
 }
 
-// Every set of open windows, every order of closing them with Form1 among them, each other
+// Every set of open windows, every order of closing them with the main window among them, each other
 // window by its button or by its title-bar box: the program ends exactly when the last one
-// goes, and Form1 never comes back.
+// goes, and the main window never comes back.
 TEST(WindowLifetime, EveryOrderOfClosingEndsTheProgramWithTheLastWindow) {
   for (unsigned subset = 0; subset < (1U << kWindowCount); ++subset) {
-    std::vector<int> order = {kForm1};
+    std::vector<int> order = {kMainWindow};
     for (unsigned i = 0; i < kWindowCount; ++i)
       if ((subset & (1U << i)) != 0) order.push_back(static_cast<int>(i));
     do {
@@ -152,13 +152,13 @@ TEST(WindowLifetime, EveryOrderOfClosingEndsTheProgramWithTheLastWindow) {
   }
 }
 
-TEST(WindowLifetime, Form1ClosedAloneEndsTheProgram) {
+TEST(WindowLifetime, MainWindowClosedAloneEndsTheProgram) {
   TestProgram t;
   closeMainWindowByTitleBar(t.program);
   EXPECT_EQ(t.shell.endProgramCalls, 1);
 }
 
-TEST(WindowLifetime, ClosedForm1IsNotBroughtBackAndTheLastButtonEndsTheProgram) {
+TEST(WindowLifetime, ClosedMainWindowIsNotBroughtBackAndTheLastButtonEndsTheProgram) {
   TestProgram t;
   openStatsWindow(t.program, 1);
   closeMainWindowByTitleBar(t.program);
@@ -167,11 +167,11 @@ TEST(WindowLifetime, ClosedForm1IsNotBroughtBackAndTheLastButtonEndsTheProgram) 
   int changes = 0;
   t.program.windowsChanged = [&changes] { ++changes; };
 
-  closeStatsWindow(t.program, 1);  // would bring Form1 to the front
+  closeStatsWindow(t.program, 1);  // would bring the main window to the front
   EXPECT_EQ(t.program.mainWindow.raiseCount, raised);
   EXPECT_TRUE(t.program.mainWindow.closed);
   EXPECT_EQ(t.state().openStatsWindows, OpenStatsWindows::Neither);
-  EXPECT_EQ(changes, 1);  // only the unload of Form2
+  EXPECT_EQ(changes, 1);  // only the unload of the window of data set 1
   EXPECT_EQ(t.shell.endProgramCalls, 1);
 }
 
@@ -183,7 +183,7 @@ TEST(WindowLifetime, ClosingOneStatsWindowThatReopensTheOtherKeepsTheProgram) {
   closeMainWindowByTitleBar(t.program);
   ASSERT_EQ(t.shell.endProgramCalls, 0);
 
-  // For a moment no window is open, but Form3 is opened afresh: the program goes on.
+  // For a moment no window is open, but the window of data set 2 is opened afresh: the program goes on.
   closeStatsWindow(t.program, 1);
   EXPECT_TRUE(t.program.statsWindow2.loaded);
   EXPECT_EQ(t.state().openStatsWindows, OpenStatsWindows::DataSet2);
@@ -193,7 +193,7 @@ TEST(WindowLifetime, ClosingOneStatsWindowThatReopensTheOtherKeepsTheProgram) {
   EXPECT_EQ(t.shell.endProgramCalls, 1);
 }
 
-TEST(WindowLifetime, WhileForm1IsOpenClosingTheOthersNeverEndsTheProgram) {
+TEST(WindowLifetime, WhileMainWindowIsOpenClosingTheOthersNeverEndsTheProgram) {
   Session s;
   bool button = false;
   for (const WindowCase& w : kWindows) {

@@ -1,4 +1,4 @@
-// The real windows closed in turn, Form1 by its title-bar box among them. What the program
+// The real windows closed in turn, the main window by its title-bar box among them. What the program
 // should do is read off the screen: it ends once no window of it is visible, never before.
 
 #include "WidgetProgram.h"
@@ -22,22 +22,22 @@ using testing::WidgetProgram;
 enum class How { TitleBar, Button };
 
 struct Step {
-  const char* window;  // "Form1" … "Form5", "CumulativeTable", "BoxPlot"
+  const char* window;  // "MainWindow" … "HintWindow", "CumulativeTable", "BoxPlot"
   How how;
 };
 
 struct OrderCase {
   const char* name;
-  std::vector<const char*> opened;  // from Form1, before anything closes
+  std::vector<const char*> opened;  // from the main window, before anything closes
   std::vector<Step> steps;
 };
 
 void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 
 WindowModel& modelNamed(Program& p, const std::string& name) {
-  if (name == "Form2") return p.statsWindow1;
-  if (name == "Form3") return p.statsWindow2;
-  if (name == "Form4") return p.printSheet;
+  if (name == "StatsWindow1") return p.statsWindow1;
+  if (name == "StatsWindow2") return p.statsWindow2;
+  if (name == "PrintSheet") return p.printSheet;
   if (name == "CumulativeTable") return p.cumulativeTable;
   if (name == "BoxPlot") return p.boxPlot;
   return p.hintWindow;
@@ -63,25 +63,25 @@ void prepare(MainWindow& window, Program& program, const QString& folder) {
     QFile file(QDir(folder).filePath(QStringLiteral("%1.txt").arg(k)));
     if (file.open(QIODevice::WriteOnly)) file.write(files[k - 1]);
   }
-  window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-  window.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+  window.findChild<QPushButton*>(QStringLiteral("LoadButton1"))->click();
+  window.findChild<QPushButton*>(QStringLiteral("LoadButton2"))->click();
   program.mainWindow.startBox.text = QStringLiteral("145");
   program.mainWindow.widthBox.text = QStringLiteral("5");
-  window.findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+  window.findChild<QPushButton*>(QStringLiteral("TableButton"))->click();
   program.mainWindow.statsButton1.enabled = true;
   program.mainWindow.statsButton2.enabled = true;
   window.refresh();
 }
 
-// As a pupil opens it: a button of Form1, or an item of a picture's context menu.
-void openFromForm1(MainWindow& window, Program& program, const std::string& name) {
+// As a pupil opens it: a button of the main window, or an item of a picture's context menu.
+void openFromMainWindow(MainWindow& window, Program& program, const std::string& name) {
   const auto click = [&window](const char* button) {
     window.findChild<QPushButton*>(QString::fromLatin1(button))->click();
   };
-  if (name == "Form2") click("Command8");
-  if (name == "Form3") click("Command9");
-  if (name == "Form4") click("Command10");  // asks for a name first
-  if (name == "Form5") click("Command11");
+  if (name == "StatsWindow1") click("StatsButton1");
+  if (name == "StatsWindow2") click("StatsButton2");
+  if (name == "PrintSheet") click("PrintButton");  // asks for a name first
+  if (name == "HintWindow") click("HintButton");
   if (name == "CumulativeTable") program.mainWindow.tableMenu.items[0].click();
   if (name == "BoxPlot") program.mainWindow.graphMenu.items[0].click();
   window.refresh();
@@ -90,7 +90,7 @@ void openFromForm1(MainWindow& window, Program& program, const std::string& name
 
 void close(WidgetProgram& w, const Step& step) {
   const std::string name = step.window;
-  if (name == "Form1") {
+  if (name == "MainWindow") {
     w.window->close();
   } else {
     ProgramWindow* window = w.window->windowOf(modelNamed(w.program, name));
@@ -109,25 +109,25 @@ void close(WidgetProgram& w, const Step& step) {
 
 class WindowOrders : public ::testing::TestWithParam<OrderCase> {};
 
-TEST_P(WindowOrders, TheProgramEndsWithItsLastWindowAndForm1StaysClosed) {
+TEST_P(WindowOrders, TheProgramEndsWithItsLastWindowAndMainWindowStaysClosed) {
   const OrderCase& c = GetParam();
   WidgetProgram w;
   prepare(*w.window, w.program, w.folder.path());
   for (const char* name : c.opened) {
-    if (std::string(name) == "Form4") w.shell.answers.push_back(QStringLiteral("A"));  // the name to print
-    openFromForm1(*w.window, w.program, name);
+    if (std::string(name) == "PrintSheet") w.shell.answers.push_back(QStringLiteral("A"));  // the name to print
+    openFromMainWindow(*w.window, w.program, name);
     ProgramWindow* window = w.window->windowOf(modelNamed(w.program, name));
     ASSERT_TRUE(window != nullptr && window->isVisible()) << name << " did not open";
   }
   ASSERT_EQ(visibleWindows(), 1 + static_cast<int>(c.opened.size()));
 
-  bool form1Closed = false;
+  bool mainWindowClosed = false;
   for (std::size_t i = 0; i < c.steps.size(); ++i) {
     SCOPED_TRACE(::testing::Message() << "step " << i << ": " << c.steps[i].window);
     close(w, c.steps[i]);
-    form1Closed = form1Closed || std::string(c.steps[i].window) == "Form1";
+    mainWindowClosed = mainWindowClosed || std::string(c.steps[i].window) == "MainWindow";
     EXPECT_EQ(w.shell.endProgramCalls, visibleWindows() == 0 ? 1 : 0) << visibleWindows() << " windows visible";
-    if (form1Closed) {
+    if (mainWindowClosed) {
       EXPECT_FALSE(w.window->isVisible());
     }
   }
@@ -135,37 +135,37 @@ TEST_P(WindowOrders, TheProgramEndsWithItsLastWindowAndForm1StaysClosed) {
 }
 
 const OrderCase kOrders[] = {
-    {"Form2ByButton", {"Form2"}, {{"Form1", How::TitleBar}, {"Form2", How::Button}}},
-    {"Form3ByButton", {"Form3"}, {{"Form1", How::TitleBar}, {"Form3", How::Button}}},
-    {"Form4ByButton", {"Form4"}, {{"Form1", How::TitleBar}, {"Form4", How::Button}}},
-    {"Form5ByButton", {"Form5"}, {{"Form1", How::TitleBar}, {"Form5", How::Button}}},
-    {"Form5ByTitleBar", {"Form5"}, {{"Form1", How::TitleBar}, {"Form5", How::TitleBar}}},
-    {"CumulativeTableByButton", {"CumulativeTable"}, {{"Form1", How::TitleBar}, {"CumulativeTable", How::Button}}},
-    {"CumulativeTableByTitleBar", {"CumulativeTable"}, {{"Form1", How::TitleBar}, {"CumulativeTable", How::TitleBar}}},
-    {"BoxPlotByButton", {"BoxPlot"}, {{"Form1", How::TitleBar}, {"BoxPlot", How::Button}}},
-    {"BoxPlotByTitleBar", {"BoxPlot"}, {{"Form1", How::TitleBar}, {"BoxPlot", How::TitleBar}}},
+    {"StatsWindow1ByButton", {"StatsWindow1"}, {{"MainWindow", How::TitleBar}, {"StatsWindow1", How::Button}}},
+    {"StatsWindow2ByButton", {"StatsWindow2"}, {{"MainWindow", How::TitleBar}, {"StatsWindow2", How::Button}}},
+    {"PrintSheetByButton", {"PrintSheet"}, {{"MainWindow", How::TitleBar}, {"PrintSheet", How::Button}}},
+    {"HintWindowByButton", {"HintWindow"}, {{"MainWindow", How::TitleBar}, {"HintWindow", How::Button}}},
+    {"HintWindowByTitleBar", {"HintWindow"}, {{"MainWindow", How::TitleBar}, {"HintWindow", How::TitleBar}}},
+    {"CumulativeTableByButton", {"CumulativeTable"}, {{"MainWindow", How::TitleBar}, {"CumulativeTable", How::Button}}},
+    {"CumulativeTableByTitleBar", {"CumulativeTable"}, {{"MainWindow", How::TitleBar}, {"CumulativeTable", How::TitleBar}}},
+    {"BoxPlotByButton", {"BoxPlot"}, {{"MainWindow", How::TitleBar}, {"BoxPlot", How::Button}}},
+    {"BoxPlotByTitleBar", {"BoxPlot"}, {{"MainWindow", How::TitleBar}, {"BoxPlot", How::TitleBar}}},
     {"BothStatsByButtons",
-     {"Form2", "Form3"},
-     {{"Form1", How::TitleBar}, {"Form2", How::Button}, {"Form3", How::Button}}},
-    {"Form2ByButtonWhileTheBoxPlotStays",
-     {"Form2", "BoxPlot"},
-     {{"Form1", How::TitleBar}, {"Form2", How::Button}, {"BoxPlot", How::Button}}},
+     {"StatsWindow1", "StatsWindow2"},
+     {{"MainWindow", How::TitleBar}, {"StatsWindow1", How::Button}, {"StatsWindow2", How::Button}}},
+    {"StatsWindow1ByButtonWhileTheBoxPlotStays",
+     {"StatsWindow1", "BoxPlot"},
+     {{"MainWindow", How::TitleBar}, {"StatsWindow1", How::Button}, {"BoxPlot", How::Button}}},
     {"HintThenSheetByButtons",
-     {"Form4", "Form5"},
-     {{"Form1", How::TitleBar}, {"Form5", How::Button}, {"Form4", How::Button}}},
-    {"Form1BetweenTheOthers",
-     {"Form2", "Form4", "Form5"},
-     {{"Form4", How::Button}, {"Form1", How::TitleBar}, {"Form5", How::TitleBar}, {"Form2", How::Button}}},
+     {"PrintSheet", "HintWindow"},
+     {{"MainWindow", How::TitleBar}, {"HintWindow", How::Button}, {"PrintSheet", How::Button}}},
+    {"MainWindowBetweenTheOthers",
+     {"StatsWindow1", "PrintSheet", "HintWindow"},
+     {{"PrintSheet", How::Button}, {"MainWindow", How::TitleBar}, {"HintWindow", How::TitleBar}, {"StatsWindow1", How::Button}}},
     {"EveryWindow",
-     {"Form2", "Form3", "Form4", "Form5", "CumulativeTable", "BoxPlot"},
+     {"StatsWindow1", "StatsWindow2", "PrintSheet", "HintWindow", "CumulativeTable", "BoxPlot"},
      {{"BoxPlot", How::TitleBar},
-      {"Form1", How::TitleBar},
-      {"Form3", How::Button},
+      {"MainWindow", How::TitleBar},
+      {"StatsWindow2", How::Button},
       {"CumulativeTable", How::Button},
-      {"Form4", How::TitleBar},
-      {"Form5", How::Button},
-      {"Form2", How::TitleBar}}},
-    {"Form1Last", {"Form5"}, {{"Form5", How::Button}, {"Form1", How::TitleBar}}},
+      {"PrintSheet", How::TitleBar},
+      {"HintWindow", How::Button},
+      {"StatsWindow1", How::TitleBar}}},
+    {"MainWindowLast", {"HintWindow"}, {{"HintWindow", How::Button}, {"MainWindow", How::TitleBar}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Orders, WindowOrders, ::testing::ValuesIn(kOrders),
@@ -187,7 +187,7 @@ TEST(WindowList, EveryWindowOfTheProgramShows) {
   }
 }
 
-// With the real shell and event loop: Form1 closed by its title-bar box leaves the program
+// With the real shell and event loop: the main window closed by its title-bar box leaves the program
 // running while the last window stays on screen, and closing that one ends the event loop.
 TEST(WindowLifetimeLoop, TheProgramRunsUntilItsLastWindowIsClosed) {
   testing::widgetApplication();
@@ -195,8 +195,8 @@ TEST(WindowLifetimeLoop, TheProgramRunsUntilItsLastWindowIsClosed) {
     const char* name;
     const char* lastWindow;
     How how;
-  } cases[] = {{"Form2", "Form2", How::Button},           {"Form5", "Form5", How::Button},
-               {"Form5TitleBar", "Form5", How::TitleBar}, {"BoxPlotTitleBar", "BoxPlot", How::TitleBar},
+  } cases[] = {{"StatsWindow1", "StatsWindow1", How::Button},           {"HintWindow", "HintWindow", How::Button},
+               {"HintWindowTitleBar", "HintWindow", How::TitleBar}, {"BoxPlotTitleBar", "BoxPlot", How::TitleBar},
                {"BoxPlot", "BoxPlot", How::Button},       {"CumulativeTable", "CumulativeTable", How::Button}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -213,7 +213,7 @@ TEST(WindowLifetimeLoop, TheProgramRunsUntilItsLastWindowIsClosed) {
     bool stillShown = false;
     QTimer::singleShot(0, &window, [&] {
       prepare(window, program, folder.path());
-      openFromForm1(window, program, c.lastWindow);
+      openFromMainWindow(window, program, c.lastWindow);
       ProgramWindow* other = window.windowOf(modelNamed(program, c.lastWindow));
       if (other == nullptr) {
         ADD_FAILURE() << c.lastWindow << " did not open";

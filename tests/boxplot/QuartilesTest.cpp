@@ -77,7 +77,7 @@ TEST(BoxPlotTable, DataSet2ShowsTheSameNumbersAsDataSet1ButItsOwnMean) {
   EXPECT_EQ(first.mid(0, 7), second.mid(0, 7));
   EXPECT_EQ(first.mid(0, 7),
             (QStringList{"12345.67", "23456.78", "45678.91", "67891.23", "78912.34", "44434.45", "66566.67"}));
-  // The median is the one the load worked out; the mean as Form2 and Form3 show it.
+  // The median is the one the load worked out; the mean as the two stats windows show it.
   EXPECT_EQ(first[2], QStringLiteral("45678.91"));
   EXPECT_DOUBLE_EQ(t.dataSet(1).median, 45678.91);
   EXPECT_EQ(first[7], QStringLiteral("45663.13"));

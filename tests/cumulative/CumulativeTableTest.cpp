@@ -68,7 +68,7 @@ TEST(CumulativeTable, ColumnsOfOneDataSet) {
 
 TEST(CumulativeTable, RelativeFrequenciesAreFormOnesWithTheCorrection) {
   TestProgram t;
-  // Eight classes of one value: Form1 shows 0.09 for the first class and 0.13 for the others.
+  // Eight classes of one value: the main window shows 0.09 for the first class and 0.13 for the others.
   testing::fillDataSet(t, 1, QStringLiteral("x(g) A(個)"), testing::valuesForCounts(0, 0.5, {1, 1, 1, 1, 1, 1, 1, 1}));
   testing::makeTable(t, QStringLiteral("0"), QStringLiteral("0.5"));
   const std::vector<TableColumn>& c = openedColumns(t);

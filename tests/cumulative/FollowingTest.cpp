@@ -46,7 +46,7 @@ TEST_F(Following, EveryNewTableReplacesTheLastOne) {
   EXPECT_EQ(classCells(t).first(), QStringLiteral("140 ～ 145"));
   table("145", "10");
   EXPECT_EQ(classCells(t), (QStringList{"145 ～ 155", "155 ～ 165", "合計"}));
-  // Command5 makes its table too.
+  // The graph button makes its table too.
   t.mainWindow().widthBox.text = QStringLiteral("20");
   t.mainWindow().graphButton.click();
   EXPECT_EQ(classCells(t), (QStringList{"145 ～ 165", "合計"}));

@@ -61,8 +61,8 @@ struct Windows : ::testing::Test {
   Windows() {
     write(1, "身長(cm) 1組(人)\r\n151.3\r\n156.3\r\n148.2\r\n160.1\r\n155\r\n");
     write(2, "身長(cm) 2組(人)\r\n150\r\n158.4\r\n");
-    w.child<QPushButton>("Command1")->click();
-    w.child<QPushButton>("Command3")->click();
+    w.child<QPushButton>("LoadButton1")->click();
+    w.child<QPushButton>("LoadButton2")->click();
   }
   void write(int k, const char* text) const {
     QFile file(QDir(w.folder.path()).filePath(QStringLiteral("%1.txt").arg(k)));
@@ -71,26 +71,26 @@ struct Windows : ::testing::Test {
   void makeTable() {
     w.program.mainWindow.startBox.text = QStringLiteral("145");
     w.program.mainWindow.widthBox.text = QStringLiteral("5");
-    w.child<QPushButton>("Command4")->click();
+    w.child<QPushButton>("TableButton")->click();
   }
   QWidget* picture(const char* name) const { return w.child<QWidget>(name); }
   WidgetProgram w;
 };
 
 TEST_F(Windows, ThePicturesOfferTheirMenusAndTooltips) {
-  const MenuSeen table = useMenu([this] { rightClick(picture("Picture1")); }, -1);
+  const MenuSeen table = useMenu([this] { rightClick(picture("TablePicture")); }, -1);
   EXPECT_EQ(table.captions, (QStringList{"累積度数分布表を表示", "表をコピー", "表を画像で保存…"}));
   EXPECT_EQ(table.enabled, (std::vector<bool>{false, true, true}));
-  const MenuSeen graph = useMenu([this] { rightClick(picture("Picture2")); }, -1);
+  const MenuSeen graph = useMenu([this] { rightClick(picture("GraphPicture")); }, -1);
   EXPECT_EQ(graph.captions, (QStringList{"箱ひげ図を表示", "グラフをコピー", "グラフを画像で保存…"}));
   EXPECT_EQ(graph.enabled, (std::vector<bool>{true, true, true}));
-  EXPECT_TRUE(picture("Picture1")->toolTip().contains(QStringLiteral("累積度数分布表")));
-  EXPECT_TRUE(picture("Picture2")->toolTip().contains(QStringLiteral("箱ひげ図")));
+  EXPECT_TRUE(picture("TablePicture")->toolTip().contains(QStringLiteral("累積度数分布表")));
+  EXPECT_TRUE(picture("GraphPicture")->toolTip().contains(QStringLiteral("箱ひげ図")));
 
   makeTable();
-  EXPECT_TRUE(useMenu([this] { rightClick(picture("Picture1")); }, -1).enabled[0]);
+  EXPECT_TRUE(useMenu([this] { rightClick(picture("TablePicture")); }, -1).enabled[0]);
   // Shift+F10 while the picture has the focus.
-  QWidget* graphPicture = picture("Picture2");
+  QWidget* graphPicture = picture("GraphPicture");
   const MenuSeen byKey = useMenu(
       [graphPicture] {
         QKeyEvent key(QEvent::KeyPress, Qt::Key_F10, Qt::ShiftModifier);
@@ -102,7 +102,7 @@ TEST_F(Windows, ThePicturesOfferTheirMenusAndTooltips) {
 
 TEST_F(Windows, TheCumulativeTableOpensFromTheMenuAndFollows) {
   makeTable();
-  useMenu([this] { rightClick(picture("Picture1")); }, 0);
+  useMenu([this] { rightClick(picture("TablePicture")); }, 0);
   ProgramWindow* window = w.window->windowOf(w.program.cumulativeTable);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->windowTitle(), QStringLiteral("累積度数分布表\u3000by Ostrevin"));
@@ -126,12 +126,12 @@ TEST_F(Windows, TheCumulativeTableOpensFromTheMenuAndFollows) {
   window->findChild<QPushButton*>(QStringLiteral("Copy"))->click();
   EXPECT_TRUE(w.shell.copiedTables.back().tabText.startsWith(QStringLiteral("階級(cm) 以上 ～ 未満\t")));
 
-  // Unticking data set 2 on Form1 takes its columns away at once.
-  w.child<QCheckBox>("Check1_1")->click();
+  // Unticking data set 2 on the main window takes its columns away at once.
+  w.child<QCheckBox>("DataSetCheck2")->click();
   EXPECT_EQ(table->columnCount(), 6);
   // A refused table empties it.
   w.program.mainWindow.widthBox.text = QStringLiteral("0");
-  w.child<QPushButton>("Command4")->click();
+  w.child<QPushButton>("TableButton")->click();
   EXPECT_EQ(table->rowCount(), 0);
 
   window->findChild<QPushButton*>(QStringLiteral("Close"))->click();
@@ -142,7 +142,7 @@ TEST_F(Windows, TheCumulativeTableOpensFromTheMenuAndFollows) {
 }
 
 TEST_F(Windows, TheBoxPlotWindowShowsTheNumbersAndTheDrawing) {
-  useMenu([this] { rightClick(picture("Picture2")); }, 0);
+  useMenu([this] { rightClick(picture("GraphPicture")); }, 0);
   ProgramWindow* window = w.window->windowOf(w.program.boxPlot);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->windowTitle(), QStringLiteral("箱ひげ図\u3000by Ostrevin"));
@@ -157,7 +157,7 @@ TEST_F(Windows, TheBoxPlotWindowShowsTheNumbersAndTheDrawing) {
   EXPECT_EQ(drawing->size(), QSize(kBoxPlotWidth, kBoxPlotHeight));
   testing::saveShot(window, QStringLiteral("boxplot-window"));
 
-  w.child<QCheckBox>("Check1_0")->click();
+  w.child<QCheckBox>("DataSetCheck1")->click();
   EXPECT_EQ(table->columnCount(), 2);
   EXPECT_EQ(table->horizontalHeaderItem(1)->text(), QStringLiteral("2組"));
 

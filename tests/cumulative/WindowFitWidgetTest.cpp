@@ -77,8 +77,8 @@ struct Fit : ::testing::Test {
   void load(const QString& label1, const QString& label2) {
     write(1, QStringLiteral("身長(cm) %1(人)\r\n151.3\r\n156.3\r\n148.2\r\n160.1\r\n155\r\n").arg(label1));
     write(2, QStringLiteral("身長(cm) %1(人)\r\n150\r\n158.4\r\n").arg(label2));
-    w.child<QPushButton>("Command1")->click();
-    w.child<QPushButton>("Command3")->click();
+    w.child<QPushButton>("LoadButton1")->click();
+    w.child<QPushButton>("LoadButton2")->click();
     QApplication::processEvents();
   }
   void write(int k, const QString& text) const {
@@ -89,7 +89,7 @@ struct Fit : ::testing::Test {
   void makeTable(const QString& width) {
     w.program.mainWindow.startBox.text = QStringLiteral("145");
     w.program.mainWindow.widthBox.text = width;
-    w.child<QPushButton>("Command4")->click();
+    w.child<QPushButton>("TableButton")->click();
     QApplication::processEvents();
   }
   ProgramWindow* open(MenuItemModel& item, const WindowModel& model) {
@@ -145,7 +145,7 @@ TEST_F(Fit, TheBoxPlotWindowGrowsAndShrinksWithItsLabelsWithinTheScreen) {
 }
 
 TEST_F(Fit, TheCumulativeTableGrowsAndShrinksWithItsClassesWithinTheScreen) {
-  w.child<QCheckBox>("Check1_1")->click();  // data set 1 alone: its table fits across
+  w.child<QCheckBox>("DataSetCheck2")->click();  // data set 1 alone: its table fits across
   ProgramWindow* window = openCumulativeTable();
   ASSERT_NE(window, nullptr);
   auto* table = window->findChild<QTableWidget*>(QStringLiteral("Table"));

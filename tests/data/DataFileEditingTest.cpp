@@ -104,7 +104,7 @@ TEST(OpenDataFile, SomethingThatIsNotARegularFileIsToldAndNotOpened) {
   }
 }
 
-// A link to nothing or a loop of links named "1.txt" or "2.txt": loading and Command6/7 say
+// A link to nothing or a loop of links named "1.txt" or "2.txt": loading and the edit buttons say
 // the same, that something of that name is there and is not a data file.
 TEST(OpenDataFile, ALinkToNothingIsToldAsNotADataFileAsWhenLoading) {
   for (const bool loop : {false, true}) {

@@ -41,7 +41,7 @@ const HeaderCase kHeaderCases[] = {
 
 void setHeader(TestProgram& t, int k, const QString& line) { t.dataSet(k).dataLines[0] = line; }
 
-// Ticks the boxes without their Click handler, which would fill Text1 and Text2.
+// Ticks the boxes without their Click handler, which would fill the start and width boxes.
 void select(TestProgram& t, bool first, bool second) {
   t.mainWindow().dataSetChecks[0].value = first ? 1 : 0;
   t.mainWindow().dataSetChecks[1].value = second ? 1 : 0;

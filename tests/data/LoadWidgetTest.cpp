@@ -18,47 +18,47 @@ void copyFixture(const WidgetProgram& w, const char* fixture, const char* name) 
                           QDir(w.folder.path()).filePath(QString::fromLatin1(name))));
 }
 
-TEST(LoadWidget, Command1TicksCheck1AndFillsTheTextBoxes) {
+TEST(LoadWidget, LoadButton1TicksItsDataSetAndFillsTheTextBoxes) {
   for (const char* fixture : {"lf.txt", "cr.txt", "crlf.txt", "utf8_bom.txt", "cp932.txt"}) {
     SCOPED_TRACE(fixture);
     WidgetProgram w;
     copyFixture(w, fixture, "1.txt");
-    auto* box = w.child<QCheckBox>("Check1_0");
+    auto* box = w.child<QCheckBox>("DataSetCheck1");
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->isEnabled());
 
-    w.child<QPushButton>("Command1")->click();
+    w.child<QPushButton>("LoadButton1")->click();
     EXPECT_TRUE(w.shell.messages.empty());
     EXPECT_TRUE(box->isEnabled());
     EXPECT_TRUE(box->isChecked());
-    EXPECT_EQ(w.child<QLineEdit>("Text1")->text(), QStringLiteral("140"));
-    EXPECT_EQ(w.child<QLineEdit>("Text2")->text(), QStringLiteral("2"));
-    EXPECT_FALSE(w.child<QCheckBox>("Check1_1")->isEnabled());
+    EXPECT_EQ(w.child<QLineEdit>("StartBox")->text(), QStringLiteral("140"));
+    EXPECT_EQ(w.child<QLineEdit>("WidthBox")->text(), QStringLiteral("2"));
+    EXPECT_FALSE(w.child<QCheckBox>("DataSetCheck2")->isEnabled());
     testing::saveShot(w.window.get(), QStringLiteral("data-load-") + QString::fromLatin1(fixture));
   }
 }
 
-TEST(LoadWidget, Command1WithoutAFileTellsAndLeavesTheWindowAsItWas) {
+TEST(LoadWidget, LoadButton1WithoutAFileTellsAndLeavesTheWindowAsItWas) {
   WidgetProgram w;
-  w.child<QPushButton>("Command1")->click();
+  w.child<QPushButton>("LoadButton1")->click();
   ASSERT_EQ(w.shell.messages.size(), 1U);
   EXPECT_EQ(w.shell.messages[0].title, QStringLiteral("お知らせ"));
-  EXPECT_FALSE(w.child<QCheckBox>("Check1_0")->isEnabled());
-  EXPECT_FALSE(w.child<QCheckBox>("Check1_0")->isChecked());
-  EXPECT_EQ(w.child<QLineEdit>("Text1")->text(), QString());
+  EXPECT_FALSE(w.child<QCheckBox>("DataSetCheck1")->isEnabled());
+  EXPECT_FALSE(w.child<QCheckBox>("DataSetCheck1")->isChecked());
+  EXPECT_EQ(w.child<QLineEdit>("StartBox")->text(), QString());
 }
 
 TEST(LoadWidget, UntickingByClickEmptiesTheTextBoxes) {
   WidgetProgram w;
   copyFixture(w, "cp932.txt", "2.txt");
-  w.child<QPushButton>("Command3")->click();
-  auto* box = w.child<QCheckBox>("Check1_1");
+  w.child<QPushButton>("LoadButton2")->click();
+  auto* box = w.child<QCheckBox>("DataSetCheck2");
   EXPECT_TRUE(box->isChecked());
-  EXPECT_EQ(w.child<QLineEdit>("Text1")->text(), QStringLiteral("140"));
+  EXPECT_EQ(w.child<QLineEdit>("StartBox")->text(), QStringLiteral("140"));
   box->click();
   EXPECT_FALSE(box->isChecked());
-  EXPECT_EQ(w.child<QLineEdit>("Text1")->text(), QString());
-  EXPECT_EQ(w.child<QLineEdit>("Text2")->text(), QString());
+  EXPECT_EQ(w.child<QLineEdit>("StartBox")->text(), QString());
+  EXPECT_EQ(w.child<QLineEdit>("WidthBox")->text(), QString());
 }
 
 }  // namespace
@@ -72,14 +72,14 @@ TEST(LoadWidget, SampleFilesLoadThroughTheWindow) {
   for (const char* name : {"1.txt", "2.txt"})
     ASSERT_TRUE(QFile::copy(QStringLiteral(TABULARK_SOURCE_DIR "/data/") + QString::fromLatin1(name),
                             QDir(w.folder.path()).filePath(QString::fromLatin1(name))));
-  w.child<QPushButton>("Command1")->click();
-  w.child<QPushButton>("Command3")->click();
+  w.child<QPushButton>("LoadButton1")->click();
+  w.child<QPushButton>("LoadButton2")->click();
   EXPECT_TRUE(w.shell.messages.empty());
-  EXPECT_TRUE(w.child<QCheckBox>("Check1_0")->isChecked());
-  EXPECT_TRUE(w.child<QCheckBox>("Check1_1")->isChecked());
-  EXPECT_EQ(w.child<QLineEdit>("Text1")->text(), QStringLiteral("140"));
-  EXPECT_EQ(w.child<QLineEdit>("Text2")->text(), QStringLiteral("2"));
-  w.child<QPushButton>("Command4")->click();
+  EXPECT_TRUE(w.child<QCheckBox>("DataSetCheck1")->isChecked());
+  EXPECT_TRUE(w.child<QCheckBox>("DataSetCheck2")->isChecked());
+  EXPECT_EQ(w.child<QLineEdit>("StartBox")->text(), QStringLiteral("140"));
+  EXPECT_EQ(w.child<QLineEdit>("WidthBox")->text(), QStringLiteral("2"));
+  w.child<QPushButton>("TableButton")->click();
   testing::saveShot(w.window.get(), QStringLiteral("data-samples-table"));
 }
 

@@ -27,7 +27,7 @@ inline void fillDataSet(TestProgram& t, int k, const QString& header, std::vecto
 
 inline void untick(TestProgram& t, int k) { t.mainWindow().dataSetChecks[static_cast<std::size_t>(k - 1)].value = 0; }
 
-// Runs Command4 with the given first value and width typed into Text1 and Text2.
+// Clicks the table button with the given first value and width typed into the start and width boxes.
 inline void makeTable(TestProgram& t, const QString& start, const QString& width) {
   t.mainWindow().startBox.text = start;
   t.mainWindow().widthBox.text = width;

@@ -1,4 +1,4 @@
-// Command4 clicked in the real main window, offscreen.
+// The table button clicked in the real main window, offscreen.
 #include "FrequencyFixture.h"
 #include "WidgetProgram.h"
 
@@ -14,7 +14,7 @@ namespace {
 using testing::saveShot;
 using testing::WidgetProgram;
 
-TEST(TableWindow, Command4DrawsTheTableAndEnablesCommand8) {
+TEST(TableWindow, TableButtonDrawsTheTableAndEnablesStatsButton1) {
   WidgetProgram w;
   DataSet& d = w.program.state.dataSet(1);
   d.dataLines[0] = QStringLiteral("身長(cm) 1組(人)");
@@ -28,8 +28,8 @@ TEST(TableWindow, Command4DrawsTheTableAndEnablesCommand8) {
   w.program.mainWindow.widthBox.text = QStringLiteral("5");
   w.window->refresh();
 
-  auto* tableButton = w.child<QPushButton>("Command4");
-  auto* statsButton1 = w.child<QPushButton>("Command8");
+  auto* tableButton = w.child<QPushButton>("TableButton");
+  auto* statsButton1 = w.child<QPushButton>("StatsButton1");
   ASSERT_NE(tableButton, nullptr);
   ASSERT_NE(statsButton1, nullptr);
   EXPECT_FALSE(statsButton1->isEnabled());
@@ -38,7 +38,7 @@ TEST(TableWindow, Command4DrawsTheTableAndEnablesCommand8) {
 
   EXPECT_EQ(w.program.state.classCount, 7);
   EXPECT_TRUE(statsButton1->isEnabled());
-  const QImage shown = w.child<QWidget>("Picture1")->grab().toImage();
+  const QImage shown = w.child<QWidget>("TablePicture")->grab().toImage();
   // The first row's count ("  2" at 205, 72 + 16.5) is on the screen.
   int dark = 0;
   for (int y = 89; y < 113; ++y)

@@ -18,7 +18,7 @@ using testing::TestProgram;
 const QString kHistogramCaption = QStringLiteral("【ヒストグラム】作成");
 const QString kPolygonCaption = QStringLiteral("【度数分布多角形】作成");
 
-TEST(GraphControls, Option1AndCheck2FollowTheStateTable) {
+TEST(GraphControls, GraphKindAndRelativeCheckFollowTheStateTable) {
   using Step = std::function<void(MainWindowControls&)>;
   const Step histogram = [](MainWindowControls& f) { f.graphKind.select(0); };
   const Step polygon = [](MainWindowControls& f) { f.graphKind.select(1); };
@@ -34,10 +34,10 @@ TEST(GraphControls, Option1AndCheck2FollowTheStateTable) {
       {"start-up", {}, 1, true, kPolygonCaption},
       {"histogram chosen", {histogram}, 0, true, kHistogramCaption},
       {"polygon chosen again", {histogram, polygon}, 1, true, kPolygonCaption},
-      {"Check2 ticked over the histogram", {histogram, tick}, 1, false, kPolygonCaption},
-      {"Check2 ticked over the polygon", {tick}, 1, false, kPolygonCaption},
-      {"Check2 ticked, then cleared", {histogram, tick, clear}, 1, true, kPolygonCaption},
-      {"histogram after Check2 cleared", {tick, clear, histogram}, 0, true, kHistogramCaption},
+      {"RelativeCheck ticked over the histogram", {histogram, tick}, 1, false, kPolygonCaption},
+      {"RelativeCheck ticked over the polygon", {tick}, 1, false, kPolygonCaption},
+      {"RelativeCheck ticked, then cleared", {histogram, tick, clear}, 1, true, kPolygonCaption},
+      {"histogram after RelativeCheck cleared", {tick, clear, histogram}, 0, true, kHistogramCaption},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -53,7 +53,7 @@ TEST(GraphControls, Option1AndCheck2FollowTheStateTable) {
 }
 
 // Data set 1 loaded with six values from 80 to 160, first value 80 and width 13 typed:
-// Command5's table gives 7 classes with frequencies 1, 2, 0, 1, 1, 0, 1.
+// The graph button's table gives 7 classes with frequencies 1, 2, 0, 1, 1, 0, 1.
 struct LoadedProgram : TestProgram {
   LoadedProgram() {
     DataSet& d = dataSet(1);

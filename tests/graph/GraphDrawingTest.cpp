@@ -126,7 +126,7 @@ const GraphCase kCases[] = {
      concat({bars(kOrange, 466, 295, 523), {legend("2006年", 0, kOrange, 1)}, bars(kCyan, 352, 580, 409),
              {legend("2016年", 1, kCyan, 1)}}),
      "(人)", kLabels1, 10},
-    {"HistogramIgnoresCheck2", true, true, false, true, 57,
+    {"HistogramIgnoresRelativeCheck", true, true, false, true, 57,
      concat({bars(kOrange, 466, 295, 523), {legend("2006年", 0, kOrange, 1)}}), "(人)", kLabels1, 10},
     {"PolygonOfDataSet1", false, true, false, false, 57,
      concat({polygon(kOrange, 466, 295, 523), {legend("2006年", 0, kOrange, 1)}}), "(人)", kLabels1, 10},

@@ -208,12 +208,12 @@ TEST(GraphRender, ClassLabelsStayBelowTheAxisAndApart) {
   }
 }
 
-TEST(GraphWindow, OptionAndCheck2ClicksChangeTheButtonAndTheOptions) {
+TEST(GraphWindow, OptionAndRelativeCheckClicksChangeTheButtonAndTheOptions) {
   WidgetProgram w;
-  auto* histogram = w.child<QRadioButton>("Option1_0");
-  auto* polygon = w.child<QRadioButton>("Option1_1");
-  auto* relativeCheck = w.child<QCheckBox>("Check2");
-  auto* graphButton = w.child<QPushButton>("Command5");
+  auto* histogram = w.child<QRadioButton>("HistogramOption");
+  auto* polygon = w.child<QRadioButton>("PolygonOption");
+  auto* relativeCheck = w.child<QCheckBox>("RelativeCheck");
+  auto* graphButton = w.child<QPushButton>("GraphButton");
   ASSERT_TRUE(histogram && polygon && relativeCheck && graphButton);
 
   histogram->click();

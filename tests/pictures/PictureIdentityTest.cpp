@@ -147,7 +147,7 @@ const char* const kHeights2 =
     "152\r\n147\r\n156\r\n150\r\n160\r\n144\r\n168\r\n151\r\n154\r\n157\r\n143\r\n155\r\n"
     "149\r\n159\r\n153\r\n170\r\n";
 
-// Form1 on image surfaces with both data files loaded through Command1 and Command3.
+// The main window on image surfaces with both data files loaded through the load buttons.
 struct PictureProgram : WidgetProgram {
   PictureProgram() {
     writeFile("1.txt", kHeights1);
@@ -161,7 +161,7 @@ struct PictureProgram : WidgetProgram {
     if (file.open(QIODevice::WriteOnly)) file.write(bytes);
   }
 
-  // The table (Command4), then Command5 as the user leaves the controls.
+  // The table (the table button), then the graph button as the user leaves the controls.
   void draw(bool first, bool second, bool relative, bool histogram, const QString& start = QStringLiteral("135"),
             const QString& width = QStringLiteral("5")) {
     MainWindowControls& f = program.mainWindow;
@@ -234,7 +234,7 @@ TEST(PictureIdentity, TableCases) {
   expectAllDistinct(drawn);
 }
 
-// Command10: the sheet's copies of both pictures and the whole page as it is printed.
+// The print button: the sheet's copies of both pictures and the whole page as it is printed.
 TEST(PictureIdentity, PrintSheet) {
   PictureProgram p;
   p.draw(true, true, false, true);
@@ -260,11 +260,11 @@ TEST(PictureIdentity, HintPicture) {
   expectSamePicture(QStringLiteral("hint-picture"), composeHintImage(shot));
 }
 
-// Form1 as a pupil first sees it, and the hint window that Command11 opens over it.
+// The main window as a pupil first sees it, and the hint window that the hint button opens over it.
 TEST(PictureIdentity, Windows) {
   WidgetProgram w;
   expectSamePicture(QStringLiteral("window-start-up"), w.window->grab().toImage());
-  w.child<QPushButton>("Command11")->click();
+  w.child<QPushButton>("HintButton")->click();
   ProgramWindow* hint = w.window->windowOf(w.program.hintWindow);
   ASSERT_NE(hint, nullptr);
   expectSamePicture(QStringLiteral("window-hint"), hint->grab().toImage());

@@ -59,7 +59,7 @@ TEST_F(PrintSheetTest, SheetIsFilledShownAndPrintedOnce) {
   EXPECT_EQ(sheet.name, QStringLiteral("名前：山田 花子"));
   EXPECT_EQ(sheet.variable, QStringLiteral("身長(cm)"));
   EXPECT_EQ(sheet.seriesLabels, (std::array<QString, 2>{QStringLiteral("1組"), QStringLiteral("2組")}));
-  // Data set 2's column runs upwards: Label3(7) its range, Label3(4) its mode.
+  // Data set 2's column runs upwards: value 7 its range, value 4 its mode.
   EXPECT_EQ(sheet.values, (std::array<QString, 8>{QStringLiteral("27"), QStringLiteral("153"),
                                                   QStringLiteral("152.5"), QStringLiteral("154"),
                                                   QStringLiteral("-9999"), QStringLiteral("150"),
@@ -101,7 +101,7 @@ TEST_F(PrintSheetTest, BothPicturesAreCopiedUnscaledAndKeptAsPictures) {
     const DrawCall& paint = calls[0];
     ASSERT_EQ(paint.kind, DrawCall::Kind::PaintPicture);
     EXPECT_EQ(paint.source, &c.source);
-    // Form1's inner area, 1000 × 700, on both sides: corner on corner, one to one.
+    // The main window's inner area, 1000 × 700, on both sides: corner on corner, one to one.
     EXPECT_EQ(paint.x1, 0.F);
     EXPECT_EQ(paint.y1, 0.F);
     EXPECT_EQ(paint.x2, 1000.F);

@@ -30,7 +30,7 @@ class PrintSheetWindowTest : public ::testing::Test {
 
   void printAs(const QString& name) {
     w.shell.answers.push_back(name);
-    auto* button = w.child<QPushButton>("Command10");
+    auto* button = w.child<QPushButton>("PrintButton");
     ASSERT_NE(button, nullptr);
     button->click();
     QApplication::processEvents();
@@ -44,7 +44,7 @@ class PrintSheetWindowTest : public ::testing::Test {
   WidgetProgram w;
 };
 
-TEST_F(PrintSheetWindowTest, Command10ShowsTheFilledSheetAtPageSize) {
+TEST_F(PrintSheetWindowTest, PrintButtonShowsTheFilledSheetAtPageSize) {
   printAs(QStringLiteral("山田 花子"));
   ASSERT_NE(sheet(), nullptr);
   EXPECT_TRUE(sheet()->isVisible());
@@ -71,8 +71,8 @@ TEST_F(PrintSheetWindowTest, Command10ShowsTheFilledSheetAtPageSize) {
       {"Shape1", QRect(40, 152, 169, 169)},   {"Shape2", QRect(224, 152, 169, 169)},
       {"Label3_0", QRect(120, 192, 73, 17)},  {"Label3_3", QRect(120, 264, 73, 17)},
       {"Label3_7", QRect(304, 192, 73, 17)},  {"Label3_4", QRect(304, 264, 73, 17)},
-      {"Command1", QRect(304, 344, 89, 25)},  {"Picture1", QRect(440, 8, 337, 625)},
-      {"Picture2", QRect(0, 384, 505, 625)},
+      {"Close", QRect(304, 344, 89, 25)},  {"TablePicture", QRect(440, 8, 337, 625)},
+      {"GraphPicture", QRect(0, 384, 505, 625)},
   };
   for (const auto& p : places) {
     SCOPED_TRACE(p.name);
@@ -92,7 +92,7 @@ TEST_F(PrintSheetWindowTest, Command10ShowsTheFilledSheetAtPageSize) {
     ASSERT_NE(child, nullptr);
     EXPECT_EQ(child->pos(), c.pos);
   }
-  testing::saveShot(sheet(), QStringLiteral("Form4"));
+  testing::saveShot(sheet(), QStringLiteral("PrintSheet"));
 }
 
 TEST_F(PrintSheetWindowTest, CopiesArePixelForPixelAndSurviveAClear) {
@@ -118,7 +118,7 @@ TEST_F(PrintSheetWindowTest, CopiesArePixelForPixelAndSurviveAClear) {
 TEST_F(PrintSheetWindowTest, CloseButtonDiscardsTheSheet) {
   printAs(QStringLiteral("A"));
   ASSERT_NE(sheet(), nullptr);
-  auto* close = sheet()->findChild<QPushButton*>(QStringLiteral("Command1"));
+  auto* close = sheet()->findChild<QPushButton*>(QStringLiteral("Close"));
   ASSERT_NE(close, nullptr);
   EXPECT_EQ(close->text(), QStringLiteral("閉じる"));
   close->click();

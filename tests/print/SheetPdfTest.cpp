@@ -81,13 +81,13 @@ bool containsText(const QString& text, const QString& wanted) {
 class SheetPdfTest : public ::testing::Test {
  protected:
   SheetPdfTest() {
-    // A real table and graph of two data sets, then Command10.
+    // A real table and graph of two data sets, then the print button.
     testing::fillTwoDataSets(w.program);
     w.window->refresh();
-    w.child<QPushButton>("Command4")->click();
-    w.child<QPushButton>("Command5")->click();
+    w.child<QPushButton>("TableButton")->click();
+    w.child<QPushButton>("GraphButton")->click();
     w.shell.answers.push_back(QStringLiteral("山田 Hanako"));
-    w.child<QPushButton>("Command10")->click();
+    w.child<QPushButton>("PrintButton")->click();
     QApplication::processEvents();
     path = QDir(w.folder.path()).filePath(QStringLiteral("印刷.pdf"));
   }
@@ -99,7 +99,7 @@ class SheetPdfTest : public ::testing::Test {
 TEST_F(SheetPdfTest, OnePageOfA4WithTheSheetOnIt) {
   ASSERT_GT(w.program.state.classCount, 0);
   ASSERT_EQ(w.shell.printed.size(), 1U);
-  // The sheet carries what Form1's pictures show.
+  // The sheet carries what the main window's pictures show.
   EXPECT_EQ(w.sheetTablePicture.image().copy(0, 0, kTableWidth, kTableHeight), w.tablePicture.image());
   EXPECT_EQ(w.sheetGraphPicture.image(), w.graphPicture.image());
   ASSERT_TRUE(saveSheetAsPdf(path, w.program.printSheet, w.sheetTablePicture, w.sheetGraphPicture));

@@ -33,10 +33,10 @@ ButtonModel& editButton(Program& p, int k) { return k == 1 ? p.mainWindow.editBu
 
 void expectNoViolations(TestProgram& t, const char* after, bool textsTyped = false) {
   QStringList broken = robust::stateViolations(t.program, {textsTyped});
-  broken += robust::drawingViolations(t.program, t.tablePicture, QStringLiteral("Picture1"));
-  broken += robust::drawingViolations(t.program, t.graphPicture, QStringLiteral("Picture2"));
-  broken += robust::drawingViolations(t.program, t.sheetTablePicture, QStringLiteral("Form4.Picture1"));
-  broken += robust::drawingViolations(t.program, t.sheetGraphPicture, QStringLiteral("Form4.Picture2"));
+  broken += robust::drawingViolations(t.program, t.tablePicture, QStringLiteral("TablePicture"));
+  broken += robust::drawingViolations(t.program, t.graphPicture, QStringLiteral("GraphPicture"));
+  broken += robust::drawingViolations(t.program, t.sheetTablePicture, QStringLiteral("PrintSheet.TablePicture"));
+  broken += robust::drawingViolations(t.program, t.sheetGraphPicture, QStringLiteral("PrintSheet.GraphPicture"));
   EXPECT_TRUE(broken.isEmpty()) << "after " << after << ":\n  " << broken.join(QStringLiteral("\n  ")).toStdString();
 }
 
@@ -51,23 +51,23 @@ void useEverything(TestProgram& t, int k) {
     EXPECT_TRUE(broken.isEmpty()) << name << ":\n  " << broken.join(QStringLiteral("\n  ")).toStdString();
     expectNoViolations(t, name);
   };
-  table(p.mainWindow.tableButton, "Command4");
-  table(p.mainWindow.graphButton, "Command5 (polygon)");
+  table(p.mainWindow.tableButton, "TableButton");
+  table(p.mainWindow.graphButton, "GraphButton (polygon)");
   p.mainWindow.graphKind.select(0);
-  table(p.mainWindow.graphButton, "Command5 (histogram)");
+  table(p.mainWindow.graphButton, "GraphButton (histogram)");
   p.mainWindow.relativeCheck.setValue(1);
-  table(p.mainWindow.graphButton, "Command5 (relative)");
+  table(p.mainWindow.graphButton, "GraphButton (relative)");
   (k == 1 ? p.mainWindow.statsButton1 : p.mainWindow.statsButton2).click();
-  expectNoViolations(t, "Command8/Command9");
+  expectNoViolations(t, "StatsButton1/StatsButton2");
   t.shell.answers.push_back(QStringLiteral("山田"));
   p.mainWindow.printButton.click();
-  expectNoViolations(t, "Command10");
+  expectNoViolations(t, "PrintButton");
   // Typing over the proposal: the widest, the narrowest and nonsense.
   const char* const typing[][2] = {{"", ""}, {"-1e308", "1e308"}, {"1e308", "1e-308"}, {"abc", "0.001"}, {"0", "-1"}};
   for (const auto& texts : typing) {
     p.mainWindow.startBox.text = QString::fromUtf8(texts[0]);
     p.mainWindow.widthBox.text = QString::fromUtf8(texts[1]);
-    table(p.mainWindow.graphButton, "Command5 over typed texts");
+    table(p.mainWindow.graphButton, "GraphButton over typed texts");
   }
 }
 
@@ -226,7 +226,7 @@ TEST_P(BadFileDataSet, FolderOfTheFilesNameIsNeitherLoadedNorTouched) {
   EXPECT_FALSE(t.mainWindow().dataSetChecks[static_cast<std::size_t>(k - 1)].ticked());
   editButton(t.program, k).click();
   t.mainWindow().tableButton.click();
-  expectNoViolations(t, "Command4");
+  expectNoViolations(t, "TableButton");
   EXPECT_TRUE(QFileInfo(t.path(fileName(k))).isDir());
   EXPECT_TRUE(QFileInfo::exists(t.path(fileName(k) + QStringLiteral("/keep"))));
 }

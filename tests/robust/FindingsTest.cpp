@@ -28,7 +28,7 @@ TEST(NumberRulesFindings, LargestDoubleReadsBackFinite) {
 }
 
 // Data set 2 keeps its mode in single precision; a class width typed as 1e39 gave one class
-// whose mark, 5e38, is beyond the single range, and the mode became an infinity (Form3 and
+// whose mark, 5e38, is beyond the single range, and the mode became an infinity (the window of data set 2 and
 // the print sheet showed nothing for it). Such classes are refused now, as other widths that
 // cannot make classes; data set 1 alone still takes them, as its mode is a double.
 TEST(FrequencyFindings, HugeClassesWithDataSet2AreRefused) {
@@ -115,11 +115,11 @@ TEST(CopyFindings, ATabInAHeaderKeepsTheCopiedCellsInTheirColumns) {
             "");
 }
 
-// Form1 closed by its title-bar box while a new window was open ended the program at once,
+// The main window closed by its title-bar box while a new window was open ended the program at once,
 // and so did the last of the older windows closed after it.
 struct EndCase {
   const char* name;
-  std::function<void(testing::TestProgram&)> open;   // before Form1 is closed
+  std::function<void(testing::TestProgram&)> open;   // before the main window is closed
   std::function<void(testing::TestProgram&)> close;  // the windows left, one by one
 };
 
@@ -137,7 +137,7 @@ TEST_P(EndFindings, TheProgramEndsWithItsLastWindow) {
   t.mainWindow().tableButton.click();
   c.open(t);
   closeMainWindowByTitleBar(t.program);
-  EXPECT_EQ(broken(robust::endViolations(t.program, t.shell.endProgramCalls)), "") << "after Form1";
+  EXPECT_EQ(broken(robust::endViolations(t.program, t.shell.endProgramCalls)), "") << "after the main window";
   c.close(t);
   EXPECT_FALSE(robust::anyWindowLeft(t.program));
   EXPECT_EQ(broken(robust::endViolations(t.program, t.shell.endProgramCalls)), "") << "after the last";
@@ -152,14 +152,14 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"CumulativeTableClosedByItsTitleBar",
                 [](testing::TestProgram& u) { u.program.mainWindow.tableMenu.items.at(0).click(); },
                 [](testing::TestProgram& u) { closeByTitleBar(u.program, u.program.cumulativeTable); }},
-        EndCase{"Form2ThenTheBoxPlots",
+        EndCase{"StatsWindow1ThenTheBoxPlots",
                 [](testing::TestProgram& u) {
                   u.mainWindow().statsButton1.click();
                   u.program.mainWindow.graphMenu.items.at(0).click();
                 },
                 [](testing::TestProgram& u) {
                   closeStatsWindow(u.program, 1);
-                  EXPECT_EQ(u.shell.endProgramCalls, 0) << "Form2 closed, the box plots still open";
+                  EXPECT_EQ(u.shell.endProgramCalls, 0) << "StatsWindow1 closed, the box plots still open";
                   closeByTitleBar(u.program, u.program.boxPlot);
                 }}),
     [](const ::testing::TestParamInfo<EndCase>& param) { return param.param.name; });

@@ -192,18 +192,18 @@ QStringList stateViolations(const Program& p, StateCheck check) {
   checkDataSet(out, p, 2);
 
   if (!check.textsTyped) {
-    checkShown(out, QStringLiteral("Text1"), p.mainWindow.startBox.text);
-    checkShown(out, QStringLiteral("Text2"), p.mainWindow.widthBox.text);
+    checkShown(out, QStringLiteral("StartBox"), p.mainWindow.startBox.text);
+    checkShown(out, QStringLiteral("WidthBox"), p.mainWindow.widthBox.text);
   }
   for (int k = 1; k <= 2; ++k) {
     const StatsWindowModel& window = k == 1 ? p.statsWindow1 : p.statsWindow2;
     if (!window.loaded) continue;
     for (std::size_t i = 0; i < window.values.size(); ++i)
-      checkShown(out, QStringLiteral("Form%1.Label3(%2)").arg(k + 1).arg(i), window.values[i]);
+      checkShown(out, QStringLiteral("StatsWindow%1 value %2").arg(k).arg(i), window.values[i]);
   }
   if (p.printSheet.loaded)
     for (std::size_t i = 0; i < p.printSheet.values.size(); ++i)
-      checkShown(out, QStringLiteral("Form4.Label3(%1)").arg(i), p.printSheet.values[i]);
+      checkShown(out, QStringLiteral("PrintSheet value %1").arg(i), p.printSheet.values[i]);
   return out;
 }
 
@@ -257,8 +257,8 @@ namespace {
 // The windows open, by name.
 QStringList openWindows(const Program& p) {
   const std::pair<const char*, bool> windows[] = {
-      {"Form1", !p.mainWindow.closed}, {"Form2", p.statsWindow1.loaded}, {"Form3", p.statsWindow2.loaded},
-      {"Form4", p.printSheet.loaded},  {"Form5", p.hintWindow.loaded}, {"the cumulative table", p.cumulativeTable.loaded},
+      {"MainWindow", !p.mainWindow.closed}, {"StatsWindow1", p.statsWindow1.loaded}, {"StatsWindow2", p.statsWindow2.loaded},
+      {"PrintSheet", p.printSheet.loaded},  {"HintWindow", p.hintWindow.loaded}, {"the cumulative table", p.cumulativeTable.loaded},
       {"the box plots", p.boxPlot.loaded}};
   QStringList open;
   for (const auto& [name, isOpen] : windows)

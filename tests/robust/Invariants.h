@@ -20,17 +20,17 @@ namespace tabulark::robust {
 bool spellsNonFinite(const QString& text);
 
 struct StateCheck {
-  // Text1 and Text2 hold what the user typed, which may spell anything; they are checked
+  // The start and width boxes hold what the user typed, which may spell anything; they are checked
   // only when the program wrote them last.
   bool textsTyped = false;
 };
 
 // The program state and every shown number: openStatsWindows, classCount, the counters, the
-// loaded values and their statistics, the representative values, Text1 and Text2 and the
+// loaded values and their statistics, the representative values, the start and width boxes and the
 // windows' labels.
 QStringList stateViolations(const Program& program, StateCheck check = {});
 
-// Right after a table click (Command4 or Command5): `refused` is whether that click
+// Right after a table click (the table or graph button): `refused` is whether that click
 // showed a refusal. classCount is 0 after a refusal and at most 40 otherwise, and the
 // ticked data sets were counted within their values.
 QStringList tableViolations(const Program& program, bool refused);
@@ -40,8 +40,9 @@ QStringList tableViolations(const Program& program, bool refused);
 QStringList drawingViolations(const Program& program, const RecordingSurface& surface,
                               const QString& name);
 
-// Every window of the program, listed here one by one: Form1 until closed by its title-bar
-// box, Form2 to Form5, the cumulative table and the box plots while loaded.
+// Every window of the program, listed here one by one: the main window until closed by its
+// title-bar box; the stats windows, the print sheet, the hint window, the cumulative table and
+// the box plots while loaded.
 bool anyWindowLeft(const Program& program);
 
 // The program has ended (`endProgramCalls` times, as the shell saw it) exactly when no

@@ -62,7 +62,7 @@ QByteArray randomDataFile(std::mt19937& rng) {
   return bytes;
 }
 
-// Texts typed into Text1 and Text2. The alphabet spells neither an infinity nor a NaN, so
+// Texts typed into the start and width boxes. The alphabet spells neither an infinity nor a NaN, so
 // any such text in a box was written there by the program.
 QString randomTyping(std::mt19937& rng) {
   static const char* const words[] = {
@@ -89,15 +89,15 @@ struct UseSetup {
 void PrintTo(const UseSetup& s, std::ostream* os) { *os << s.name << " (seed " << s.seed << ")"; }
 
 // The window whose control an action uses: only an open window can be clicked.
-enum class On { Form1, Form2, Form3, Form4, Form5, CumulativeTable, BoxPlot };
+enum class On { MainWindow, StatsWindow1, StatsWindow2, PrintSheet, HintWindow, CumulativeTable, BoxPlot };
 
 bool isOpen(const Program& p, On window) {
   switch (window) {
-    case On::Form1: return !p.mainWindow.closed;
-    case On::Form2: return p.statsWindow1.loaded;
-    case On::Form3: return p.statsWindow2.loaded;
-    case On::Form4: return p.printSheet.loaded;
-    case On::Form5: return p.hintWindow.loaded;
+    case On::MainWindow: return !p.mainWindow.closed;
+    case On::StatsWindow1: return p.statsWindow1.loaded;
+    case On::StatsWindow2: return p.statsWindow2.loaded;
+    case On::PrintSheet: return p.printSheet.loaded;
+    case On::HintWindow: return p.hintWindow.loaded;
     case On::CumulativeTable: return p.cumulativeTable.loaded;
     case On::BoxPlot: return p.boxPlot.loaded;
   }
@@ -106,7 +106,7 @@ bool isOpen(const Program& p, On window) {
 
 class RandomUse : public ::testing::TestWithParam<UseSetup> {};
 
-// Runs until the program ends (every window closed, or Command2), then starts it afresh
+// Runs until the program ends (every window closed, or the quit button), then starts it afresh
 // over a new folder, until the steps are used up. After every action the invariants hold
 // and the program has ended exactly when no window is left; at the end of each run the
 // data files are as they were.
@@ -196,46 +196,46 @@ TEST_P(RandomUse, InvariantsHoldAfterEveryActionAndFilesStayAsTheyWere) {
     int weight;
     std::function<void()> run;
   } actions[] = {
-      {"Command1", On::Form1, 6, [&] { mainWindow().loadButton1.click(); }},
-      {"Command3", On::Form1, 6, [&] { mainWindow().loadButton2.click(); }},
-      {"Check1(0)", On::Form1, 6, [&] { if (mainWindow().dataSetChecks[0].enabled) mainWindow().dataSetChecks[0].setValue(1 - mainWindow().dataSetChecks[0].value); }},
-      {"Check1(1)", On::Form1, 6, [&] { if (mainWindow().dataSetChecks[1].enabled) mainWindow().dataSetChecks[1].setValue(1 - mainWindow().dataSetChecks[1].value); }},
-      {"type Text1", On::Form1, 6, [&] { mainWindow().startBox.text = randomTyping(rng); typed = true; }},
-      {"type Text2", On::Form1, 6, [&] { mainWindow().widthBox.text = randomTyping(rng); typed = true; }},
-      {"Command4", On::Form1, 8, [&] { mainWindow().tableButton.click(); }},
-      {"Command5", On::Form1, 8, [&] { mainWindow().graphButton.click(); }},
-      {"Check2", On::Form1, 4, [&] { if (mainWindow().relativeCheck.enabled) mainWindow().relativeCheck.setValue(1 - mainWindow().relativeCheck.value); }},
-      {"Option1", On::Form1, 4, [&] {
+      {"LoadButton1", On::MainWindow, 6, [&] { mainWindow().loadButton1.click(); }},
+      {"LoadButton2", On::MainWindow, 6, [&] { mainWindow().loadButton2.click(); }},
+      {"DataSetCheck1", On::MainWindow, 6, [&] { if (mainWindow().dataSetChecks[0].enabled) mainWindow().dataSetChecks[0].setValue(1 - mainWindow().dataSetChecks[0].value); }},
+      {"DataSetCheck2", On::MainWindow, 6, [&] { if (mainWindow().dataSetChecks[1].enabled) mainWindow().dataSetChecks[1].setValue(1 - mainWindow().dataSetChecks[1].value); }},
+      {"type StartBox", On::MainWindow, 6, [&] { mainWindow().startBox.text = randomTyping(rng); typed = true; }},
+      {"type WidthBox", On::MainWindow, 6, [&] { mainWindow().widthBox.text = randomTyping(rng); typed = true; }},
+      {"TableButton", On::MainWindow, 8, [&] { mainWindow().tableButton.click(); }},
+      {"GraphButton", On::MainWindow, 8, [&] { mainWindow().graphButton.click(); }},
+      {"RelativeCheck", On::MainWindow, 4, [&] { if (mainWindow().relativeCheck.enabled) mainWindow().relativeCheck.setValue(1 - mainWindow().relativeCheck.value); }},
+      {"GraphKind", On::MainWindow, 4, [&] {
          const int i = pick(2);
          if (mainWindow().graphKind.enabled[static_cast<std::size_t>(i)]) mainWindow().graphKind.select(i);
        }},
-      {"Command8", On::Form1, 4, [&] { mainWindow().statsButton1.click(); }},
-      {"Command9", On::Form1, 4, [&] { mainWindow().statsButton2.click(); }},
-      {"Command10 with a name", On::Form1, 1, [&] {
+      {"StatsButton1", On::MainWindow, 4, [&] { mainWindow().statsButton1.click(); }},
+      {"StatsButton2", On::MainWindow, 4, [&] { mainWindow().statsButton2.click(); }},
+      {"PrintButton with a name", On::MainWindow, 1, [&] {
          t->shell.answers.push_back(pick(4) == 0 ? QStringLiteral("   ") : QStringLiteral("山田 花子"));
          mainWindow().printButton.click();
          t->shell.answers.clear();
        }},
-      {"Command10 without a name", On::Form1, 1, [&] { mainWindow().printButton.click(); }},
-      {"Command6", On::Form1, 1, [&] { mainWindow().editButton1.click(); }},
-      {"Command7", On::Form1, 1, [&] { mainWindow().editButton2.click(); }},
-      {"Command11", On::Form1, 1, [&] { mainWindow().hintButton.click(); }},
-      {"Command2", On::Form1, 1, [&] { mainWindow().quitButton.click(); }},
-      {"Picture1 累積度数分布表を表示", On::Form1, 4, [&] { mainWindow().tableMenu.items.at(0).click(); }},
-      {"Picture1 表をコピー", On::Form1, 1, [&] { copyPicture(mainWindow().tableMenu.items.at(1), t->tablePicture); }},
-      {"Picture1 表を画像で保存", On::Form1, 1, [&] { savePicture(mainWindow().tableMenu.items.at(2), t->tablePicture); }},
-      {"Picture2 箱ひげ図を表示", On::Form1, 4, [&] { mainWindow().graphMenu.items.at(0).click(); }},
-      {"Picture2 グラフをコピー", On::Form1, 1, [&] { copyPicture(mainWindow().graphMenu.items.at(1), t->graphPicture); }},
-      {"Picture2 グラフを画像で保存", On::Form1, 1, [&] { savePicture(mainWindow().graphMenu.items.at(2), t->graphPicture); }},
-      {"Form1 title bar", On::Form1, 1, [&] { closeMainWindowByTitleBar(*p); }},
-      {"Form2 閉じる", On::Form2, 2, [&] { closeStatsWindow(*p, 1); }},
-      {"Form2 title bar", On::Form2, 1, [&] { closeByTitleBar(*p, p->statsWindow1); }},
-      {"Form3 閉じる", On::Form3, 2, [&] { closeStatsWindow(*p, 2); }},
-      {"Form3 title bar", On::Form3, 1, [&] { closeByTitleBar(*p, p->statsWindow2); }},
-      {"Form4 閉じる", On::Form4, 1, [&] { closePrintSheet(*p); }},
-      {"Form4 title bar", On::Form4, 1, [&] { closeByTitleBar(*p, p->printSheet); }},
-      {"Form5 閉じる", On::Form5, 1, [&] { closeHintWindow(*p); }},
-      {"Form5 title bar", On::Form5, 1, [&] { closeByTitleBar(*p, p->hintWindow); }},
+      {"PrintButton without a name", On::MainWindow, 1, [&] { mainWindow().printButton.click(); }},
+      {"EditButton1", On::MainWindow, 1, [&] { mainWindow().editButton1.click(); }},
+      {"EditButton2", On::MainWindow, 1, [&] { mainWindow().editButton2.click(); }},
+      {"HintButton", On::MainWindow, 1, [&] { mainWindow().hintButton.click(); }},
+      {"QuitButton", On::MainWindow, 1, [&] { mainWindow().quitButton.click(); }},
+      {"TablePicture 累積度数分布表を表示", On::MainWindow, 4, [&] { mainWindow().tableMenu.items.at(0).click(); }},
+      {"TablePicture 表をコピー", On::MainWindow, 1, [&] { copyPicture(mainWindow().tableMenu.items.at(1), t->tablePicture); }},
+      {"TablePicture 表を画像で保存", On::MainWindow, 1, [&] { savePicture(mainWindow().tableMenu.items.at(2), t->tablePicture); }},
+      {"GraphPicture 箱ひげ図を表示", On::MainWindow, 4, [&] { mainWindow().graphMenu.items.at(0).click(); }},
+      {"GraphPicture グラフをコピー", On::MainWindow, 1, [&] { copyPicture(mainWindow().graphMenu.items.at(1), t->graphPicture); }},
+      {"GraphPicture グラフを画像で保存", On::MainWindow, 1, [&] { savePicture(mainWindow().graphMenu.items.at(2), t->graphPicture); }},
+      {"MainWindow title bar", On::MainWindow, 1, [&] { closeMainWindowByTitleBar(*p); }},
+      {"StatsWindow1 閉じる", On::StatsWindow1, 2, [&] { closeStatsWindow(*p, 1); }},
+      {"StatsWindow1 title bar", On::StatsWindow1, 1, [&] { closeByTitleBar(*p, p->statsWindow1); }},
+      {"StatsWindow2 閉じる", On::StatsWindow2, 2, [&] { closeStatsWindow(*p, 2); }},
+      {"StatsWindow2 title bar", On::StatsWindow2, 1, [&] { closeByTitleBar(*p, p->statsWindow2); }},
+      {"PrintSheet 閉じる", On::PrintSheet, 1, [&] { closePrintSheet(*p); }},
+      {"PrintSheet title bar", On::PrintSheet, 1, [&] { closeByTitleBar(*p, p->printSheet); }},
+      {"HintWindow 閉じる", On::HintWindow, 1, [&] { closeHintWindow(*p); }},
+      {"HintWindow title bar", On::HintWindow, 1, [&] { closeByTitleBar(*p, p->hintWindow); }},
       {"累積度数分布表 表をコピー", On::CumulativeTable, 3, copyTable},
       {"累積度数分布表 閉じる", On::CumulativeTable, 1, [&] { p->cumulativeTable.close.click(); }},
       {"累積度数分布表 title bar", On::CumulativeTable, 1, [&] { closeByTitleBar(*p, p->cumulativeTable); }},
@@ -267,7 +267,7 @@ TEST_P(RandomUse, InvariantsHoldAfterEveryActionAndFilesStayAsTheyWere) {
     const std::size_t messagesBefore = t->shell.messages.size();
     handedOver.clear();
     action->run();
-    trail.push_back(QStringLiteral("%1 %2 [Text1 \"%3\", Text2 \"%4\"]")
+    trail.push_back(QStringLiteral("%1 %2 [StartBox \"%3\", WidthBox \"%4\"]")
                         .arg(step)
                         .arg(QString::fromUtf8(action->name), p->mainWindow.startBox.text, p->mainWindow.widthBox.text));
     if (trail.size() > 12) trail.pop_front();
@@ -277,11 +277,11 @@ TEST_P(RandomUse, InvariantsHoldAfterEveryActionAndFilesStayAsTheyWere) {
     if (!name.startsWith("type") && (p->mainWindow.startBox.text != startText || p->mainWindow.widthBox.text != widthText)) typed = false;
 
     QStringList broken = robust::stateViolations(*p, {typed});
-    if (name == "Command4" || name == "Command5")
+    if (name == "TableButton" || name == "GraphButton")
       broken += robust::tableViolations(*p, t->shell.messages.size() > messagesBefore);
     RecordingSurface* const surfaces[] = {&t->tablePicture, &t->graphPicture, &t->sheetTablePicture, &t->sheetGraphPicture};
-    const QString surfaceNames[] = {QStringLiteral("Picture1"), QStringLiteral("Picture2"),
-                                    QStringLiteral("Form4.Picture1"), QStringLiteral("Form4.Picture2")};
+    const QString surfaceNames[] = {QStringLiteral("TablePicture"), QStringLiteral("GraphPicture"),
+                                    QStringLiteral("PrintSheet.TablePicture"), QStringLiteral("PrintSheet.GraphPicture")};
     for (std::size_t i = 0; i < std::size(surfaces); ++i) {
       broken += robust::drawingViolations(*p, *surfaces[i], surfaceNames[i]);
       surfaces[i]->clearCalls();
@@ -291,9 +291,9 @@ TEST_P(RandomUse, InvariantsHoldAfterEveryActionAndFilesStayAsTheyWere) {
     t->boxPlotPicture.clearCalls();
     broken += robust::cumulativeTableViolations(*p);
     broken += handedOver;
-    // Command2 ends the program at once, whatever is open.
-    if (name == "Command2")
-      broken += t->shell.endProgramCalls == 1 ? QStringList() : QStringList{QStringLiteral("Command2 did not end the program")};
+    // The quit button ends the program at once, whatever is open.
+    if (name == "QuitButton")
+      broken += t->shell.endProgramCalls == 1 ? QStringList() : QStringList{QStringLiteral("QuitButton did not end the program")};
     else
       broken += robust::endViolations(*p, t->shell.endProgramCalls);
     if (!broken.isEmpty()) {

@@ -44,7 +44,7 @@ class StatsWindowWidgets : public ::testing::Test {
     QApplication::processEvents();
   }
   void clickMain(const char* name) { click(w.window.get(), name); }
-  ProgramWindow* form(int k) { return w.window->windowOf(w.program.statsWindow(k)); }
+  ProgramWindow* statsWindow(int k) { return w.window->windowOf(w.program.statsWindow(k)); }
   QString labelText(QWidget* window, const char* name) const {
     auto* label = window->findChild<QLabel*>(QString::fromLatin1(name));
     return label != nullptr ? label->text() : QStringLiteral("<missing>");
@@ -54,87 +54,87 @@ class StatsWindowWidgets : public ::testing::Test {
 };
 
 TEST_F(StatsWindowWidgets, BothWindowsShowTheirValuesAtTheirPlaces) {
-  clickMain("Command8");
-  clickMain("Command9");
-  ProgramWindow* f2 = form(1);
-  ProgramWindow* f3 = form(2);
-  ASSERT_NE(f2, nullptr);
-  ASSERT_NE(f3, nullptr);
-  EXPECT_TRUE(f2->isVisible());
-  EXPECT_TRUE(f3->isVisible());
+  clickMain("StatsButton1");
+  clickMain("StatsButton2");
+  ProgramWindow* window1 = statsWindow(1);
+  ProgramWindow* window2 = statsWindow(2);
+  ASSERT_NE(window1, nullptr);
+  ASSERT_NE(window2, nullptr);
+  EXPECT_TRUE(window1->isVisible());
+  EXPECT_TRUE(window2->isVisible());
   EXPECT_EQ(w.program.state.openStatsWindows, OpenStatsWindows::Both);
 
-  for (QWidget* f : {static_cast<QWidget*>(f2), static_cast<QWidget*>(f3)}) {
+  for (QWidget* f : {static_cast<QWidget*>(window1), static_cast<QWidget*>(window2)}) {
     SCOPED_TRACE(f->objectName().toStdString());
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Ostrevin"));
     EXPECT_EQ(f->size(), QSize(173, 166));
     EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label3_1"))->geometry(), QRect(88, 64, 73, 17));
     EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label2_3"))->pos(), QPoint(24, 112));
-    EXPECT_EQ(f->findChild<QPushButton*>(QStringLiteral("Command1"))->geometry(), QRect(104, 136, 57, 25));
-    EXPECT_EQ(f->findChild<QPushButton*>(QStringLiteral("Command1"))->text(), QStringLiteral("閉じる"));
+    EXPECT_EQ(f->findChild<QPushButton*>(QStringLiteral("Close"))->geometry(), QRect(104, 136, 57, 25));
+    EXPECT_EQ(f->findChild<QPushButton*>(QStringLiteral("Close"))->text(), QStringLiteral("閉じる"));
   }
-  EXPECT_EQ(f2->pos(), QPoint(579, 110));
-  EXPECT_EQ(f3->pos(), QPoint(819, 110));
-  EXPECT_EQ(f2->palette().color(QPalette::Window), QColor(0xFF, 0xE0, 0xC0));
-  EXPECT_EQ(f3->palette().color(QPalette::Window), QColor(0xC0, 0xFF, 0xFF));
-  EXPECT_EQ(f2->findChild<QLabel*>(QStringLiteral("Label3_0"))->palette().color(QPalette::Window),
+  EXPECT_EQ(window1->pos(), QPoint(579, 110));
+  EXPECT_EQ(window2->pos(), QPoint(819, 110));
+  EXPECT_EQ(window1->palette().color(QPalette::Window), QColor(0xFF, 0xE0, 0xC0));
+  EXPECT_EQ(window2->palette().color(QPalette::Window), QColor(0xC0, 0xFF, 0xFF));
+  EXPECT_EQ(window1->findChild<QLabel*>(QStringLiteral("Label3_0"))->palette().color(QPalette::Window),
             QColor(0xFF, 0xFF, 0x80));
 
-  EXPECT_EQ(labelText(f2, "Label4"), QStringLiteral("1組"));
-  EXPECT_EQ(labelText(f2, "Label2_0"), QStringLiteral("範   囲"));
-  EXPECT_EQ(labelText(f2, "Label3_0"), QStringLiteral("27"));
-  EXPECT_EQ(labelText(f2, "Label3_1"), QStringLiteral("153.0"));
-  EXPECT_EQ(labelText(f2, "Label3_2"), QStringLiteral("152.5"));
-  EXPECT_EQ(labelText(f2, "Label3_3"), QStringLiteral("-9999"));
-  EXPECT_EQ(labelText(f2, "Label1"), QStringLiteral("資料〔 1.txt 〕"));
-  EXPECT_EQ(labelText(f3, "Label4"), QStringLiteral("2組"));
-  EXPECT_EQ(labelText(f3, "Label2_0"), QStringLiteral("範\u3000 囲"));
-  EXPECT_EQ(labelText(f3, "Label3_1"), QStringLiteral("150.25"));
-  EXPECT_EQ(labelText(f3, "Label3_3"), QStringLiteral("148.5"));
-  EXPECT_EQ(labelText(f3, "Label1"), QStringLiteral("資料〔 2.txt 〕"));
+  EXPECT_EQ(labelText(window1, "Label4"), QStringLiteral("1組"));
+  EXPECT_EQ(labelText(window1, "Label2_0"), QStringLiteral("範   囲"));
+  EXPECT_EQ(labelText(window1, "Label3_0"), QStringLiteral("27"));
+  EXPECT_EQ(labelText(window1, "Label3_1"), QStringLiteral("153.0"));
+  EXPECT_EQ(labelText(window1, "Label3_2"), QStringLiteral("152.5"));
+  EXPECT_EQ(labelText(window1, "Label3_3"), QStringLiteral("-9999"));
+  EXPECT_EQ(labelText(window1, "Label1"), QStringLiteral("資料〔 1.txt 〕"));
+  EXPECT_EQ(labelText(window2, "Label4"), QStringLiteral("2組"));
+  EXPECT_EQ(labelText(window2, "Label2_0"), QStringLiteral("範\u3000 囲"));
+  EXPECT_EQ(labelText(window2, "Label3_1"), QStringLiteral("150.25"));
+  EXPECT_EQ(labelText(window2, "Label3_3"), QStringLiteral("148.5"));
+  EXPECT_EQ(labelText(window2, "Label1"), QStringLiteral("資料〔 2.txt 〕"));
 
-  testing::saveShot(f2, QStringLiteral("Form2"));
-  testing::saveShot(f3, QStringLiteral("Form3"));
+  testing::saveShot(window1, QStringLiteral("StatsWindow1"));
+  testing::saveShot(window2, QStringLiteral("StatsWindow2"));
 }
 
 TEST_F(StatsWindowWidgets, CloseButtonsInEitherOrder) {
   const struct {
     const char* name;
     int first;  // the window closed first
-  } orders[] = {{"Form2First", 1}, {"Form3First", 2}};
+  } orders[] = {{"StatsWindow1First", 1}, {"StatsWindow2First", 2}};
   for (const auto& order : orders) {
     SCOPED_TRACE(order.name);
-    clickMain("Command8");
-    clickMain("Command9");
+    clickMain("StatsButton1");
+    clickMain("StatsButton2");
     ASSERT_EQ(w.program.state.openStatsWindows, OpenStatsWindows::Both);
     const int second = 3 - order.first;
 
-    click(form(order.first), "Command1");
-    EXPECT_EQ(form(order.first), nullptr);
-    ASSERT_NE(form(second), nullptr);
-    EXPECT_TRUE(form(second)->isVisible());
+    click(statsWindow(order.first), "Close");
+    EXPECT_EQ(statsWindow(order.first), nullptr);
+    ASSERT_NE(statsWindow(second), nullptr);
+    EXPECT_TRUE(statsWindow(second)->isVisible());
     EXPECT_EQ(w.program.state.openStatsWindows, second == 1 ? OpenStatsWindows::DataSet1 : OpenStatsWindows::DataSet2);
 
-    click(form(second), "Command1");
-    EXPECT_EQ(form(second), nullptr);
+    click(statsWindow(second), "Close");
+    EXPECT_EQ(statsWindow(second), nullptr);
     EXPECT_EQ(w.program.state.openStatsWindows, OpenStatsWindows::Neither);
     EXPECT_TRUE(w.window->isVisible());
   }
 }
 
 TEST_F(StatsWindowWidgets, TitleBarCloseKeepsTheState) {
-  clickMain("Command8");
-  clickMain("Command9");
-  ASSERT_NE(form(1), nullptr);
-  form(1)->close();
+  clickMain("StatsButton1");
+  clickMain("StatsButton2");
+  ASSERT_NE(statsWindow(1), nullptr);
+  statsWindow(1)->close();
   QApplication::processEvents();
-  EXPECT_EQ(form(1), nullptr);
+  EXPECT_EQ(statsWindow(1), nullptr);
   EXPECT_EQ(w.program.state.openStatsWindows, OpenStatsWindows::Both);
-  click(form(2), "Command1");
+  click(statsWindow(2), "Close");
   EXPECT_EQ(w.program.state.openStatsWindows, OpenStatsWindows::DataSet1);
-  ASSERT_NE(form(1), nullptr);
-  EXPECT_TRUE(form(1)->isVisible());
-  EXPECT_EQ(form(2), nullptr);
+  ASSERT_NE(statsWindow(1), nullptr);
+  EXPECT_TRUE(statsWindow(1)->isVisible());
+  EXPECT_EQ(statsWindow(2), nullptr);
 }
 
 TEST(StatsWindowTable, ATableEnablesTheButtonsAndTheNextTableClosesTheWindows) {
@@ -148,23 +148,23 @@ TEST(StatsWindowTable, ATableEnablesTheButtonsAndTheNextTableClosesTheWindows) {
     button->click();
     QApplication::processEvents();
   };
-  click(w.window.get(), "Command4");
+  click(w.window.get(), "TableButton");
   ASSERT_GT(w.program.state.classCount, 0);
-  click(w.window.get(), "Command9");
-  click(w.window.get(), "Command8");
-  ProgramWindow* f2 = w.window->windowOf(w.program.statsWindow1);
-  ProgramWindow* f3 = w.window->windowOf(w.program.statsWindow2);
-  ASSERT_NE(f2, nullptr);
-  ASSERT_NE(f3, nullptr);
+  click(w.window.get(), "StatsButton2");
+  click(w.window.get(), "StatsButton1");
+  ProgramWindow* window1 = w.window->windowOf(w.program.statsWindow1);
+  ProgramWindow* window2 = w.window->windowOf(w.program.statsWindow2);
+  ASSERT_NE(window1, nullptr);
+  ASSERT_NE(window2, nullptr);
   EXPECT_EQ(w.program.state.openStatsWindows, OpenStatsWindows::Both);
   // The table has cut the series label out of the header and found the modes.
-  EXPECT_EQ(f2->findChild<QLabel*>(QStringLiteral("Label4"))->text(), QStringLiteral("1組"));
-  EXPECT_EQ(f2->findChild<QLabel*>(QStringLiteral("Label3_1"))->text(), QStringLiteral("153.5"));
-  EXPECT_EQ(f2->findChild<QLabel*>(QStringLiteral("Label3_3"))->text(), QStringLiteral("152.5"));
-  EXPECT_EQ(f3->findChild<QLabel*>(QStringLiteral("Label3_1"))->text(), QStringLiteral("149.9"));
-  EXPECT_EQ(f3->findChild<QLabel*>(QStringLiteral("Label3_3"))->text(), QStringLiteral("147.5"));
+  EXPECT_EQ(window1->findChild<QLabel*>(QStringLiteral("Label4"))->text(), QStringLiteral("1組"));
+  EXPECT_EQ(window1->findChild<QLabel*>(QStringLiteral("Label3_1"))->text(), QStringLiteral("153.5"));
+  EXPECT_EQ(window1->findChild<QLabel*>(QStringLiteral("Label3_3"))->text(), QStringLiteral("152.5"));
+  EXPECT_EQ(window2->findChild<QLabel*>(QStringLiteral("Label3_1"))->text(), QStringLiteral("149.9"));
+  EXPECT_EQ(window2->findChild<QLabel*>(QStringLiteral("Label3_3"))->text(), QStringLiteral("147.5"));
 
-  click(w.window.get(), "Command4");
+  click(w.window.get(), "TableButton");
   EXPECT_EQ(w.window->windowOf(w.program.statsWindow1), nullptr);
   EXPECT_EQ(w.window->windowOf(w.program.statsWindow2), nullptr);
   EXPECT_EQ(w.program.state.openStatsWindows, OpenStatsWindows::Neither);
@@ -182,21 +182,21 @@ TEST(StatsWindowTable, SeriesLabelsFromTheHeadersAreShownLiterally) {
   w.program.state.dataSet(1).dataLines[0] = QStringLiteral("身長(cm) ") + label1 + QStringLiteral("(人)");
   w.program.state.dataSet(2).dataLines[0] = QStringLiteral("身長(cm) ") + label2 + QStringLiteral("(人)");
   w.window->refresh();
-  for (const char* name : {"Command4", "Command8", "Command9"}) {
+  for (const char* name : {"TableButton", "StatsButton1", "StatsButton2"}) {
     w.child<QPushButton>(name)->click();
     QApplication::processEvents();
   }
   const std::pair<int, QString> cases[] = {{1, label1}, {2, label2}};
   for (const auto& [k, text] : cases) {
     SCOPED_TRACE(k);
-    ProgramWindow* form = w.window->windowOf(w.program.statsWindow(k));
-    ASSERT_NE(form, nullptr);
-    auto* label = form->findChild<QLabel*>(QStringLiteral("Label4"));
+    ProgramWindow* window = w.window->windowOf(w.program.statsWindow(k));
+    ASSERT_NE(window, nullptr);
+    auto* label = window->findChild<QLabel*>(QStringLiteral("Label4"));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), text);
     EXPECT_EQ(label->textFormat(), Qt::PlainText);
-    for (QLabel* any : form->findChildren<QLabel*>()) EXPECT_EQ(any->textFormat(), Qt::PlainText);
-    EXPECT_EQ(testing::pixelsOf(form->grab().toImage(), QColor(255, 0, 0)), 0);
+    for (QLabel* any : window->findChildren<QLabel*>()) EXPECT_EQ(any->textFormat(), Qt::PlainText);
+    EXPECT_EQ(testing::pixelsOf(window->grab().toImage(), QColor(255, 0, 0)), 0);
   }
 }
 

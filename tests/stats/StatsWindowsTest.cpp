@@ -167,11 +167,11 @@ INSTANTIATE_TEST_SUITE_P(
                       MeanCase{"Mean153Decimals1", 1, 1, 153.0, QStringLiteral("153.0")},
                       MeanCase{"Mean153Decimals2", 1, 2, 153.0, QStringLiteral("153.00")},
                       MeanCase{"Decimals2PadsWithZeros", 1, 2, 12.5, QStringLiteral("12.50")},
-                      MeanCase{"Form3Mean153Decimals1", 2, 1, 153.0, QStringLiteral("153.0")},
-                      MeanCase{"Form3SingleMeanDecimals1", 2, 1, 150.2, QStringLiteral("150.2")},
-                      MeanCase{"Decimals3KeepsFullWidthSpaceOnForm2", 1, 3, 12.345, QStringLiteral("\u3000")},
-                      MeanCase{"Decimals3LeavesForm3Empty", 2, 3, 12.345, QString()},
-                      MeanCase{"Decimals5KeepsFullWidthSpaceOnForm2", 1, 5, 1.23456, QStringLiteral("\u3000")}),
+                      MeanCase{"StatsWindow2Mean153Decimals1", 2, 1, 153.0, QStringLiteral("153.0")},
+                      MeanCase{"StatsWindow2SingleMeanDecimals1", 2, 1, 150.2, QStringLiteral("150.2")},
+                      MeanCase{"Decimals3KeepsFullWidthSpaceOnStatsWindow1", 1, 3, 12.345, QStringLiteral("\u3000")},
+                      MeanCase{"Decimals3LeavesStatsWindow2Empty", 2, 3, 12.345, QString()},
+                      MeanCase{"Decimals5KeepsFullWidthSpaceOnStatsWindow1", 1, 5, 1.23456, QStringLiteral("\u3000")}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(StatsWindowsTest, NoSingleModeShowsMinus9999) {
@@ -188,7 +188,7 @@ TEST_F(StatsWindowsTest, OpenWindowKeepsTheValuesItOpenedWith) {
   t.dataSet(1).mean = 160.0;
   t.dataSet(1).seriesLabel = QStringLiteral("3組");
   openStatsWindow(t.program, 1);  // comes to the front only
-  openStatsWindow(t.program, 2);  // shows Form2 again on the way
+  openStatsWindow(t.program, 2);  // shows the window of data set 1 again on the way
   EXPECT_EQ(t.program.statsWindow1.values[1], QStringLiteral("153"));
   EXPECT_EQ(t.program.statsWindow1.seriesLabel, QStringLiteral("1組"));
 
@@ -223,7 +223,7 @@ TEST_F(StatsWindowsTest, TitleBarCloseLeavesTheStateAndTheOtherButtonReopens) {
   EXPECT_EQ(log.raised, (std::vector<std::string>{"stats1"}));
 }
 
-TEST_F(StatsWindowsTest, BothOpenThenCommand8AndATableClosesBoth) {
+TEST_F(StatsWindowsTest, BothOpenThenStatsButton1AndATableClosesBoth) {
   reach(t.program, OpenStatsWindows::Both);
   FrontLog log(t.program);
   openStatsWindow(t.program, 1);
@@ -235,7 +235,7 @@ TEST_F(StatsWindowsTest, BothOpenThenCommand8AndATableClosesBoth) {
   EXPECT_FALSE(t.program.statsWindow2.loaded);
 }
 
-TEST_F(StatsWindowsTest, Form3ShowsAnEarlierTablesModeOfDataSet2) {
+TEST_F(StatsWindowsTest, StatsWindow2ShowsAnEarlierTablesModeOfDataSet2) {
   // A table with data set 2 set its mode; a later table of data set 1 alone left it.
   t.dataSet(2).mode = Number::singlePrecision(148.5);
   t.mainWindow().statsButton2.enabled = true;

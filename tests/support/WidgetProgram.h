@@ -32,7 +32,7 @@ inline QApplication& widgetApplication() {
   return *app;
 }
 
-// Form1 on image surfaces with a scripted shell over a temporary program folder.
+// The main window on image surfaces with a scripted shell over a temporary program folder.
 struct WidgetProgram {
   WidgetProgram()
       : app(widgetApplication()),
