@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstring>
 
+using namespace Qt::StringLiterals;
+
 namespace tabulark::fuzz {
 namespace {
 
@@ -30,39 +32,43 @@ void checkValue(double x) {
   const QString where = show(x);
 
   const QString stored = canonicalText(x);
-  require(!robust::spellsNonFinite(stored), "canonicalText spells no infinity", where + " -> " + stored);
-  require(stored.startsWith(QLatin1Char(x < 0 ? '-' : ' ')), "canonicalText starts with its sign", where + " -> " + stored);
+  require(!robust::spellsNonFinite(stored), "canonicalText spells no infinity", where + u" -> "_s + stored);
+  require(stored.startsWith(QLatin1Char(x < 0 ? '-' : ' ')), "canonicalText starts with its sign",
+          where + u" -> "_s + stored);
   const double back = leadingNumber(stored);
-  require(std::isfinite(back), "canonicalText reads back finite", where + " -> " + stored + " -> " + show(back));
-  require(closeTo(back, x), "canonicalText reads back as the value", where + " -> " + stored + " -> " + show(back));
-  require(canonicalText(back) == stored, "canonicalText is stable", where + " -> " + stored);
+  require(std::isfinite(back), "canonicalText reads back finite", where + u" -> "_s + stored + u" -> "_s + show(back));
+  require(closeTo(back, x), "canonicalText reads back as the value",
+          where + u" -> "_s + stored + u" -> "_s + show(back));
+  require(canonicalText(back) == stored, "canonicalText is stable", where + u" -> "_s + stored);
 
   const QString shown = numberText(x);
   require(!shown.isEmpty() && !robust::spellsNonFinite(shown) && !shown.startsWith(QLatin1Char(' ')),
-          "numberText shows a number", where + " -> " + shown);
-  require(leadingNumber(shown) == back, "numberText reads back as the stored value", where + " -> " + shown);
+          "numberText shows a number", where + u" -> "_s + shown);
+  require(leadingNumber(shown) == back, "numberText reads back as the stored value", where + u" -> "_s + shown);
   const QString single = numberText(x, 7);
-  require(!single.isEmpty() && !robust::spellsNonFinite(single), "numberText with 7 digits", where + " -> " + single);
+  require(!single.isEmpty() && !robust::spellsNonFinite(single), "numberText with 7 digits",
+          where + u" -> "_s + single);
 
   for (int width : {2, 3}) {
     // Plain digits, never an exponent, padded on the left to the width.
     const QString padded = formatPadded(x, width);
     const QString digits = padded.trimmed();
     require(padded.size() >= width && padded.endsWith(digits) && !digits.contains(QLatin1Char('E')),
-            "formatPadded pads plain digits", where + " -> \"" + padded + "\"");
-    require(leadingNumber(digits) == back, "formatPadded reads back as the stored value", where + " -> " + padded);
+            "formatPadded pads plain digits", where + u" -> \""_s + padded + u"\""_s);
+    require(leadingNumber(digits) == back, "formatPadded reads back as the stored value", where + u" -> "_s + padded);
   }
   static const QRegularExpression fixed[] = {QRegularExpression(QStringLiteral("^-?[0-9]+$")),
                                              QRegularExpression(QStringLiteral("^-?[0-9]+\\.[0-9]$")),
                                              QRegularExpression(QStringLiteral("^-?[0-9]+\\.[0-9][0-9]$"))};
   for (int decimals = 0; decimals <= 2; ++decimals) {
     const QString text = formatFixed(x, decimals);
-    require(fixed[decimals].match(text).hasMatch(), "formatFixed has its decimals", where + " -> " + text);
+    require(fixed[decimals].match(text).hasMatch(), "formatFixed has its decimals", where + u" -> "_s + text);
     const double value = leadingNumber(text);
-    require(std::isfinite(value), "formatFixed reads back finite", where + " -> " + text);
+    require(std::isfinite(value), "formatFixed reads back finite", where + u" -> "_s + text);
     require(std::fabs(value - x) <= 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9) + 1e-14 * std::fabs(x),
-            "formatFixed rounds to its decimals", where + " -> " + text);
-    require(!(value == 0 && text.startsWith(QLatin1Char('-'))), "formatFixed shows no minus zero", where + " -> " + text);
+            "formatFixed rounds to its decimals", where + u" -> "_s + text);
+    require(!(value == 0 && text.startsWith(QLatin1Char('-'))), "formatFixed shows no minus zero",
+            where + u" -> "_s + text);
   }
 }
 

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Configures and builds the program and its tests into build/ (or the folder given).
+# TABULARK_WERROR=ON in the environment makes every warning an error (CI sets it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir="${1:-build}"
 shift || true
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+werror=()
+if [ -n "${TABULARK_WERROR:-}" ]; then werror=(-DTABULARK_WERROR="$TABULARK_WERROR"); fi
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${werror[@]}" "$@" >/dev/null
 cmake --build "$dir" --parallel "$(nproc)"

@@ -126,7 +126,7 @@ DataFileLines readDataFileLines(const QString& path, int maxLines) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {DataFileLines::CannotRead, {}};
   DataLineCollector collector(maxLines);
-  std::array<char, 64 * 1024> buffer;  // only the bytes read are looked at
+  std::array<char, std::size_t{64} * 1024> buffer;  // only the bytes read are looked at
   qint64 total = 0;
   for (;;) {
     // Up to one byte past the bound, which tells whether the file goes on past it.
@@ -156,9 +156,11 @@ QString decodeCp932(const QByteArray& bytes) {
 
 QString decodeCp932WithIconv(const QByteArray& bytes) {
   iconv_t cd = iconv_open("UTF-16LE", "CP932");
+  // iconv_open's failure value is (iconv_t)-1.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   if (cd == reinterpret_cast<iconv_t>(-1)) return QString::fromLatin1(bytes);
   QString result;
-  QByteArray out(4 * (bytes.size() + 1), '\0');
+  QByteArray out(qsizetype{4} * (bytes.size() + 1), '\0');
   QByteArray in = bytes;
   char* inPtr = in.data();
   std::size_t inLeft = static_cast<std::size_t>(in.size());

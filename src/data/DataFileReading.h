@@ -9,7 +9,7 @@
 namespace tabulark {
 
 // A line longer than this many bytes is kept up to that length; the rest of it is skipped.
-constexpr qsizetype kMaxLineBytes = 64 * 1024;
+constexpr qsizetype kMaxLineBytes = qsizetype{64} * 1024;
 
 // Checks bytes, fed in any pieces, for being well-formed UTF-8.
 class Utf8Validator {
@@ -57,7 +57,7 @@ QStringList dataFileLines(const QByteArray& bytes, int maxLines);
 
 // No data file comes near this size. Reading stops here at the latest, so that a huge file,
 // or one that another program keeps growing, cannot hold up the window.
-constexpr qint64 kMaxDataFileBytes = 64 * 1024 * 1024;
+constexpr qint64 kMaxDataFileBytes = qint64{64} * 1024 * 1024;
 
 struct DataFileLines {
   enum Outcome {

@@ -22,6 +22,8 @@ void registerFontSubstitutes() {
 
 int pointsToPixels(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
+namespace {
+
 // The first of the Gothic face and its substitutes that is installed. Asking for it by name
 // spares every new size the search through the names that are not there.
 const QString& installedGothicFamily() {
@@ -33,6 +35,8 @@ const QString& installedGothicFamily() {
   }();
   return family;
 }
+
+}  // namespace
 
 QFont gothicFont(double points, bool bold, int stretch) {
   registerFontSubstitutes();

@@ -234,7 +234,7 @@ std::vector<ImageSurface::TextRun> ImageSurface::layOut(const QString& text, flo
     QStaticText laidOut(piece.text);
     laidOut.setTextFormat(Qt::PlainText);
     laidOut.prepare(QTransform(), painter().font());
-    runs.push_back({piece.offset, piece.stretch, std::move(laidOut)});
+    runs.push_back({piece.offset, piece.stretch, laidOut});
   }
   return runs;
 }

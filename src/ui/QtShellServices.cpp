@@ -60,7 +60,7 @@ QString chooseSavePath(QWidget* owner, const QString& title, const QString& name
   dialog.setDirectory(QFileInfo(proposedPath).absolutePath());
   dialog.selectFile(QFileInfo(proposedPath).fileName());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  const QString path = withSuffix(dialog.selectedFiles().constFirst(), suffix);
+  QString path = withSuffix(dialog.selectedFiles().constFirst(), suffix);
   if (!QFileInfo::exists(path)) return path;
 
   QMessageBox box(QMessageBox::NoIcon, title, QString(), QMessageBox::Yes | QMessageBox::No, owner);

@@ -31,7 +31,7 @@ class StatsWindow : public ProgramWindow {
     move(twipsToPixels(k == 1 ? 8685 : 12285), twipsToPixels(1650));
     setFixedSize(twipsToPixels(2595), twipsToPixels(2490));
 
-    seriesLabel_ = addLabel("Label4", QString(), 120, 120, back, true);
+    seriesLabel_ = addLabel(QStringLiteral("Label4"), QString(), 120, 120, back, true);
 
     const std::array<QString, 4> names = {
         k == 1 ? QStringLiteral("範   囲") : QStringLiteral("範\u3000 囲"), QStringLiteral("平均値"),
@@ -45,7 +45,7 @@ class StatsWindow : public ProgramWindow {
       value->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
       values_[n] = value;
     }
-    addLabel("Label1", k == 1 ? QStringLiteral("資料〔 1.txt 〕") : QStringLiteral("資料〔 2.txt 〕"), 120,
+    addLabel(QStringLiteral("Label1"), k == 1 ? QStringLiteral("資料〔 1.txt 〕") : QStringLiteral("資料〔 2.txt 〕"), 120,
              2100, back, false);
 
     auto* close = new GraphicalButton(back, this);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace tabulark {
 namespace {
 
@@ -31,8 +33,8 @@ std::vector<std::string> shown(const RecordingSurface& s) {
 // windows open.
 struct Loaded : TestProgram {
   Loaded() {
-    writeDataLines(1, {QStringLiteral("身長(cm) 1組(人)"), "150", "152", "161", "158", "149"});
-    writeDataLines(2, {QStringLiteral("身長(cm) 2組(人)"), "155", "147", "163"});
+    writeDataLines(1, {u"身長(cm) 1組(人)"_s, u"150"_s, u"152"_s, u"161"_s, u"158"_s, u"149"_s});
+    writeDataLines(2, {u"身長(cm) 2組(人)"_s, u"155"_s, u"147"_s, u"163"_s});
     mainWindow().loadButton1.click();
     mainWindow().loadButton2.click();
     setClasses("140", "5");

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace tabulark {
 namespace {
 
@@ -117,7 +119,7 @@ TEST(BoxPlotDrawing, OneDataSetOnItsOwnScale) {
     EXPECT_TRUE(hasLine(calls, x, 20, x, 190, boxplot::kGridColor, 1)) << x;
     EXPECT_TRUE(hasLine(calls, x, 190, x, 195, colors::gridLine, 1)) << x;
   }
-  EXPECT_EQ(texts(s), (QStringList{"0", "5", "10", "15", "20", "得点(点)", "1組"}));
+  EXPECT_EQ(texts(s), (QStringList{u"0"_s, u"5"_s, u"10"_s, u"15"_s, u"20"_s, u"得点(点)"_s, u"1組"_s}));
   const std::vector<DrawCall> prints = s.prints();
   EXPECT_FLOAT_EQ(prints.back().x1, 10);
   EXPECT_FLOAT_EQ(prints.back().y1, 96);
@@ -224,7 +226,7 @@ TEST(BoxPlotDrawing, EqualValuesStandInTheMiddleOfTheirScale) {
     EXPECT_TRUE(hasLine(calls, 344, 105, 356, 105, colors::gridLine, 2));  // the mean's "+"
     EXPECT_TRUE(hasLine(calls, 350, 99, 350, 111, colors::gridLine, 2));
     for (const float x : {130.0F, 350.0F, 570.0F}) EXPECT_TRUE(hasLine(calls, x, 190, x, 195, colors::gridLine, 1)) << x;
-    EXPECT_EQ(texts(s).mid(0, 3), (QStringList{"10.122", "10.123", "10.124"}));
+    EXPECT_EQ(texts(s).mid(0, 3), (QStringList{u"10.122"_s, u"10.123"_s, u"10.124"_s}));
   }
 }
 
@@ -241,14 +243,14 @@ TEST(BoxPlotDrawing, NumbersAndTitleStayClearOfTheEdgesAndOfOneAnother) {
   } cases[] = {
       // "1200000" centred on x 570 would end at 598: it is moved in to end at 596.
       {"the last number moved in", 0.001, 1000003, QStringLiteral("x"),
-       {"0", "200000", "400000", "600000", "800000", "1000000", "1200000", "x"},
+       {u"0"_s, u"200000"_s, u"400000"_s, u"600000"_s, u"800000"_s, u"1000000"_s, u"1200000"_s, u"x"_s},
        {126, 179.333F, 252.667F, 326, 399.333F, 468.667F, 540, 582}},
       // Ticks 0.2 apart stand 55 pixels apart, too close for numbers 72 pixels wide.
       {"long numbers take a wider step", 1234567.5, 1234568.9, QStringLiteral("x"),
-       {"1234567.5", "1234568", "1234568.5", "1234569", "x"},
+       {u"1234567.5"_s, u"1234568"_s, u"1234568.5"_s, u"1234569"_s, u"x"_s},
        {94, 248.667F, 387.333F, 540, 582}},
       {"a title too long cut short", 2, 20, longTitle,
-       {"0", "5", "10", "15", "20", QString(35, QChar(0x9577)) + QStringLiteral("…")},
+       {u"0"_s, u"5"_s, u"10"_s, u"15"_s, u"20"_s, QString(35, QChar(0x9577)) + QStringLiteral("…")},
        {126, 236, 342, 452, 562, 14}},
   };
   for (const auto& c : cases) {

@@ -7,6 +7,8 @@
 #include <ostream>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace tabulark {
 namespace {
 
@@ -75,8 +77,8 @@ TEST(BoxPlotTable, DataSet2ShowsTheSameNumbersAsDataSet1ButItsOwnMean) {
   const QStringList second = columnOf(t, 2);
   ASSERT_EQ(first.size(), 8);
   EXPECT_EQ(first.mid(0, 7), second.mid(0, 7));
-  EXPECT_EQ(first.mid(0, 7),
-            (QStringList{"12345.67", "23456.78", "45678.91", "67891.23", "78912.34", "44434.45", "66566.67"}));
+  EXPECT_EQ(first.mid(0, 7), (QStringList{u"12345.67"_s, u"23456.78"_s, u"45678.91"_s, u"67891.23"_s, u"78912.34"_s,
+                                          u"44434.45"_s, u"66566.67"_s}));
   // The median is the one the load worked out; the mean as the two stats windows show it.
   EXPECT_EQ(first[2], QStringLiteral("45678.91"));
   EXPECT_DOUBLE_EQ(t.dataSet(1).median, 45678.91);
@@ -97,7 +99,8 @@ TEST(BoxPlotTable, HeadedByTheBareSeriesLabelsAndOnlyForTickedDataSets) {
   EXPECT_EQ(columns[0].cells[7], QStringLiteral("平均値"));
   EXPECT_EQ(columns[1].heading, QStringLiteral("1組"));
   EXPECT_EQ(columns[2].heading, QStringLiteral("2組"));
-  EXPECT_EQ(columns[2].cells, (QStringList{"-1.5", "-1.5", "-1.5", "-1.5", "-1.5", "0", "0", "-1.5"}));
+  EXPECT_EQ(columns[2].cells,
+            (QStringList{u"-1.5"_s, u"-1.5"_s, u"-1.5"_s, u"-1.5"_s, u"-1.5"_s, u"0"_s, u"0"_s, u"-1.5"_s}));
 
   t.mainWindow().dataSetChecks[0].setValue(0);
   columns = boxPlotColumns(t.program);
@@ -130,13 +133,17 @@ INSTANTIATE_TEST_SUITE_P(
     Values, BoxPlotNumbers,
     ::testing::Values(
         // 156.3 - 148.9 is not exact in binary.
-        TableCase{"Tenths", {"148.9", "148.9", "150", "156.3", "156.3"}, {"148.9", "148.9", "150", "156.3", "156.3", "7.4", "7.4"}},
+        TableCase{"Tenths",
+                  {u"148.9"_s, u"148.9"_s, u"150"_s, u"156.3"_s, u"156.3"_s},
+                  {u"148.9"_s, u"148.9"_s, u"150"_s, u"156.3"_s, u"156.3"_s, u"7.4"_s, u"7.4"_s}},
         // Sorted .05 .1 .2 .3 .35 .4: quartiles .1 and .35, median .25.
-        TableCase{"Hundredths", {"0.1", "0.2", "0.3", "0.4", "0.35", "0.05"}, {"0.05", "0.1", "0.25", "0.35", "0.4", "0.25", "0.35"}},
+        TableCase{"Hundredths",
+                  {u"0.1"_s, u"0.2"_s, u"0.3"_s, u"0.4"_s, u"0.35"_s, u"0.05"_s},
+                  {u"0.05"_s, u"0.1"_s, u"0.25"_s, u"0.35"_s, u"0.4"_s, u"0.25"_s, u"0.35"_s}},
         // Stored as 1E-05 … 5E-05: five places after the point, six for the halves.
         TableCase{"BelowATenThousandth",
-                  {"0.000010", "0.000020", "0.000030", "0.000050"},
-                  {"1E-05", "1.5E-05", "2.5E-05", "4E-05", "5E-05", "2.5E-05", "4E-05"}}),
+                  {u"0.000010"_s, u"0.000020"_s, u"0.000030"_s, u"0.000050"_s},
+                  {u"1E-05"_s, u"1.5E-05"_s, u"2.5E-05"_s, u"4E-05"_s, u"5E-05"_s, u"2.5E-05"_s, u"4E-05"_s}}),
     [](const ::testing::TestParamInfo<TableCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <ostream>
 
+using namespace Qt::StringLiterals;
+
 namespace tabulark {
 namespace {
 
@@ -58,12 +60,17 @@ TEST(CumulativeTable, ColumnsOfOneDataSet) {
   const std::vector<TableColumn>& c = openedColumns(t);
   ASSERT_EQ(c.size(), 6U);
   EXPECT_EQ(c[0].heading, QStringLiteral("階級(cm)\n以上 ～ 未満"));
-  EXPECT_EQ(c[0].cells, (QStringList{"80 ～ 93", "93 ～ 106", "106 ～ 119", "119 ～ 132", "132 ～ 145", "145 ～ 158", "合計"}));
-  EXPECT_EQ(column(c, "階級値"), (QStringList{"86.5", "99.5", "112.5", "125.5", "138.5", "151.5", ""}));
-  EXPECT_EQ(column(c, "1組\n度数(人)"), (QStringList{"3", "5", "8", "2", "1", "1", "20"}));
-  EXPECT_EQ(column(c, "1組\n相対度数"), (QStringList{"0.15", "0.25", "0.40", "0.10", "0.05", "0.05", "1.00"}));
-  EXPECT_EQ(column(c, "1組\n累積度数(人)"), (QStringList{"3", "8", "16", "18", "19", "20", ""}));
-  EXPECT_EQ(column(c, "1組\n累積相対度数"), (QStringList{"0.15", "0.40", "0.80", "0.90", "0.95", "1.00", ""}));
+  EXPECT_EQ(c[0].cells, (QStringList{u"80 ～ 93"_s, u"93 ～ 106"_s, u"106 ～ 119"_s, u"119 ～ 132"_s, u"132 ～ 145"_s,
+                                     u"145 ～ 158"_s, u"合計"_s}));
+  EXPECT_EQ(column(c, u"階級値"_s),
+            (QStringList{u"86.5"_s, u"99.5"_s, u"112.5"_s, u"125.5"_s, u"138.5"_s, u"151.5"_s, u""_s}));
+  EXPECT_EQ(column(c, u"1組\n度数(人)"_s), (QStringList{u"3"_s, u"5"_s, u"8"_s, u"2"_s, u"1"_s, u"1"_s, u"20"_s}));
+  EXPECT_EQ(column(c, u"1組\n相対度数"_s),
+            (QStringList{u"0.15"_s, u"0.25"_s, u"0.40"_s, u"0.10"_s, u"0.05"_s, u"0.05"_s, u"1.00"_s}));
+  EXPECT_EQ(column(c, u"1組\n累積度数(人)"_s),
+            (QStringList{u"3"_s, u"8"_s, u"16"_s, u"18"_s, u"19"_s, u"20"_s, u""_s}));
+  EXPECT_EQ(column(c, u"1組\n累積相対度数"_s),
+            (QStringList{u"0.15"_s, u"0.40"_s, u"0.80"_s, u"0.90"_s, u"0.95"_s, u"1.00"_s, u""_s}));
 }
 
 TEST(CumulativeTable, RelativeFrequenciesAreFormOnesWithTheCorrection) {
@@ -72,11 +79,13 @@ TEST(CumulativeTable, RelativeFrequenciesAreFormOnesWithTheCorrection) {
   testing::fillDataSet(t, 1, QStringLiteral("x(g) A(個)"), testing::valuesForCounts(0, 0.5, {1, 1, 1, 1, 1, 1, 1, 1}));
   testing::makeTable(t, QStringLiteral("0"), QStringLiteral("0.5"));
   const std::vector<TableColumn>& c = openedColumns(t);
-  EXPECT_EQ(column(c, "A\n相対度数"), (QStringList{"0.09", "0.13", "0.13", "0.13", "0.13", "0.13", "0.13", "0.13", "1.00"}));
+  EXPECT_EQ(column(c, u"A\n相対度数"_s), (QStringList{u"0.09"_s, u"0.13"_s, u"0.13"_s, u"0.13"_s, u"0.13"_s, u"0.13"_s,
+                                                      u"0.13"_s, u"0.13"_s, u"1.00"_s}));
   // The cumulative shares come from the counts: 1/8 = 0.125 goes up, 3/8 = 0.375 too.
-  EXPECT_EQ(column(c, "A\n累積相対度数"), (QStringList{"0.13", "0.25", "0.38", "0.50", "0.63", "0.75", "0.88", "1.00", ""}));
+  EXPECT_EQ(column(c, u"A\n累積相対度数"_s), (QStringList{u"0.13"_s, u"0.25"_s, u"0.38"_s, u"0.50"_s, u"0.63"_s,
+                                                          u"0.75"_s, u"0.88"_s, u"1.00"_s, u""_s}));
   EXPECT_EQ(c[0].cells[0], QStringLiteral("0.0 ～ 0.5"));
-  EXPECT_EQ(column(c, "階級値").first(), QStringLiteral("0.25"));
+  EXPECT_EQ(column(c, u"階級値"_s).first(), QStringLiteral("0.25"));
 }
 
 TEST(CumulativeTable, FortyClasses) {
@@ -87,9 +96,9 @@ TEST(CumulativeTable, FortyClasses) {
   testing::makeTable(t, QStringLiteral("0"), QStringLiteral("1"));
   ASSERT_EQ(t.state().classCount, 40);
   const std::vector<TableColumn>& c = openedColumns(t);
-  const QStringList sums = column(c, "A\n累積度数(本)");
-  const QStringList shares = column(c, "A\n累積相対度数");
-  const QStringList relative = column(c, "A\n相対度数");
+  const QStringList sums = column(c, u"A\n累積度数(本)"_s);
+  const QStringList shares = column(c, u"A\n累積相対度数"_s);
+  const QStringList relative = column(c, u"A\n相対度数"_s);
   ASSERT_EQ(sums.size(), 41);
   EXPECT_EQ(sums[21], QStringLiteral("22"));
   EXPECT_EQ(sums[22], QStringLiteral("25"));
@@ -109,9 +118,10 @@ TEST(CumulativeTable, ClassMarksCarryTheDigitsOfTheFirstValueAndWidth) {
   // -0.999999999999999 and -0.199999999999999.
   testing::fillDataSet(t, 1, QStringLiteral("x(℃) A(日)"), {-5.8, 3.2});
   testing::makeTable(t, QStringLiteral("-6"), QStringLiteral("0.4"));
-  EXPECT_EQ(column(openedColumns(t), "階級値"),
-            (QStringList{"-5.8", "-5.4", "-5", "-4.6", "-4.2", "-3.8", "-3.4", "-3", "-2.6", "-2.2", "-1.8", "-1.4",
-                         "-1", "-0.6", "-0.2", "0.2", "0.6", "1", "1.4", "1.8", "2.2", "2.6", "3", ""}));
+  EXPECT_EQ(column(openedColumns(t), u"階級値"_s),
+            (QStringList{u"-5.8"_s, u"-5.4"_s, u"-5"_s,   u"-4.6"_s, u"-4.2"_s, u"-3.8"_s, u"-3.4"_s, u"-3"_s,
+                         u"-2.6"_s, u"-2.2"_s, u"-1.8"_s, u"-1.4"_s, u"-1"_s,   u"-0.6"_s, u"-0.2"_s, u"0.2"_s,
+                         u"0.6"_s,  u"1"_s,    u"1.4"_s,  u"1.8"_s,  u"2.2"_s,  u"2.6"_s,  u"3"_s,    u""_s}));
 }
 
 // The class mark of class i as a decimal text worked out in whole hundredths: first value
@@ -152,10 +162,10 @@ TEST(CumulativeTable, BothDataSetsAndATotalOfZero) {
   ASSERT_EQ(c.size(), 10U);
   EXPECT_EQ(c[2].dataSet, 1);
   EXPECT_EQ(c[6].dataSet, 2);
-  EXPECT_EQ(column(c, "1組\n累積相対度数"), (QStringList{"0.50", "1.00", ""}));
-  EXPECT_EQ(column(c, "2組\n度数(人)"), (QStringList{"0", "0", "0"}));
-  EXPECT_EQ(column(c, "2組\n累積度数(人)"), (QStringList{"0", "0", ""}));
-  EXPECT_EQ(column(c, "2組\n累積相対度数"), (QStringList{"0.00", "0.00", ""}));
+  EXPECT_EQ(column(c, u"1組\n累積相対度数"_s), (QStringList{u"0.50"_s, u"1.00"_s, u""_s}));
+  EXPECT_EQ(column(c, u"2組\n度数(人)"_s), (QStringList{u"0"_s, u"0"_s, u"0"_s}));
+  EXPECT_EQ(column(c, u"2組\n累積度数(人)"_s), (QStringList{u"0"_s, u"0"_s, u""_s}));
+  EXPECT_EQ(column(c, u"2組\n累積相対度数"_s), (QStringList{u"0.00"_s, u"0.00"_s, u""_s}));
 }
 
 }  // namespace

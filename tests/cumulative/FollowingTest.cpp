@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace tabulark {
 namespace {
 
@@ -24,8 +26,8 @@ QStringList classCells(const TestProgram& t) {
 
 struct Following : ::testing::Test {
   Following() {
-    t.writeDataLines(1, {QStringLiteral("身長(cm) 1組(人)"), "150", "152", "161", "158", "149"});
-    t.writeDataLines(2, {QStringLiteral("身長(cm) 2組(人)"), "155", "147", "163"});
+    t.writeDataLines(1, {QStringLiteral("身長(cm) 1組(人)"), u"150"_s, u"152"_s, u"161"_s, u"158"_s, u"149"_s});
+    t.writeDataLines(2, {QStringLiteral("身長(cm) 2組(人)"), u"155"_s, u"147"_s, u"163"_s});
     t.mainWindow().loadButton1.click();
     t.mainWindow().loadButton2.click();
     showCumulativeTableWindow(t.program);
@@ -41,26 +43,26 @@ struct Following : ::testing::Test {
 };
 
 TEST_F(Following, EveryNewTableReplacesTheLastOne) {
-  table("140", "5");
+  table(u"140"_s, u"5"_s);
   EXPECT_EQ(shownDataSets(t), (std::vector<int>{1, 2}));
   EXPECT_EQ(classCells(t).first(), QStringLiteral("140 ～ 145"));
-  table("145", "10");
-  EXPECT_EQ(classCells(t), (QStringList{"145 ～ 155", "155 ～ 165", "合計"}));
+  table(u"145"_s, u"10"_s);
+  EXPECT_EQ(classCells(t), (QStringList{u"145 ～ 155"_s, u"155 ～ 165"_s, u"合計"_s}));
   // The graph button makes its table too.
   t.mainWindow().widthBox.text = QStringLiteral("20");
   t.mainWindow().graphButton.click();
-  EXPECT_EQ(classCells(t), (QStringList{"145 ～ 165", "合計"}));
+  EXPECT_EQ(classCells(t), (QStringList{u"145 ～ 165"_s, u"合計"_s}));
 }
 
 TEST_F(Following, ARefusalOrATableWithoutClassesEmptiesIt) {
-  table("140", "5");
+  table(u"140"_s, u"5"_s);
   ASSERT_FALSE(t.program.cumulativeTable.columns.empty());
-  table("140", "0");  // refused: the width is too small
+  table(u"140"_s, u"0"_s);  // refused: the width is too small
   EXPECT_EQ(t.shell.messages.size(), 1U);
   EXPECT_TRUE(t.program.cumulativeTable.columns.empty());
   EXPECT_FALSE(showTable().enabled);
-  table("140", "5");
-  table("200", "5");  // the first value lies above every value: no classes, no message
+  table(u"140"_s, u"5"_s);
+  table(u"200"_s, u"5"_s);  // the first value lies above every value: no classes, no message
   EXPECT_LT(t.state().classCount, 1);
   EXPECT_TRUE(t.program.cumulativeTable.columns.empty());
   t.mainWindow().graphButton.click();
@@ -68,7 +70,7 @@ TEST_F(Following, ARefusalOrATableWithoutClassesEmptiesIt) {
 }
 
 TEST_F(Following, UntickingADataSetTakesItsColumnsAway) {
-  table("140", "5");
+  table(u"140"_s, u"5"_s);
   t.mainWindow().dataSetChecks[1].setValue(0);
   EXPECT_EQ(shownDataSets(t), (std::vector<int>{1}));
   t.mainWindow().dataSetChecks[1].setValue(1);
@@ -81,27 +83,27 @@ TEST_F(Following, UntickingADataSetTakesItsColumnsAway) {
 
 TEST_F(Following, ADataSetTickedAfterTheTableHasNoCountsToShow) {
   t.mainWindow().dataSetChecks[1].setValue(0);
-  table("140", "5");
+  table(u"140"_s, u"5"_s);
   EXPECT_EQ(shownDataSets(t), (std::vector<int>{1}));
   t.mainWindow().dataSetChecks[1].setValue(1);
   EXPECT_EQ(shownDataSets(t), (std::vector<int>{1}));
 }
 
 TEST_F(Following, AReloadKeepsTheTableAsItWasMade) {
-  table("140", "5");
+  table(u"140"_s, u"5"_s);
   const std::vector<TableColumn> before = t.program.cumulativeTable.columns;
-  t.writeDataLines(1, {QStringLiteral("体重(kg) 3組(人)"), "50", "60"});
+  t.writeDataLines(1, {QStringLiteral("体重(kg) 3組(人)"), u"50"_s, u"60"_s});
   t.mainWindow().loadButton1.click();
   EXPECT_EQ(t.program.cumulativeTable.columns, before);
 }
 
 TEST_F(Following, WhileClosedTheTableIsKeptAsMadeAndWrittenOutOnOpening) {
   closeCumulativeTableWindow(t.program);
-  table("140", "5");
+  table(u"140"_s, u"5"_s);
   EXPECT_TRUE(t.program.cumulativeTable.columns.empty());
   EXPECT_FALSE(t.program.cumulativeTable.tableColumnsWritten);
   // A reload after the table changes the labels and values, not the table as made.
-  t.writeDataLines(1, {QStringLiteral("体重(kg) 3組(人)"), "40", "45"});
+  t.writeDataLines(1, {QStringLiteral("体重(kg) 3組(人)"), u"40"_s, u"45"_s});
   t.mainWindow().loadButton1.click();
   showCumulativeTableWindow(t.program);
   EXPECT_EQ(shownDataSets(t), (std::vector<int>{1, 2}));
@@ -125,14 +127,14 @@ TEST_F(Following, MenuStates) {
   // Loaded and ticked: the box plots; no table yet.
   EXPECT_TRUE(showBoxPlot().enabled);
   EXPECT_FALSE(showTable().enabled);
-  table("140", "5");
+  table(u"140"_s, u"5"_s);
   EXPECT_TRUE(showTable().enabled);
   t.mainWindow().dataSetChecks[0].setValue(0);
   EXPECT_TRUE(showBoxPlot().enabled);
   t.mainWindow().dataSetChecks[1].setValue(0);
   EXPECT_FALSE(showBoxPlot().enabled);
   EXPECT_TRUE(showTable().enabled);  // the table with classes is still there
-  table("140", "5");                 // refused: nothing chosen
+  table(u"140"_s, u"5"_s);           // refused: nothing chosen
   EXPECT_FALSE(showTable().enabled);
 }
 
@@ -141,7 +143,7 @@ TEST_F(Following, MenuItemsOpenTheWindowsCopyAndSave) {
   const MenuItemModel disabledTable = showTable();
   disabledTable.click();
   EXPECT_FALSE(t.program.cumulativeTable.loaded);
-  table("140", "5");
+  table(u"140"_s, u"5"_s);
   showTable().click();
   EXPECT_TRUE(t.program.cumulativeTable.loaded);
   showBoxPlot().click();

@@ -10,6 +10,8 @@
 
 #include <sys/stat.h>
 
+using namespace Qt::StringLiterals;
+
 namespace tabulark {
 namespace {
 
@@ -70,7 +72,7 @@ TEST(OpenDataFile, FailureToCreateIsToldAndNothingIsOpened) {
 TEST(OpenDataFile, SomethingThatIsNotARegularFileIsToldAndNotOpened) {
   for (const bool pipe : {false, true}) {
     for (const int k : {1, 2}) {
-      SCOPED_TRACE(QStringLiteral("%1 at %2.txt").arg(pipe ? "a pipe" : "a folder").arg(k).toStdString());
+      SCOPED_TRACE(QStringLiteral("%1 at %2.txt").arg(pipe ? u"a pipe"_s : u"a folder"_s).arg(k).toStdString());
       TestProgram t;
       const QString name = QStringLiteral("%1.txt").arg(k);
       const QString path = t.path(name);
@@ -80,7 +82,8 @@ TEST(OpenDataFile, SomethingThatIsNotARegularFileIsToldAndNotOpened) {
         ASSERT_TRUE(QDir(t.folder.path()).mkdir(name));
         t.writeFile(name + QStringLiteral("/inside.txt"), "kept");
       }
-      const QStringList before = QDir(t.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+      const QStringList before =
+          QDir(t.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
 
       openDataFile(t.program, k);
 
@@ -109,7 +112,8 @@ TEST(OpenDataFile, SomethingThatIsNotARegularFileIsToldAndNotOpened) {
 TEST(OpenDataFile, ALinkToNothingIsToldAsNotADataFileAsWhenLoading) {
   for (const bool loop : {false, true}) {
     for (const int k : {1, 2}) {
-      SCOPED_TRACE(QStringLiteral("%1 at %2.txt").arg(loop ? "a loop" : "a link to nothing").arg(k).toStdString());
+      SCOPED_TRACE(
+          QStringLiteral("%1 at %2.txt").arg(loop ? u"a loop"_s : u"a link to nothing"_s).arg(k).toStdString());
       TestProgram t;
       const QString path = t.path(QStringLiteral("%1.txt").arg(k));
       const QString elsewhere = t.path(QStringLiteral("elsewhere.txt"));
@@ -120,10 +124,11 @@ TEST(OpenDataFile, ALinkToNothingIsToldAsNotADataFileAsWhenLoading) {
 
       ASSERT_EQ(t.shell.messages.size(), 2U);
       for (const auto& message : t.shell.messages) {
-        EXPECT_EQ(message.prompt.toStdString(), QStringLiteral("資料【 %1.txt 】という名前のものがありますが、\r"
-                                                               "資料のファイルではありません。\r先生に見てもらいましょう。")
-                                                    .arg(k)
-                                                    .toStdString());
+        EXPECT_EQ(message.prompt.toStdString(),
+                  QStringLiteral("資料【 %1.txt 】という名前のものがありますが、\r"
+                                 "資料のファイルではありません。\r先生に見てもらいましょう。")
+                      .arg(k)
+                      .toStdString());
         EXPECT_EQ(message.title, QStringLiteral("お知らせ"));
       }
       EXPECT_TRUE(t.shell.created.isEmpty());

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace tabulark {
 namespace {
 
@@ -31,31 +33,30 @@ TEST(DataFileLines, LineEndsEmptyLinesAndEncodings) {
     QByteArray bytes;
     QStringList lines;
   } cases[] = {
-      {"CR LF", "h\r\n1\r\n2\r\n", {"h", "1", "2"}},
-      {"lone CR", "h\r1\r2", {"h", "1", "2"}},
-      {"lone LF", "h\n1\n2\n", {"h", "1", "2"}},
-      {"mixed ends", "h\r\n1\n2\r3", {"h", "1", "2", "3"}},
-      {"CR CR is two ends", "h\r\r1", {"h", "1"}},
-      {"LF CR is two ends", "h\n\r1", {"h", "1"}},
-      {"no final line end", "h\r\n1", {"h", "1"}},
+      {"CR LF", "h\r\n1\r\n2\r\n", {u"h"_s, u"1"_s, u"2"_s}},
+      {"lone CR", "h\r1\r2", {u"h"_s, u"1"_s, u"2"_s}},
+      {"lone LF", "h\n1\n2\n", {u"h"_s, u"1"_s, u"2"_s}},
+      {"mixed ends", "h\r\n1\n2\r3", {u"h"_s, u"1"_s, u"2"_s, u"3"_s}},
+      {"CR CR is two ends", "h\r\r1", {u"h"_s, u"1"_s}},
+      {"LF CR is two ends", "h\n\r1", {u"h"_s, u"1"_s}},
+      {"no final line end", "h\r\n1", {u"h"_s, u"1"_s}},
       {"empty file", "", {}},
       {"line ends only", "\r\n\n\r\r\n", {}},
-      {"empty lines before the header", "\r\n\n\r\nh\r\n1", {"h", "1"}},
-      {"empty lines between values", "h\r\n\r\n1\n\n\n2\r\r", {"h", "1", "2"}},
-      {"a line of blanks is not empty", "h\r\n \r\n1", {"h", " ", "1"}},
-      {"tabs stay in the line", "h\r\n1\t2", {"h", "1\t2"}},
-      {"UTF-8", QStringLiteral("身長(cm) 1組(人)\n150").toUtf8(), {QStringLiteral("身長(cm) 1組(人)"), "150"}},
-      {"UTF-8 byte-order mark dropped", kBom + QStringLiteral("身長\r\n1").toUtf8(), {QStringLiteral("身長"), "1"}},
-      {"byte-order mark on a line of its own", kBom + QStringLiteral("\r\n身長\r\n1").toUtf8(),
-       {QStringLiteral("身長"), "1"}},
+      {"empty lines before the header", "\r\n\n\r\nh\r\n1", {u"h"_s, u"1"_s}},
+      {"empty lines between values", "h\r\n\r\n1\n\n\n2\r\r", {u"h"_s, u"1"_s, u"2"_s}},
+      {"a line of blanks is not empty", "h\r\n \r\n1", {u"h"_s, u" "_s, u"1"_s}},
+      {"tabs stay in the line", "h\r\n1\t2", {u"h"_s, u"1\t2"_s}},
+      {"UTF-8", u"身長(cm) 1組(人)\n150"_s.toUtf8(), {u"身長(cm) 1組(人)"_s, u"150"_s}},
+      {"UTF-8 byte-order mark dropped", kBom + u"身長\r\n1"_s.toUtf8(), {u"身長"_s, u"1"_s}},
+      {"byte-order mark on a line of its own", kBom + u"\r\n身長\r\n1"_s.toUtf8(), {u"身長"_s, u"1"_s}},
       {"byte-order mark alone", kBom, {}},
-      {"byte-order mark later is kept", QByteArray("h\r\n") + kBom + "1", {"h", QStringLiteral("\uFEFF1")}},
-      {"CP932", QByteArray("\x90\x67\x92\xB7\x87\x40\x81\x60\r\n1"), {QStringLiteral("身長①～"), "1"}},
-      {"CP932 with LF", QByteArray("\x82\xA0\n\x82\xA2\n"), {QStringLiteral("あ"), QStringLiteral("い")}},
-      {"CP932 half-width katakana", QByteArray("\xB6\xC5"), {QStringLiteral("ｶﾅ")}},
-      {"overlong UTF-8 is read as CP932", QByteArray("\xC0\xAF"), {QStringLiteral("ﾀｯ")}},
-      {"UTF-8 cut short is read as CP932", QByteArray("a\r\n\xE3\x81"), {"a", QStringLiteral("縺")}},
-      {"ASCII reads the same either way", "abc\\~", {"abc\\~"}},
+      {"byte-order mark later is kept", QByteArray("h\r\n") + kBom + "1", {u"h"_s, u"\uFEFF1"_s}},
+      {"CP932", QByteArray("\x90\x67\x92\xB7\x87\x40\x81\x60\r\n1"), {u"身長①～"_s, u"1"_s}},
+      {"CP932 with LF", QByteArray("\x82\xA0\n\x82\xA2\n"), {u"あ"_s, u"い"_s}},
+      {"CP932 half-width katakana", QByteArray("\xB6\xC5"), {u"ｶﾅ"_s}},
+      {"overlong UTF-8 is read as CP932", QByteArray("\xC0\xAF"), {u"ﾀｯ"_s}},
+      {"UTF-8 cut short is read as CP932", QByteArray("a\r\n\xE3\x81"), {u"a"_s, u"縺"_s}},
+      {"ASCII reads the same either way", "abc\\~", {u"abc\\~"_s}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -68,7 +69,7 @@ TEST(DataFileLines, PiecesSplitAnywhereGiveTheSameLines) {
   DataLineCollector collector(200);
   for (const char c : bytes) collector.feed(&c, 1);
   EXPECT_EQ(collector.finish(), dataFileLines(bytes, 200));
-  EXPECT_EQ(dataFileLines(bytes, 200), (QStringList{QStringLiteral("身長(cm)"), "12.5", "13", "14"}));
+  EXPECT_EQ(dataFileLines(bytes, 200), (QStringList{u"身長(cm)"_s, u"12.5"_s, u"13"_s, u"14"_s}));
 }
 
 // The line rules on their own, byte by byte: CR LF, a lone CR and a lone LF end a line,
@@ -120,19 +121,19 @@ TEST(DataFileLines, StopsAtTheLimitOfNonEmptyLines) {
   for (int i = 0; i < 300; ++i) bytes += "\r\n" + QByteArray::number(i) + "\r\n";
   const QStringList lines = dataFileLines(bytes, 200);
   ASSERT_EQ(lines.size(), 200);
-  EXPECT_EQ(lines.front(), "0");
-  EXPECT_EQ(lines.back(), "199");
+  EXPECT_EQ(lines.front(), u"0"_s);
+  EXPECT_EQ(lines.back(), u"199"_s);
 
   DataLineCollector collector(2);
   EXPECT_TRUE(collector.feed("a\r\n", 3));
   EXPECT_FALSE(collector.feed("b\r\nc\r\n", 6));
-  EXPECT_EQ(collector.finish(), (QStringList{"a", "b"}));
+  EXPECT_EQ(collector.finish(), (QStringList{u"a"_s, u"b"_s}));
 }
 
 TEST(DataFileLines, EncodingIsDecidedByTheBytesRead) {
   // Lines past the limit are never read, so a stray CP932 byte there does not matter.
   const QByteArray bytes = QStringLiteral("身長\r\n1\r\n").toUtf8() + "\x82\xA0";
-  EXPECT_EQ(dataFileLines(bytes, 2), (QStringList{QStringLiteral("身長"), "1"}));
+  EXPECT_EQ(dataFileLines(bytes, 2), (QStringList{u"身長"_s, u"1"_s}));
   EXPECT_NE(dataFileLines(bytes, 3).front(), QStringLiteral("身長"));
 }
 
@@ -149,7 +150,7 @@ TEST(DataFileLines, OverlongLineIsCut) {
   const QStringList lines = dataFileLines(bytes, 200);
   ASSERT_EQ(lines.size(), 2);
   EXPECT_EQ(lines[0].size(), kMaxLineBytes);
-  EXPECT_EQ(lines[1], "1");
+  EXPECT_EQ(lines[1], u"1"_s);
 }
 
 TEST(Cp932, QtAndIconvAgreeOnTheFixture) {
@@ -208,7 +209,7 @@ TEST_F(ReadDataFile, HugeFilesAreReadOnlyAsFarAsNeeded) {
   const DataFileLines lines = readDataFileLines(path("many.txt"), 200);
   EXPECT_EQ(lines.outcome, DataFileLines::Read);
   ASSERT_EQ(lines.lines.size(), 200);
-  EXPECT_EQ(lines.lines.back(), "199");
+  EXPECT_EQ(lines.lines.back(), u"199"_s);
 }
 
 // 64 MiB: no data file comes near it. The long stretches are sparse (zero bytes, made by
@@ -229,8 +230,14 @@ TEST_F(ReadDataFile, ReadingStopsAtTheBoundOfADataFilesSize) {
   } cases[] = {
       {"a sparse gigabyte after a value", "h\r\n1\r\n", '\0', kGigabyte, "", DataFileLines::TooLarge, {}},
       {"line ends only past the bound", "h\r\n1\r\n", '\n', kBound + 1, "", DataFileLines::TooLarge, {}},
-      {"a value in the bound's last byte", "h\r\n", '\n', kBound, "7", DataFileLines::Read, {"h", "7"}},
-      {"200 lines, then a sparse gigabyte", twoHundredLines, '\0', kGigabyte, "", DataFileLines::Read, {"0", "199"}},
+      {"a value in the bound's last byte", "h\r\n", '\n', kBound, "7", DataFileLines::Read, {u"h"_s, u"7"_s}},
+      {"200 lines, then a sparse gigabyte",
+       twoHundredLines,
+       '\0',
+       kGigabyte,
+       "",
+       DataFileLines::Read,
+       {u"0"_s, u"199"_s}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace tabulark {
 namespace {
 
@@ -44,7 +46,8 @@ QStringList snapshot(TestProgram& t, int k) {
     s.append(shown(*n));
   s << QString::number(d.lineCount) << QString::number(d.decimals) << d.seriesLabel;
   const CheckBoxModel& box = t.mainWindow().dataSetChecks[static_cast<std::size_t>(k - 1)];
-  s << QString::number(box.enabled) << QString::number(box.value) << t.mainWindow().startBox.text << t.mainWindow().widthBox.text;
+  s << QString::number(box.enabled) << QString::number(box.value) << t.mainWindow().startBox.text
+    << t.mainWindow().widthBox.text;
   return s;
 }
 
@@ -70,7 +73,7 @@ TEST(LoadDataSet, FixtureFilesInEveryEncodingAndLineEnd) {
       EXPECT_EQ(d.dataLines[0], c.header);
       EXPECT_EQ(d.seriesLabel, c.header);
       EXPECT_EQ(d.lineCount, 6);
-      EXPECT_EQ(sortedLines(d), (QStringList{" 142", " 149.75", " 150.5", " 158", " 163.25"}));
+      EXPECT_EQ(sortedLines(d), (QStringList{u" 142"_s, u" 149.75"_s, u" 150.5"_s, u" 158"_s, u" 163.25"_s}));
       EXPECT_EQ(d.decimals, 1);
       EXPECT_EQ(d.maxValue.value, 163.25);
       EXPECT_EQ(d.range.value, 21.25);
@@ -120,9 +123,10 @@ TEST(LoadDataSet, MissingFileShowsItsMessageAndChangesNothing) {
     loadDataSet(t.program, k);
     ASSERT_EQ(t.shell.messages.size(), 1U);
     EXPECT_EQ(t.shell.messages[0].title, kTitle);
-    EXPECT_EQ(t.shell.messages[0].prompt, QStringLiteral("資料【 %1.txt 】がありません。\rそのファイルを同じフォルダに入れるか\r"
-                                                         "下のボタンから作成しましょう。")
-                                              .arg(k));
+    EXPECT_EQ(t.shell.messages[0].prompt,
+              QStringLiteral("資料【 %1.txt 】がありません。\rそのファイルを同じフォルダに入れるか\r"
+                             "下のボタンから作成しましょう。")
+                  .arg(k));
     EXPECT_EQ(snapshot(t, k), before);
   }
 }
@@ -202,8 +206,8 @@ TEST(LoadDataSet, ValuesBeyondSinglePrecisionAreRefusedForDataSet2Only) {
 }
 
 TEST(LoadDataSet, AFileTooLargeToBeADataFileIsRefused) {
-  const Refusal gigabyte{"a value, then a sparse gigabyte", "h\r\n1\r\n", QStringLiteral("資料【 %1.txt 】は大きすぎて、"),
-                         1024 * 1024 * 1024};
+  const Refusal gigabyte{"a value, then a sparse gigabyte", "h\r\n1\r\n",
+                         QStringLiteral("資料【 %1.txt 】は大きすぎて、"), 1024 * 1024 * 1024};
   expectRefused(gigabyte, 1, false);
   expectRefused(gigabyte, 2, true);
 }
@@ -236,7 +240,9 @@ TEST(LoadDataSet, AFolderThatCannotBeReadIsNotTakenForMissingFiles) {
     ASSERT_EQ(t.shell.messages.size(), 1U);
     EXPECT_EQ(t.shell.messages[0].title, kTitle);
     EXPECT_EQ(t.shell.messages[0].prompt.toStdString(),
-              QStringLiteral("資料【 %1.txt 】を読み込めません。\r資料のフォルダを開けません。\r先生に相談しましょう。").arg(k).toStdString());
+              QStringLiteral("資料【 %1.txt 】を読み込めません。\r資料のフォルダを開けません。\r先生に相談しましょう。")
+                  .arg(k)
+                  .toStdString());
     EXPECT_EQ(snapshot(t, k), before);
     EXPECT_EQ(t.readFile(QStringLiteral("%1.txt").arg(k)), fixture(QStringLiteral("crlf.txt")));
   }
@@ -251,18 +257,18 @@ TEST(LoadDataSet, ClassProposal) {
     QString startText;
     QString widthText;
   } cases[] = {
-      {"80 to 215", {"80", "215", "100"}, 80, 13, "80", "13"},
-      {"minimum 123 range 1500", {"123", "1623"}, 100, 150, "100", "150"},
-      {"t exactly 100 takes the first rule", {"55", "1055"}, 0, 100, "0", "100"},
-      {"t just below 100", {"55", "1054"}, 50, 99, "50", "99"},
-      {"t exactly 1 takes the second rule", {"55", "65"}, 50, 1, "50", "1"},
-      {"t just below 1", {"55", "64.9"}, 55, 0.9, "55", "0.9"},
-      {"range 5", {"10", "15"}, 10, 0.5, "10", "0.5"},
-      {"negative minimum", {"-15", "5"}, -20, 2, "-20", "2"},
-      {"negative minimum below 1", {"-2.5", "-1"}, -3, 0.1, "-3", "0.1"},
-      {"negative minimum at least 100", {"-150", "1000"}, -200, 110, "-200", "110"},
-      {"all values equal", {"7.5", "7.5", "7.5"}, 7, 0, "7", "0"},
-      {"a single value", {"42"}, 42, 0, "42", "0"},
+      {"80 to 215", {u"80"_s, u"215"_s, u"100"_s}, 80, 13, u"80"_s, u"13"_s},
+      {"minimum 123 range 1500", {u"123"_s, u"1623"_s}, 100, 150, u"100"_s, u"150"_s},
+      {"t exactly 100 takes the first rule", {u"55"_s, u"1055"_s}, 0, 100, u"0"_s, u"100"_s},
+      {"t just below 100", {u"55"_s, u"1054"_s}, 50, 99, u"50"_s, u"99"_s},
+      {"t exactly 1 takes the second rule", {u"55"_s, u"65"_s}, 50, 1, u"50"_s, u"1"_s},
+      {"t just below 1", {u"55"_s, u"64.9"_s}, 55, 0.9, u"55"_s, u"0.9"_s},
+      {"range 5", {u"10"_s, u"15"_s}, 10, 0.5, u"10"_s, u"0.5"_s},
+      {"negative minimum", {u"-15"_s, u"5"_s}, -20, 2, u"-20"_s, u"2"_s},
+      {"negative minimum below 1", {u"-2.5"_s, u"-1"_s}, -3, 0.1, u"-3"_s, u"0.1"_s},
+      {"negative minimum at least 100", {u"-150"_s, u"1000"_s}, -200, 110, u"-200"_s, u"110"_s},
+      {"all values equal", {u"7.5"_s, u"7.5"_s, u"7.5"_s}, 7, 0, u"7"_s, u"0"_s},
+      {"a single value", {u"42"_s}, 42, 0, u"42"_s, u"0"_s},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -283,17 +289,19 @@ TEST(LoadDataSet, MeanRoundedByTheDecimalsOfTheFirstValue) {
     int decimals;
     QString mean;  // as numberText shows it, the same for both data sets
   } cases[] = {
-      {"half with one decimal goes up", {"12.50", "12.25", "12", "12.25", "12.25"}, 1, "12.3"},
-      {"negative half goes up", {"-2.5", "-2"}, 1, "-2.2"},
-      {"whole half goes up", {"1", "2"}, 0, "2"},
-      {"negative whole half goes up", {"-1", "-2"}, 0, "-1"},
-      {"two decimals", {"0.25", "0.5"}, 2, "0.38"},
-      {"trailing zero typed does not count", {"12.0", "13.5"}, 0, "13"},
-      {"later decimals do not count", {"12", "12.5"}, 0, "12"},
-      {"three decimals are not rounded", {"12.345", "1"}, 3, "6.6725"},
-      {"a small number counts the places of the number, not of its exponent form", {"1.5E-05", "1"}, 6,
-       "0.5000075"},
-      {"below 0.0001 the mean is not rounded away", {"0.00001", "0.00003"}, 5, "2E-05"},
+      {"half with one decimal goes up", {u"12.50"_s, u"12.25"_s, u"12"_s, u"12.25"_s, u"12.25"_s}, 1, u"12.3"_s},
+      {"negative half goes up", {u"-2.5"_s, u"-2"_s}, 1, u"-2.2"_s},
+      {"whole half goes up", {u"1"_s, u"2"_s}, 0, u"2"_s},
+      {"negative whole half goes up", {u"-1"_s, u"-2"_s}, 0, u"-1"_s},
+      {"two decimals", {u"0.25"_s, u"0.5"_s}, 2, u"0.38"_s},
+      {"trailing zero typed does not count", {u"12.0"_s, u"13.5"_s}, 0, u"13"_s},
+      {"later decimals do not count", {u"12"_s, u"12.5"_s}, 0, u"12"_s},
+      {"three decimals are not rounded", {u"12.345"_s, u"1"_s}, 3, u"6.6725"_s},
+      {"a small number counts the places of the number, not of its exponent form",
+       {u"1.5E-05"_s, u"1"_s},
+       6,
+       u"0.5000075"_s},
+      {"below 0.0001 the mean is not rounded away", {u"0.00001"_s, u"0.00003"_s}, 5, u"2E-05"_s},
   };
   for (const int k : {1, 2}) {
     for (const auto& c : cases) {
@@ -335,7 +343,7 @@ TEST(LoadDataSet, DataSet2SumsAndDividesInSinglePrecision) {
 
 TEST(LoadDataSet, UnroundedMeanOfDataSet2ShowsSevenDigits) {
   TestProgram t;
-  const QStringList values{"1.001", "1.002", "1.004"};
+  const QStringList values{u"1.001"_s, u"1.002"_s, u"1.004"_s};
   writeValues(t, 1, values);
   writeValues(t, 2, values);
   loadDataSet(t.program, 1);
@@ -351,11 +359,14 @@ TEST(LoadDataSet, ValuesAreStoredCanonicalAndSortedAndGiveTheMedian) {
     QStringList sorted;
     QString median;
   } cases[] = {
-      {"odd", {"5", "1", "4", "2", "3"}, {" 1", " 2", " 3", " 4", " 5"}, "3"},
-      {"even", {"10", "1", "3", "2"}, {" 1", " 2", " 3", " 10"}, "2.5"},
-      {"canonical forms", {"12.50", "0.25", "-3.125", "1,234", "&HFF"}, {"-3.125", " .25", " 1", " 12.5", " 255"}, "1"},
-      {"a line of blanks and text count as 0", {"5", "   ", "abc"}, {" 0", " 0", " 5"}, "0"},
-      {"equal values", {"2", "1", "2", "1"}, {" 1", " 1", " 2", " 2"}, "1.5"},
+      {"odd", {u"5"_s, u"1"_s, u"4"_s, u"2"_s, u"3"_s}, {u" 1"_s, u" 2"_s, u" 3"_s, u" 4"_s, u" 5"_s}, u"3"_s},
+      {"even", {u"10"_s, u"1"_s, u"3"_s, u"2"_s}, {u" 1"_s, u" 2"_s, u" 3"_s, u" 10"_s}, u"2.5"_s},
+      {"canonical forms",
+       {u"12.50"_s, u"0.25"_s, u"-3.125"_s, u"1,234"_s, u"&HFF"_s},
+       {u"-3.125"_s, u" .25"_s, u" 1"_s, u" 12.5"_s, u" 255"_s},
+       u"1"_s},
+      {"a line of blanks and text count as 0", {u"5"_s, u"   "_s, u"abc"_s}, {u" 0"_s, u" 0"_s, u" 5"_s}, u"0"_s},
+      {"equal values", {u"2"_s, u"1"_s, u"2"_s, u"1"_s}, {u" 1"_s, u" 1"_s, u" 2"_s, u" 2"_s}, u"1.5"_s},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -374,9 +385,9 @@ TEST(LoadDataSet, SelectionSeesTheValuesInFileOrder) {
   t.mainWindow().dataSetChecks[0].onClick = [&] {
     seen << t.dataSet(1).dataLines[1] << numberText(t.dataSet(1).classStart);
   };
-  writeValues(t, 1, {"30", "10", "20"});
+  writeValues(t, 1, {u"30"_s, u"10"_s, u"20"_s});
   loadDataSet(t.program, 1);
-  EXPECT_EQ(seen, (QStringList{" 30", "10"}));
+  EXPECT_EQ(seen, (QStringList{u" 30"_s, u"10"_s}));
   EXPECT_EQ(t.dataSet(1).dataLines[1], QStringLiteral(" 10"));
 }
 
@@ -422,11 +433,11 @@ TEST(LoadDataSet, EmptyLinesAnywhereChangeNothing) {
 
 TEST(LoadDataSet, LoadingAgainWhileTickedKeepsTheTextBoxes) {
   TestProgram t;
-  writeValues(t, 1, {"80", "215"});
+  writeValues(t, 1, {u"80"_s, u"215"_s});
   loadDataSet(t.program, 1);
   t.mainWindow().startBox.text = QStringLiteral("75");
   t.mainWindow().widthBox.text = QStringLiteral("15");
-  writeValues(t, 1, {"10", "20"});
+  writeValues(t, 1, {u"10"_s, u"20"_s});
   loadDataSet(t.program, 1);
   EXPECT_EQ(t.mainWindow().startBox.text, QStringLiteral("75"));
   EXPECT_EQ(t.mainWindow().widthBox.text, QStringLiteral("15"));
@@ -441,9 +452,9 @@ TEST(LoadDataSet, LoadingAgainWhileTickedKeepsTheTextBoxes) {
 
 TEST(LoadDataSet, ShorterReloadLeavesOldSlotsBehind) {
   TestProgram t;
-  writeValues(t, 1, {"1", "2", "3", "4"});
+  writeValues(t, 1, {u"1"_s, u"2"_s, u"3"_s, u"4"_s});
   loadDataSet(t.program, 1);
-  writeValues(t, 1, {"9"});
+  writeValues(t, 1, {u"9"_s});
   loadDataSet(t.program, 1);
   const DataSet& d = t.dataSet(1);
   EXPECT_EQ(d.lineCount, 2);
@@ -457,7 +468,7 @@ TEST(LoadDataSet, TouchesNoOtherState) {
   TestProgram t;
   t.state().classCount = 7;
   t.state().openStatsWindows = OpenStatsWindows::DataSet1;
-  writeValues(t, 2, {"1", "2"});
+  writeValues(t, 2, {u"1"_s, u"2"_s});
   loadDataSet(t.program, 2);
   EXPECT_EQ(t.state().classCount, 7);
   EXPECT_EQ(t.state().openStatsWindows, OpenStatsWindows::DataSet1);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace tabulark {
 namespace {
 
@@ -23,8 +25,8 @@ Texts texts(TestProgram& t) { return {t.mainWindow().startBox.text, t.mainWindow
 
 // Data set 1 proposes 80 and 13, data set 2 proposes 70 and 10.
 void loadBoth(TestProgram& t) {
-  t.writeDataLines(1, {QStringLiteral("身長(cm) 1組(人)"), "80", "215"});
-  t.writeDataLines(2, {QStringLiteral("身長(cm) 2組(人)"), "70", "175"});
+  t.writeDataLines(1, {QStringLiteral("身長(cm) 1組(人)"), u"80"_s, u"215"_s});
+  t.writeDataLines(2, {QStringLiteral("身長(cm) 2組(人)"), u"70"_s, u"175"_s});
 }
 
 TEST(SelectDataSets, TheSequenceOfLoadsAndTicks) {
@@ -32,16 +34,16 @@ TEST(SelectDataSets, TheSequenceOfLoadsAndTicks) {
   loadBoth(t);
   loadDataSet(t.program, 1);
   EXPECT_TRUE(t.mainWindow().dataSetChecks[0].ticked());
-  EXPECT_EQ(texts(t), (Texts{"80", "13"}));
+  EXPECT_EQ(texts(t), (Texts{u"80"_s, u"13"_s}));
   loadDataSet(t.program, 2);
   EXPECT_TRUE(t.mainWindow().dataSetChecks[1].ticked());
-  EXPECT_EQ(texts(t), (Texts{"70", "13"}));
+  EXPECT_EQ(texts(t), (Texts{u"70"_s, u"13"_s}));
   t.mainWindow().dataSetChecks[0].setValue(0);
-  EXPECT_EQ(texts(t), (Texts{"70", "10"}));
+  EXPECT_EQ(texts(t), (Texts{u"70"_s, u"10"_s}));
   t.mainWindow().dataSetChecks[1].setValue(0);
-  EXPECT_EQ(texts(t), (Texts{"", ""}));
+  EXPECT_EQ(texts(t), (Texts{u""_s, u""_s}));
   t.mainWindow().dataSetChecks[0].setValue(1);
-  EXPECT_EQ(texts(t), (Texts{"80", "13"}));
+  EXPECT_EQ(texts(t), (Texts{u"80"_s, u"13"_s}));
 }
 
 TEST(SelectDataSets, EachCaseOfTheTwoBoxes) {
@@ -51,14 +53,14 @@ TEST(SelectDataSets, EachCaseOfTheTwoBoxes) {
     bool tick1, tick2;
     Texts shown;
   } cases[] = {
-      {"both: smaller start, larger width", 80, 13, 70, 10, true, true, {"70", "13"}},
-      {"both: the other way round", 60, 5, 70, 10, true, true, {"60", "10"}},
-      {"both: equal starts", 40, 2, 40, 3, true, true, {"40", "3"}},
-      {"both: negative starts", -20, 2, -30, 2, true, true, {"-30", "2"}},
-      {"first only", 80, 13, 70, 10, true, false, {"80", "13"}},
-      {"second only", 80, 13, 70, 10, false, true, {"70", "10"}},
-      {"neither", 80, 13, 70, 10, false, false, {"", ""}},
-      {"a width below one", 10, 0.5, 0, 0, true, false, {"10", "0.5"}},
+      {"both: smaller start, larger width", 80, 13, 70, 10, true, true, {u"70"_s, u"13"_s}},
+      {"both: the other way round", 60, 5, 70, 10, true, true, {u"60"_s, u"10"_s}},
+      {"both: equal starts", 40, 2, 40, 3, true, true, {u"40"_s, u"3"_s}},
+      {"both: negative starts", -20, 2, -30, 2, true, true, {u"-30"_s, u"2"_s}},
+      {"first only", 80, 13, 70, 10, true, false, {u"80"_s, u"13"_s}},
+      {"second only", 80, 13, 70, 10, false, true, {u"70"_s, u"10"_s}},
+      {"neither", 80, 13, 70, 10, false, false, {u""_s, u""_s}},
+      {"a width below one", 10, 0.5, 0, 0, true, false, {u"10"_s, u"0.5"_s}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -85,14 +87,14 @@ TEST(SelectDataSets, ShowsTheValuesTheLastTableUsed) {
   t.dataSet(1).classWidth = 12.5;
   t.mainWindow().dataSetChecks[0].setValue(0);
   t.mainWindow().dataSetChecks[0].setValue(1);
-  EXPECT_EQ(texts(t), (Texts{"85", "12.5"}));
+  EXPECT_EQ(texts(t), (Texts{u"85"_s, u"12.5"_s}));
 }
 
 TEST(SelectDataSets, ADataSetWithoutValuesShowsEmptyTexts) {
   TestProgram t;
   t.mainWindow().dataSetChecks[1].value = 1;
   selectDataSets(t.program);
-  EXPECT_EQ(texts(t), (Texts{"", ""}));
+  EXPECT_EQ(texts(t), (Texts{u""_s, u""_s}));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace tabulark {
 namespace {
 
@@ -216,7 +218,8 @@ TEST(TableDrawing, BothDataSets) {
 TEST(TableDrawing, TextsStayLeftOfTheLinesAfterThem) {
   for (const bool relative : {false, true}) {
     for (const int shown : {1, 2, 3}) {  // 3: both
-      SCOPED_TRACE(QStringLiteral("data sets %1%2").arg(shown).arg(relative ? ", relative" : "").toStdString());
+      SCOPED_TRACE(
+          QStringLiteral("data sets %1%2").arg(shown).arg(relative ? u", relative"_s : QString()).toStdString());
       TestProgram t;
       fillDataSet(t, 1, kHeader1, {0, 5, 25});
       fillDataSet(t, 2, kHeader2, {1, 2, 25, 26});

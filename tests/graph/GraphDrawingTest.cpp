@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+using namespace Qt::StringLiterals;
+
 namespace tabulark {
 namespace {
 
@@ -325,7 +327,8 @@ TEST(GraphScale, RelativeScaleHasFiftyEightRowsEveryFifthWide) {
   EXPECT_EQ(rows.back().y1, 58);
 
   // Each label is printed right before its line.
-  const QStringList texts{"0.05", "0.1", "0.15", "0.2", "0.25", "0.3", "0.35", "0.4", "0.45", "0.5", "0.55"};
+  const QStringList texts{u"0.05"_s, u"0.1"_s, u"0.15"_s, u"0.2"_s, u"0.25"_s, u"0.3"_s,
+                          u"0.35"_s, u"0.4"_s, u"0.45"_s, u"0.5"_s, u"0.55"_s};
   QStringList got;
   for (std::size_t i = 0; i + 1 < calls.size(); ++i) {
     const DrawCall& c = calls[i];
@@ -389,8 +392,7 @@ TEST(GraphClassAxis, TenClassesFromEightyByThirteen) {
   t.state().xStep = 36;
   t.choose(false, true, false, false);
   drawGraph(t.program);
-  EXPECT_EQ(printedTexts(t.graph(), 585),
-            (QStringList{" 80", "106", "132", "158", "184", "210"}));
+  EXPECT_EQ(printedTexts(t.graph(), 585), (QStringList{u" 80"_s, u"106"_s, u"132"_s, u"158"_s, u"184"_s, u"210"_s}));
 }
 
 TEST(GraphClassAxis, LabelTexts) {
@@ -399,10 +401,10 @@ TEST(GraphClassAxis, LabelTexts) {
     double start, width;
     QStringList labels;  // lines 1 to 3 of one class
   } cases[] = {
-      {"whole", 1, 0.5, {"  1", "1.5", "  2"}},
-      {"longer than the field", 12.25, 1, {"12.25", "13.25", "14.25"}},
-      {"sum of tenths", 0.1, 0.1, {"0.1", "0.2", "0.3"}},
-      {"negative", -5, 5, {" -5", "  0", "  5"}},
+      {"whole", 1, 0.5, {u"  1"_s, u"1.5"_s, u"  2"_s}},
+      {"longer than the field", 12.25, 1, {u"12.25"_s, u"13.25"_s, u"14.25"_s}},
+      {"sum of tenths", 0.1, 0.1, {u"0.1"_s, u"0.2"_s, u"0.3"_s}},
+      {"negative", -5, 5, {u" -5"_s, u"  0"_s, u"  5"_s}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

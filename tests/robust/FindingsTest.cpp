@@ -12,6 +12,8 @@
 #include <cmath>
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace tabulark {
 namespace {
 
@@ -84,23 +86,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Stored as "4E-05" and "4.7E-05": the decimals were counted on the exponent form,
         // and the median 0.0000435 was shown as 0.000044.
-        BoxPlotCase{"TinyValues", 1, {QStringLiteral("濃度(mg) A(回)"), "0.00004", "0.000047"}},
+        BoxPlotCase{"TinyValues", 1, {QStringLiteral("濃度(mg) A(回)"), u"0.00004"_s, u"0.000047"_s}},
         // Equal values whose mean is a hair above them: a scale a few units of the last
         // digit wide, the box at x -310.
-        BoxPlotCase{"EqualTinyValues", 1, {QStringLiteral("濃度(mg) A(回)"), "0.0001", "0.0001", "0.0001", "0.0001", "0.0001", "0.0001", "0.0001", "0.0001", "0.0001", "0.0001", "0.0001"}},
+        BoxPlotCase{"EqualTinyValues", 1, {QStringLiteral("濃度(mg) A(回)"), u"0.0001"_s, u"0.0001"_s, u"0.0001"_s, u"0.0001"_s, u"0.0001"_s, u"0.0001"_s, u"0.0001"_s, u"0.0001"_s, u"0.0001"_s, u"0.0001"_s, u"0.0001"_s}},
         // A value near the end of the double range: the scale's high end overflowed and
         // every mark was at x NaN.
-        BoxPlotCase{"LargestValue", 1, {QStringLiteral("x(m) A(回)"), "1.7E+308"}},
+        BoxPlotCase{"LargestValue", 1, {QStringLiteral("x(m) A(回)"), u"1.7E+308"_s}},
         // A long observed variable: the scale's title began left of the drawing.
         BoxPlotCase{"LongTitle", 2,
-                    {QStringLiteral("一日の家庭での学習時間と睡眠時間と読書時間と運動時間とテレビを見る時間の合計(時間) 2組(人)"), "1", "2"}}),
+                    {QStringLiteral("一日の家庭での学習時間と睡眠時間と読書時間と運動時間とテレビを見る時間の合計(時間) 2組(人)"), u"1"_s, u"2"_s}}),
     [](const ::testing::TestParamInfo<BoxPlotCase>& param) { return param.param.name; });
 
 // A tab in a header stood in the copied text as it was: the heading line had more cells
 // than the lines of values, and a spreadsheet shifted every column after it.
 TEST(CopyFindings, ATabInAHeaderKeepsTheCopiedCellsInTheirColumns) {
   testing::TestProgram t;
-  t.writeDataLines(1, {QStringLiteral("身長(cm) 1\t組(人)"), "150", "152", "161"});
+  t.writeDataLines(1, {QStringLiteral("身長(cm) 1\t組(人)"), u"150"_s, u"152"_s, u"161"_s});
   t.mainWindow().loadButton1.click();
   t.mainWindow().startBox.text = QStringLiteral("150");
   t.mainWindow().widthBox.text = QStringLiteral("5");
@@ -130,7 +132,7 @@ class EndFindings : public ::testing::TestWithParam<EndCase> {};
 TEST_P(EndFindings, TheProgramEndsWithItsLastWindow) {
   const EndCase& c = GetParam();
   testing::TestProgram t;
-  t.writeDataLines(1, {QStringLiteral("身長(cm) 1組(人)"), "150", "152", "161"});
+  t.writeDataLines(1, {QStringLiteral("身長(cm) 1組(人)"), u"150"_s, u"152"_s, u"161"_s});
   t.mainWindow().loadButton1.click();
   t.mainWindow().startBox.text = QStringLiteral("150");
   t.mainWindow().widthBox.text = QStringLiteral("5");

@@ -8,6 +8,8 @@
 #include <optional>
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 namespace tabulark::robust {
 
 namespace {
@@ -180,8 +182,8 @@ QStringList stateViolations(const Program& p, StateCheck check) {
   const bool counted2 = w == OpenStatsWindows::DataSet2 || w == OpenStatsWindows::Both;
   if ((p.statsWindow1.loaded && !counted1) || (p.statsWindow2.loaded && !counted2))
     out << QStringLiteral("openStatsWindows counts data set 1 %1, data set 2 %2 with their windows %3 and %4")
-               .arg(counted1 ? "open" : "closed", counted2 ? "open" : "closed",
-                    p.statsWindow1.loaded ? "open" : "closed", p.statsWindow2.loaded ? "open" : "closed");
+               .arg(counted1 ? u"open"_s : u"closed"_s, counted2 ? u"open"_s : u"closed"_s,
+                    p.statsWindow1.loaded ? u"open"_s : u"closed"_s, p.statsWindow2.loaded ? u"open"_s : u"closed"_s);
 
   if (std::isnan(s.classCount) || s.classCount > 40 || std::floor(s.classCount) != s.classCount)
     out << QStringLiteral("classCount %1").arg(str(s.classCount));
@@ -303,7 +305,9 @@ QStringList boxPlotViolations(const Program& p) {
     const auto count = std::count_if(columns.begin(), columns.end(), own);
     const QString name = QStringLiteral("box plot of data set %1: ").arg(k);
     if (count != (due ? 1 : 0)) {
-      out << name + QStringLiteral("%1 columns, the data set is %2").arg(count).arg(due ? "loaded and ticked" : "not shown");
+      out << name + QStringLiteral("%1 columns, the data set is %2")
+                        .arg(count)
+                        .arg(due ? u"loaded and ticked"_s : u"not shown"_s);
       continue;
     }
     if (!due) continue;

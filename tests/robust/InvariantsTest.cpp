@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace tabulark {
 namespace {
 
@@ -29,8 +31,8 @@ TEST(Invariants, TextbookFiveNumbers) {
 }
 
 // A table window's columns: the class and one data set's count.
-const std::vector<TableColumn> kColumns = {{QStringLiteral("階級"), {"1 ～ 2", "合計"}, 0},
-                                           {QStringLiteral("<b>A</b>\n度数"), {"3", "3"}, 1}};
+const std::vector<TableColumn> kColumns = {{QStringLiteral("階級"), {u"1 ～ 2"_s, u"合計"_s}, 0},
+                                           {QStringLiteral("<b>A</b>\n度数"), {u"3"_s, u"3"_s}, 1}};
 
 TEST(Invariants, ACopyHoldsTheCellsEscapedAndNothingElse) {
   const QString tab = QStringLiteral("階級\t<b>A</b> 度数\r\n1 ～ 2\t3\r\n合計\t3\r\n");
@@ -65,17 +67,17 @@ TEST(Invariants, CumulativeColumnsRiseToTheCountAndToOne) {
     QStringList shares;
     bool right;
   } cases[] = {
-      {{"1", "1", "4", ""}, {"0.25", "0.25", "1.00", ""}, true},
-      {{"2", "1", "4", ""}, {"0.50", "0.25", "1.00", ""}, false},  // going down
-      {{"1", "2", "3", ""}, {"0.25", "0.50", "0.75", ""}, false},  // short of the count
-      {{"1", "2", "4", ""}, {"0.25", "0.50", "1.25", ""}, false},  // above 1
+      {{u"1"_s, u"1"_s, u"4"_s, u""_s}, {u"0.25"_s, u"0.25"_s, u"1.00"_s, u""_s}, true},
+      {{u"2"_s, u"1"_s, u"4"_s, u""_s}, {u"0.50"_s, u"0.25"_s, u"1.00"_s, u""_s}, false},  // going down
+      {{u"1"_s, u"2"_s, u"3"_s, u""_s}, {u"0.25"_s, u"0.50"_s, u"0.75"_s, u""_s}, false},  // short of the count
+      {{u"1"_s, u"2"_s, u"4"_s, u""_s}, {u"0.25"_s, u"0.50"_s, u"1.25"_s, u""_s}, false},  // above 1
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cumulative.join(QLatin1Char(' ')).toStdString());
     testing::TestProgram t;
     t.program.cumulativeTable.loaded = true;
-    t.program.cumulativeTable.columns = {{QStringLiteral("A\n度数"), {"1", "0", "3", "4"}, 1},
-                                         {QStringLiteral("A\n相対度数"), {"0.25", "0.00", "0.75", "1.00"}, 1},
+    t.program.cumulativeTable.columns = {{QStringLiteral("A\n度数"), {u"1"_s, u"0"_s, u"3"_s, u"4"_s}, 1},
+                                         {QStringLiteral("A\n相対度数"), {u"0.25"_s, u"0.00"_s, u"0.75"_s, u"1.00"_s}, 1},
                                          {QStringLiteral("A\n累積度数"), c.cumulative, 1},
                                          {QStringLiteral("A\n累積相対度数"), c.shares, 1}};
     EXPECT_EQ(robust::cumulativeTableViolations(t.program).isEmpty(), c.right);
