@@ -61,7 +61,8 @@ class BenchShell : public NullShell {
 
 // "k.txt": a header line and 199 values from 0 to 199, one a line, CR LF.
 bool writeDataFile(const QString& folder, int k) {
-  QByteArray bytes = k == 1 ? QByteArrayLiteral("身長(cm) 2006年(人)\r\n") : QByteArrayLiteral("身長(cm) 2016年(人)\r\n");
+  QByteArray bytes =
+      k == 1 ? QByteArrayLiteral("身長(cm) 2006年(人)\r\n") : QByteArrayLiteral("身長(cm) 2016年(人)\r\n");
   for (int i = 1; i <= 199; ++i) bytes += QByteArray::number(k == 1 ? i - 1 : (i * 37) % 200) + "\r\n";
   QFile file(QDir(folder).filePath(QString::number(k) + QStringLiteral(".txt")));
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();

@@ -66,7 +66,8 @@ struct Coverage {
   void add(int x, int y, int w, int h) {
     for (int yy = std::max(0, y); yy < std::min(height, y + h); ++yy)
       for (int xx = std::max(0, x); xx < std::min(width, x + w); ++xx) {
-        unsigned char& c = hit[static_cast<std::size_t>(yy) * static_cast<std::size_t>(width) + static_cast<std::size_t>(xx)];
+        unsigned char& c =
+            hit[static_cast<std::size_t>(yy) * static_cast<std::size_t>(width) + static_cast<std::size_t>(xx)];
         if (c == 0) {
           c = 1;
           ++covered;
@@ -84,8 +85,7 @@ std::string windowTitle(Display* dpy, Window w) {
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
   std::string title;
-  if (XGetWindowProperty(dpy, w, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
-          Success &&
+  if (XGetWindowProperty(dpy, w, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) == Success &&
       data != nullptr && type == utf8) {
     title.assign(reinterpret_cast<char*>(data), count);
   }
@@ -107,8 +107,7 @@ pid_t windowPid(Display* dpy, Window w) {
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
   pid_t pid = 0;
-  if (XGetWindowProperty(dpy, w, netPid, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
-          Success &&
+  if (XGetWindowProperty(dpy, w, netPid, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
       data != nullptr && count == 1 && format == 32)
     pid = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data));
   if (data != nullptr) XFree(data);
@@ -117,8 +116,8 @@ pid_t windowPid(Display* dpy, Window w) {
 
 int ignoreError(Display*, XErrorEvent* e) {
   if (debug)
-    std::fprintf(stderr, "ignored X error %d (request %d.%d) on 0x%lx\n", e->error_code, e->request_code,
-                 e->minor_code, e->resourceid);
+    std::fprintf(stderr, "ignored X error %d (request %d.%d) on 0x%lx\n", e->error_code, e->request_code, e->minor_code,
+                 e->resourceid);
   return 0;
 }
 

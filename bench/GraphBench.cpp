@@ -176,9 +176,10 @@ int main(int argc, char** argv) {
     const QImage image = tabulark::composeHintImage(shot);
     const double composeMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     benchmark::DoNotOptimize(image.constBits());
-    std::printf("hint image, first build in this process: %.2f ms (main window shot %.2f ms, "
-                "picture around it %.2f ms)\n",
-                shotMs + composeMs, shotMs, composeMs);
+    std::printf(
+        "hint image, first build in this process: %.2f ms (main window shot %.2f ms, "
+        "picture around it %.2f ms)\n",
+        shotMs + composeMs, shotMs, composeMs);
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

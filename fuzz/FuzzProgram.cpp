@@ -63,7 +63,8 @@ QStringList FuzzProgram::violations(bool textsTyped) const {
 }
 
 void FuzzProgram::clearCalls() {
-  for (RecordingSurface* s : {&tablePicture, &graphPicture, &sheetTablePicture, &sheetGraphPicture, &boxPlotPicture}) s->clearCalls();
+  for (RecordingSurface* s : {&tablePicture, &graphPicture, &sheetTablePicture, &sheetGraphPicture, &boxPlotPicture})
+    s->clearCalls();
 }
 
 void check(const QStringList& broken, const char* after) {

@@ -50,16 +50,45 @@ void checkCopy(const FuzzProgram& t, std::size_t before, const std::vector<Table
 }
 
 enum Action {
-  kLoad1, kLoad2, kTick1, kTick2, kType, kTable, kGraph, kShowCumulative, kShowBoxPlot, kCopyTable, kCopyCells,
-  kCopyBoxPlot, kSaveBoxPlot, kCloseCumulative, kCloseBoxPlot, kTitleBarCumulative, kTitleBarBoxPlot,
-  kTitleBarMainWindow, kActionCount
+  kLoad1,
+  kLoad2,
+  kTick1,
+  kTick2,
+  kType,
+  kTable,
+  kGraph,
+  kShowCumulative,
+  kShowBoxPlot,
+  kCopyTable,
+  kCopyCells,
+  kCopyBoxPlot,
+  kSaveBoxPlot,
+  kCloseCumulative,
+  kCloseBoxPlot,
+  kTitleBarCumulative,
+  kTitleBarBoxPlot,
+  kTitleBarMainWindow,
+  kActionCount
 };
 
-const char* const kActionNames[kActionCount] = {
-    "LoadButton1", "LoadButton2", "DataSetCheck1", "DataSetCheck2", "typing", "TableButton", "GraphButton", "累積度数分布表を表示",
-    "箱ひげ図を表示", "表をコピー", "a copy of selected cells", "箱ひげ図をコピー", "箱ひげ図を画像で保存",
-    "the cumulative table's 閉じる", "the box plots' 閉じる", "the cumulative table's title bar",
-    "the box plots' title bar", "the main window's title bar"};
+const char* const kActionNames[kActionCount] = {"LoadButton1",
+                                                "LoadButton2",
+                                                "DataSetCheck1",
+                                                "DataSetCheck2",
+                                                "typing",
+                                                "TableButton",
+                                                "GraphButton",
+                                                "累積度数分布表を表示",
+                                                "箱ひげ図を表示",
+                                                "表をコピー",
+                                                "a copy of selected cells",
+                                                "箱ひげ図をコピー",
+                                                "箱ひげ図を画像で保存",
+                                                "the cumulative table's 閉じる",
+                                                "the box plots' 閉じる",
+                                                "the cumulative table's title bar",
+                                                "the box plots' title bar",
+                                                "the main window's title bar"};
 
 }  // namespace
 }  // namespace tabulark::fuzz

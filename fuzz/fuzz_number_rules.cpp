@@ -26,7 +26,6 @@ bool closeTo(double y, double x) {
   return std::fabs(y - x) <= 1e-14 * a;
 }
 
-
 void checkValue(double x) {
   if (!std::isfinite(x)) return;
   const QString where = show(x);

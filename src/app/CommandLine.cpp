@@ -94,6 +94,8 @@ QString helpText(const QString& dataFolder) {
       .arg(kDocumentsSubfolder, QDir::toNativeSeparators(dataFolder));
 }
 
-QString versionText() { return kProgramName + QStringLiteral(" ") + QStringLiteral(TABULARK_VERSION) + QLatin1Char('\n'); }
+QString versionText() {
+  return kProgramName + QStringLiteral(" ") + QStringLiteral(TABULARK_VERSION) + QLatin1Char('\n');
+}
 
 }  // namespace tabulark

@@ -22,8 +22,7 @@ void setUpMenus(Program& p) {
                  {QStringLiteral("グラフを画像で保存…"), true, {}}};
   PictureMenuModel& boxPlot = p.boxPlot.menu;
   boxPlot.toolTip = QStringLiteral("右クリックで箱ひげ図のコピー、画像での保存");
-  boxPlot.items = {{QStringLiteral("箱ひげ図をコピー"), true, {}},
-                   {QStringLiteral("箱ひげ図を画像で保存…"), true, {}}};
+  boxPlot.items = {{QStringLiteral("箱ひげ図をコピー"), true, {}}, {QStringLiteral("箱ひげ図を画像で保存…"), true, {}}};
 }
 
 void setUpButtons(Program& p) {

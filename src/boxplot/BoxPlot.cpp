@@ -15,9 +15,9 @@ namespace tabulark {
 
 namespace {
 
-const QStringList kRowNames = {QStringLiteral("最小値"),     QStringLiteral("第1四分位数"), QStringLiteral("中央値"),
-                               QStringLiteral("第3四分位数"), QStringLiteral("最大値"),     QStringLiteral("四分位範囲"),
-                               QStringLiteral("範囲"),       QStringLiteral("平均値")};
+const QStringList kRowNames = {
+    QStringLiteral("最小値"), QStringLiteral("第1四分位数"), QStringLiteral("中央値"), QStringLiteral("第3四分位数"),
+    QStringLiteral("最大値"), QStringLiteral("四分位範囲"),  QStringLiteral("範囲"),   QStringLiteral("平均値")};
 
 // The series label of a header line, as the table shows it once its header is parsed.
 QString seriesLabelOf(const DataSet& d) { return splitUnit(splitHeaderLine(d.dataLines[0]).second).first; }
@@ -74,12 +74,12 @@ std::vector<TableColumn> boxPlotColumns(const Program& p) {
     const DataSet& d = p.state.dataSet(k);
     const int places = valueDecimals(d);
     const FiveNumbers f = shownNumbers(d, places);
-    columns.push_back({seriesLabelOf(d),
-                       {numberText(f.minimum), numberText(f.firstQuartile), numberText(f.median),
-                        numberText(f.thirdQuartile), numberText(f.maximum),
-                        numberText(workedOutNumber(f.thirdQuartile - f.firstQuartile, places, true)),
-                        numberText(workedOutNumber(f.maximum - f.minimum, places, false)), meanText(d)},
-                       k});
+    columns.push_back(
+        {seriesLabelOf(d),
+         {numberText(f.minimum), numberText(f.firstQuartile), numberText(f.median), numberText(f.thirdQuartile),
+          numberText(f.maximum), numberText(workedOutNumber(f.thirdQuartile - f.firstQuartile, places, true)),
+          numberText(workedOutNumber(f.maximum - f.minimum, places, false)), meanText(d)},
+         k});
   }
   return columns;
 }
@@ -106,12 +106,8 @@ void closeBoxPlotWindow(Program& p) {
   endIfNoWindowLeft(p);
 }
 
-void copyBoxPlot(Program& p) {
-  p.shell.copyPicture(p.boxPlotPicture);
-}
+void copyBoxPlot(Program& p) { p.shell.copyPicture(p.boxPlotPicture); }
 
-void saveBoxPlot(Program& p) {
-  p.shell.savePicture(p.boxPlotPicture, QStringLiteral("箱ひげ図.png"));
-}
+void saveBoxPlot(Program& p) { p.shell.savePicture(p.boxPlotPicture, QStringLiteral("箱ひげ図.png")); }
 
 }  // namespace tabulark

@@ -21,12 +21,12 @@ constexpr double kScaleRight = 570;  // x of its high end
 constexpr double kAxisY = 190;       // the scale line
 constexpr double kGridTop = 20;      // top of the scale's grid lines
 constexpr double kBoxHalfHeight = 18;
-constexpr double kMeanArm = 6;       // half the size of the mean's "+"
+constexpr double kMeanArm = 6;  // half the size of the mean's "+"
 constexpr double kLabelX = 10;
 constexpr Color kGridColor = 0x00C0C0C0;  // light grey
 
-constexpr double kMargin = 4;     // every text keeps this far from the picture's edges
-constexpr double kLabelGap = 8;   // the least room between two numbers of the scale
+constexpr double kMargin = 4;    // every text keeps this far from the picture's edges
+constexpr double kLabelGap = 8;  // the least room between two numbers of the scale
 
 // The shared scale: ticks `step` apart from `low` to `high`, covering every value.
 struct Scale {

@@ -22,7 +22,7 @@ struct DataSet {
   int index;  // 1 or 2
 
   std::array<QString, kSlotCount> dataLines;  // slot 0 the header, 1 to n the values
-  int lineCount = 0;                           // the header and the n values
+  int lineCount = 0;                          // the header and the n values
   Number valueSum;
   Number classStart;
   Number classWidth;
@@ -53,7 +53,8 @@ enum class OpenStatsWindows { Neither, DataSet1, DataSet2, Both };
 
 struct AppState {
   std::array<DataSet, 2> dataSets{DataSet(1), DataSet(2)};
-  double classCount = 0;  // 0 = no table; at most 40 after a table, 0 or below when the first value lies above the maximum
+  double classCount =
+      0;  // 0 = no table; at most 40 after a table, 0 or below when the first value lies above the maximum
   OpenStatsWindows openStatsWindows = OpenStatsWindows::Neither;
   QString variableName;
   QString variableUnit;

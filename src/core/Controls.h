@@ -69,23 +69,23 @@ struct WindowModel {
 
 // The window of the representative values of one data set.
 struct StatsWindowModel : WindowModel {
-  QString seriesLabel;              // the data set's label
-  std::array<QString, 4> values;    // range, mean, median, mode
-  ButtonModel close;                // "閉じる"
+  QString seriesLabel;            // the data set's label
+  std::array<QString, 4> values;  // range, mean, median, mode
+  ButtonModel close;              // "閉じる"
 };
 
 // The print sheet.
 struct PrintSheetModel : WindowModel {
-  QString name;                     // "名前：" and the name
-  QString variable;                 // the variable's name and unit
+  QString name;                         // "名前：" and the name
+  QString variable;                     // the variable's name and unit
   std::array<QString, 2> seriesLabels;  // the labels of data set 1 and 2
-  std::array<QString, 8> values;    // data set 1: range, mean, median, mode; data set 2: mode, median, mean, range
-  ButtonModel close;                // "閉じる"
+  std::array<QString, 8> values;        // data set 1: range, mean, median, mode; data set 2: mode, median, mean, range
+  ButtonModel close;                    // "閉じる"
 };
 
 // The hint window: how to write a data file.
 struct HintWindowModel : WindowModel {
-  ButtonModel close;                // "閉じる"
+  ButtonModel close;  // "閉じる"
 };
 
 // One item of a context menu.
@@ -116,15 +116,15 @@ struct TableColumn {
 
 // The cumulative frequency table window.
 struct CumulativeTableModel : WindowModel {
-  std::vector<TableColumn> columns;      // what the window shows; empty without a table or while closed
+  std::vector<TableColumn> columns;  // what the window shows; empty without a table or while closed
   // The last table as it was made: the program state and the data-set ticks at that moment.
   // Its columns are written out only once the window is open.
   std::shared_ptr<const AppState> madeFrom;
   std::array<bool, 2> madeTicked{};
-  std::vector<TableColumn> tableColumns; // every column of the last table, once written out
+  std::vector<TableColumn> tableColumns;  // every column of the last table, once written out
   bool tableColumnsWritten = false;
-  ButtonModel copy;                      // "表をコピー"
-  ButtonModel close;                     // "閉じる"
+  ButtonModel copy;   // "表をコピー"
+  ButtonModel close;  // "閉じる"
 };
 
 // The box-plot window: the five numbers and more of each data set, and the drawing.
@@ -138,26 +138,26 @@ struct BoxPlotModel : WindowModel {
 
 // The controls of the main window, each with its name in the design.
 struct MainWindowControls {
-  ButtonModel loadButton1;    // Command1: loads data set 1 (under "資料の読込")
-  ButtonModel loadButton2;    // Command3: loads data set 2
-  ButtonModel quitButton;     // Command2 "終了"
-  ButtonModel tableButton;    // Command4: makes the frequency table
-  ButtonModel graphButton;    // Command5: makes the table, then the graph
-  ButtonModel editButton1;    // Command6: opens data file 1 to write it (under "作成・修正")
-  ButtonModel editButton2;    // Command7: opens data file 2
-  ButtonModel statsButton1;   // Command8: data set 1's representative values (under "代表値の表示")
-  ButtonModel statsButton2;   // Command9: those of data set 2
-  ButtonModel printButton;    // Command10 "印刷"
-  ButtonModel hintButton;     // Command11 "作成のヒント"
+  ButtonModel loadButton1;   // Command1: loads data set 1 (under "資料の読込")
+  ButtonModel loadButton2;   // Command3: loads data set 2
+  ButtonModel quitButton;    // Command2 "終了"
+  ButtonModel tableButton;   // Command4: makes the frequency table
+  ButtonModel graphButton;   // Command5: makes the table, then the graph
+  ButtonModel editButton1;   // Command6: opens data file 1 to write it (under "作成・修正")
+  ButtonModel editButton2;   // Command7: opens data file 2
+  ButtonModel statsButton1;  // Command8: data set 1's representative values (under "代表値の表示")
+  ButtonModel statsButton2;  // Command9: those of data set 2
+  ButtonModel printButton;   // Command10 "印刷"
+  ButtonModel hintButton;    // Command11 "作成のヒント"
   std::array<CheckBoxModel, 2> dataSetChecks;  // Check1(0), Check1(1): data set 1 and 2 shown
   CheckBoxModel relativeCheck;                 // Check2: relative frequencies
   OptionGroupModel graphKind;                  // Option1: kHistogramOption, kPolygonOption
   TextBoxModel startBox;                       // Text1: the first class value
   TextBoxModel widthBox;                       // Text2: the class width
-  int raiseCount = 0;          // grows each time the program brings the main window to the front
-  bool closed = false;         // closed by its title-bar box: gone, never shown again
-  PictureMenuModel tableMenu;  // Picture1's context menu: the table's
-  PictureMenuModel graphMenu;  // Picture2's context menu: the graph's
+  int raiseCount = 0;                          // grows each time the program brings the main window to the front
+  bool closed = false;                         // closed by its title-bar box: gone, never shown again
+  PictureMenuModel tableMenu;                  // Picture1's context menu: the table's
+  PictureMenuModel graphMenu;                  // Picture2's context menu: the graph's
 };
 
 // The indices of the graph kinds in MainWindowControls::graphKind.

@@ -64,7 +64,8 @@ void closeMainWindowByTitleBar(Program& p) {
 
 bool anyWindowOpen(const Program& p) {
   const std::vector<const WindowModel*> windows = p.otherWindows();
-  return !p.mainWindow.closed || std::any_of(windows.begin(), windows.end(), [](const WindowModel* w) { return w->loaded; });
+  return !p.mainWindow.closed ||
+         std::any_of(windows.begin(), windows.end(), [](const WindowModel* w) { return w->loaded; });
 }
 
 void endIfNoWindowLeft(Program& p) {

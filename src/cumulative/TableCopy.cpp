@@ -62,12 +62,14 @@ QString htmlTable(const std::vector<TableColumn>& columns, const CellRange& rang
   QString html = QStringLiteral("<table>");
   if (headings) {
     html += QStringLiteral("<tr>");
-    for (const TableColumn* c : chosen) html += QStringLiteral("<th>") + headingText(*c).toHtmlEscaped() + QStringLiteral("</th>");
+    for (const TableColumn* c : chosen)
+      html += QStringLiteral("<th>") + headingText(*c).toHtmlEscaped() + QStringLiteral("</th>");
     html += QStringLiteral("</tr>");
   }
   for (int r = range.firstRow; r <= range.lastRow; ++r) {
     html += QStringLiteral("<tr>");
-    for (const TableColumn* c : chosen) html += QStringLiteral("<td>") + cell(*c, r).toHtmlEscaped() + QStringLiteral("</td>");
+    for (const TableColumn* c : chosen)
+      html += QStringLiteral("<td>") + cell(*c, r).toHtmlEscaped() + QStringLiteral("</td>");
     html += QStringLiteral("</tr>");
   }
   return html + QStringLiteral("</table>");

@@ -15,8 +15,9 @@ void openDataFile(Program& program, int k) {
   // name is left alone, as a file that cannot be created.
   if (!shell.fileExists(path)) shell.createEmptyFile(path);
   if (!shell.isRegularFile(path)) {
-    shell.showMessage(QStringLiteral("資料【 %1.txt 】を作成できません。\rフォルダに書き込めるか\r確かめましょう。").arg(k),
-                      QStringLiteral("お知らせ"));
+    shell.showMessage(
+        QStringLiteral("資料【 %1.txt 】を作成できません。\rフォルダに書き込めるか\r確かめましょう。").arg(k),
+        QStringLiteral("お知らせ"));
     return;
   }
   shell.openWithAssociatedApplication(path);

@@ -4,11 +4,11 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <iconv.h>
+#include <unistd.h>
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <iconv.h>
-#include <unistd.h>
 
 namespace tabulark {
 
@@ -68,7 +68,8 @@ bool DataLineCollector::feed(const char* bytes, qsizetype size) {
     afterCr_ = false;
     qsizetype end = i;
     Utf8Validator utf8 = utf8_;  // a local copy, which the bytes cannot alias, runs faster
-    for (; end < size && bytes[end] != '\r' && bytes[end] != '\n'; ++end) utf8.feed(static_cast<unsigned char>(bytes[end]));
+    for (; end < size && bytes[end] != '\r' && bytes[end] != '\n'; ++end)
+      utf8.feed(static_cast<unsigned char>(bytes[end]));
     utf8_ = utf8;
     current_.append(bytes + i, std::min(end - i, std::max<qsizetype>(0, kMaxLineBytes - current_.size())));
     i = end;
@@ -100,8 +101,10 @@ QStringList DataLineCollector::finish() {
   if (!full() && !current_.isEmpty()) endLine();
   QStringList result;
   if (utf8_.valid()) {
-    if (bomAlone_) lines_.erase(lines_.begin());
-    else if (startsWithBom_) lines_.front().remove(0, kBom.size());
+    if (bomAlone_)
+      lines_.erase(lines_.begin());
+    else if (startsWithBom_)
+      lines_.front().remove(0, kBom.size());
     // The mark at the start of the file is gone already; one further on is text.
     QStringDecoder decoder(QStringConverter::Utf8,
                            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);

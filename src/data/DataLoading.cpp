@@ -52,14 +52,10 @@ struct LoadedDataSet {
 double roundedMean(double mean, int decimals, bool single) {
   auto scaled = [&](double factor) { return single ? toSingle(mean * factor) : mean * factor; };
   switch (decimals) {
-    case 0:
-      return std::floor(mean + 0.5);
-    case 1:
-      return std::floor(scaled(10) + 0.5) / 10;
-    case 2:
-      return std::floor(scaled(100) + 0.5) / 100;
-    default:
-      return mean;
+    case 0: return std::floor(mean + 0.5);
+    case 1: return std::floor(scaled(10) + 0.5) / 10;
+    case 2: return std::floor(scaled(100) + 0.5) / 100;
+    default: return mean;
   }
 }
 
@@ -140,8 +136,8 @@ bool toldLinkToNothing(Program& program, int k) {
   const QFileInfo info(dataFilePath(program, k));
   // A link counts as there by its own entry; it leads nowhere when what it names is not.
   if (!info.isSymLink() || info.exists()) return false;
-  tell(program, {fileTitle(k) + QStringLiteral("という名前のものがありますが、"), QStringLiteral("資料のファイルではありません。"),
-                 QStringLiteral("先生に見てもらいましょう。")});
+  tell(program, {fileTitle(k) + QStringLiteral("という名前のものがありますが、"),
+                 QStringLiteral("資料のファイルではありません。"), QStringLiteral("先生に見てもらいましょう。")});
   return true;
 }
 
@@ -151,30 +147,32 @@ void loadDataSet(Program& program, int k) {
   if (!program.shell.fileExists(path)) {
     // In a folder that cannot be read every file would look missing.
     if (!folderCanBeRead(program.shell.programFolder())) {
-      tell(program, {fileTitle(k) + QStringLiteral("を読み込めません。"), QStringLiteral("資料のフォルダを開けません。"),
-                     QStringLiteral("先生に相談しましょう。")});
+      tell(program, {fileTitle(k) + QStringLiteral("を読み込めません。"),
+                     QStringLiteral("資料のフォルダを開けません。"), QStringLiteral("先生に相談しましょう。")});
       return;
     }
-    tell(program, {fileTitle(k) + QStringLiteral("がありません。"), QStringLiteral("そのファイルを同じフォルダに入れるか"),
-                   QStringLiteral("下のボタンから作成しましょう。")});
+    tell(program,
+         {fileTitle(k) + QStringLiteral("がありません。"), QStringLiteral("そのファイルを同じフォルダに入れるか"),
+          QStringLiteral("下のボタンから作成しましょう。")});
     return;
   }
   const DataFileLines read = readDataFileLines(path, kMaxLines);
   if (read.outcome == DataFileLines::CannotRead) {
-    tell(program, {fileTitle(k) + QStringLiteral("を読み込めません。"),
-                   QStringLiteral("読み込みが許されたファイルか、"),
-                   QStringLiteral("同じ名前のフォルダでないか確かめましょう。")});
+    tell(program,
+         {fileTitle(k) + QStringLiteral("を読み込めません。"), QStringLiteral("読み込みが許されたファイルか、"),
+          QStringLiteral("同じ名前のフォルダでないか確かめましょう。")});
     return;
   }
   if (read.outcome == DataFileLines::TooLarge) {
-    tell(program, {fileTitle(k) + QStringLiteral("は大きすぎて、"), QStringLiteral("資料のファイルとして読み込めません。"),
-                   QStringLiteral("別のファイルでないか確かめましょう。")});
+    tell(program,
+         {fileTitle(k) + QStringLiteral("は大きすぎて、"), QStringLiteral("資料のファイルとして読み込めません。"),
+          QStringLiteral("別のファイルでないか確かめましょう。")});
     return;
   }
   if (read.lines.size() < 2) {
-    tell(program, {fileTitle(k) + QStringLiteral("に数値がありません。"),
-                   QStringLiteral("1行目に見出しを書き、2行目から下に"),
-                   QStringLiteral("数値を1行に1つずつ書きましょう。")});
+    tell(program,
+         {fileTitle(k) + QStringLiteral("に数値がありません。"), QStringLiteral("1行目に見出しを書き、2行目から下に"),
+          QStringLiteral("数値を1行に1つずつ書きましょう。")});
     return;
   }
   DataSet& set = program.state.dataSet(k);

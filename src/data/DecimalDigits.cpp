@@ -24,8 +24,7 @@ bool wholeNumberDigits(double x, int significantDigits, DecimalDigits& d) {
   const double magnitude = std::fabs(x);
   if (!(magnitude < 1e15) || magnitude != std::floor(magnitude)) return false;
   char buffer[24];
-  const std::to_chars_result written =
-      std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(magnitude));
+  const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(magnitude));
   const auto length = static_cast<int>(written.ptr - buffer);
   if (length > significantDigits) return false;
   const char* end = written.ptr;

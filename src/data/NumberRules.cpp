@@ -2,11 +2,11 @@
 
 #include "data/DecimalDigits.h"
 
+#include <locale.h>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <locale.h>
 #include <string>
 
 namespace tabulark {
@@ -31,8 +31,8 @@ class NumberReader {
 
  private:
   void skip() {
-    while (at_ < text_.size() && (text_[at_] == QLatin1Char(' ') || text_[at_] == QLatin1Char('\t') ||
-                                  text_[at_] == QLatin1Char('\n')))
+    while (at_ < text_.size() &&
+           (text_[at_] == QLatin1Char(' ') || text_[at_] == QLatin1Char('\t') || text_[at_] == QLatin1Char('\n')))
       ++at_;
   }
   const QString& text_;
@@ -68,9 +68,8 @@ constexpr std::size_t kExactDigits = 15;
 constexpr long kExactPowerOfTen = 22;
 
 double exactDecimal(bool negative, const std::string& digits, int exponent) {
-  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   double whole = 0;
   for (const char c : digits) whole = whole * 10 + (c - '0');
   const double value = exponent >= 0 ? whole * kPowersOfTen[exponent] : whole / kPowersOfTen[-exponent];

@@ -51,8 +51,7 @@ bool createFrequencyTable(Program& p) {
     d->classWidth = width;
   }
   DataSet& leading = *counted.front();
-  if (first && second && s.dataSet(1).maxValue < s.dataSet(2).maxValue)
-    s.dataSet(1).maxValue = s.dataSet(2).maxValue;
+  if (first && second && s.dataSet(1).maxValue < s.dataSet(2).maxValue) s.dataSet(1).maxValue = s.dataSet(2).maxValue;
 
   const std::optional<double> classCount = classCountFor(start, width, leading.maxValue);
   if (classCount) s.classCount = *classCount;

@@ -15,8 +15,7 @@ namespace {
 
 // The fixed frame, "合 計", "以上" and "未満": what every table shows.
 void drawTableFrame(Surface& s) {
-  for (float y : {11.0F, 10.0F, 61.0F, 60.0F, 580.0F, 581.0F, 610.0F, 611.0F})
-    s.line(10, y, 310, 0, colors::gridLine);
+  for (float y : {11.0F, 10.0F, 61.0F, 60.0F, 580.0F, 581.0F, 610.0F, 611.0F}) s.line(10, y, 310, 0, colors::gridLine);
   s.line(190, 10, 0, 600, colors::gridLine);
   s.setFontSize(18);
   s.setCurrentX(50);
@@ -137,9 +136,9 @@ void drawFrequencyTable(Program& p) {
     const auto slot = static_cast<std::size_t>(i);
     for (const Column& c : columns)
       printLeftOf(s, c.valueX, y,
-              relative ? formatFixed(c.data.relFrequency[slot], kRelativeDecimals)
-                       : formatPadded(c.data.frequency[slot], 3),
-              c.lineX);
+                  relative ? formatFixed(c.data.relFrequency[slot], kRelativeDecimals)
+                           : formatPadded(c.data.frequency[slot], 3),
+                  c.lineX);
     if (i != 0) s.line(10, static_cast<float>(75 + i * h), 310, 0, colors::gridLine);
   }
 

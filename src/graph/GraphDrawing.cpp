@@ -44,9 +44,7 @@ void chooseFrequencyStep(Program& p, GraphSets sets, bool relative) {
   }
   switch (sets) {
     case GraphSets::First:
-    case GraphSets::Second:
-      st.yStep = frequencyStep(st.dataSet(shownDataSet(sets)).lineCount);
-      break;
+    case GraphSets::Second: st.yStep = frequencyStep(st.dataSet(shownDataSet(sets)).lineCount); break;
     case GraphSets::Both: {
       st.yStep = frequencyStep(st.dataSet(1).lineCount);
       const double second = frequencyStep(st.dataSet(2).lineCount);
@@ -75,8 +73,7 @@ void drawClassAxis(Program& p, int shown) {
   for (int i = 1; i <= lines; ++i) {
     const double x = kOriginX + i * st.xStep;
     s.line(px(x), px(kAxisY), 0, px(-kAxisHeight), colors::gridLine);
-    if (classLineLabelled(i, st.xStep))
-      placeText(s, 38 + i * st.xStep, 585, formatPadded(start + (i - 1) * width, 3));
+    if (classLineLabelled(i, st.xStep)) placeText(s, 38 + i * st.xStep, 585, formatPadded(start + (i - 1) * width, 3));
   }
 }
 

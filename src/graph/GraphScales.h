@@ -6,12 +6,12 @@
 
 namespace tabulark::graph {
 
-constexpr double kOriginX = 50;      // left end of the horizontal axis, foot of the vertical one
-constexpr double kAxisY = 580;       // the horizontal axis
-constexpr double kAxisLength = 435;  // from x = 50 to x = 485
-constexpr double kAxisHeight = 570;  // from y = 580 up to y = 10
+constexpr double kOriginX = 50;         // left end of the horizontal axis, foot of the vertical one
+constexpr double kAxisY = 580;          // the horizontal axis
+constexpr double kAxisLength = 435;     // from x = 50 to x = 485
+constexpr double kAxisHeight = 570;     // from y = 580 up to y = 10
 constexpr double kAxisLeftColumn = 49;  // the vertical axis's left pixel column (it is two wide)
-constexpr int kRelativeLines = 58;   // grid lines of the relative-frequency scale
+constexpr int kRelativeLines = 58;      // grid lines of the relative-frequency scale
 
 // Int(435 / (classCount + 2)): one empty slot before the first class and one after the last.
 // Only for classCount 1 or more.

@@ -261,8 +261,8 @@ float ImageSurface::textWidth(const QString& text) const {
   return static_cast<float>(QFontMetricsF(gothicFont(fontSize(), fontBold(), 100)).horizontalAdvance(text));
 }
 
-void ImageSurface::paintPicture(const Surface& source, float x1, float y1, float w1, float h1, float x2,
-                                float y2, float w2, float h2) {
+void ImageSurface::paintPicture(const Surface& source, float x1, float y1, float w1, float h1, float x2, float y2,
+                                float w2, float h2) {
   const auto* from = dynamic_cast<const ImageSurface*>(&source);
   if (from == nullptr) return;
   const QImage& picture = from->image();

@@ -35,8 +35,8 @@ class ImageSurface : public Surface {
   // The advance of the text in the font print draws it with.
   float textWidth(const QString& text) const override;
 
-  void paintPicture(const Surface& source, float x1, float y1, float w1, float h1, float x2, float y2,
-                    float w2, float h2) override;
+  void paintPicture(const Surface& source, float x1, float y1, float w1, float h1, float x2, float y2, float w2,
+                    float h2) override;
   void keepDrawingAsPicture() override;
 
   // The pixel a real coordinate falls on.

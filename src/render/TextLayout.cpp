@@ -19,8 +19,7 @@ bool isHalfWidth(QChar c) { return c.unicode() < 0x0100; }
 QStringList halfWidthRuns(const QString& text) {
   QStringList runs;
   for (qsizetype i = 0; i < text.size(); ++i) {
-    if (i == 0 || isHalfWidth(text[i]) != isHalfWidth(text[i - 1]))
-      runs.append(QString());
+    if (i == 0 || isHalfWidth(text[i]) != isHalfWidth(text[i - 1])) runs.append(QString());
     runs.back().append(text[i]);
   }
   return runs;
@@ -31,8 +30,7 @@ double runsWidth(const QStringList& runs, float size, bool bold, int stretch) {
   const QFontMetricsF plain(gothicFont(size, bold, 100));
   const QFontMetricsF condensed(gothicFont(size, bold, stretch));
   double width = 0;
-  for (const QString& run : runs)
-    width += (isHalfWidth(run[0]) ? condensed : plain).horizontalAdvance(run);
+  for (const QString& run : runs) width += (isHalfWidth(run[0]) ? condensed : plain).horizontalAdvance(run);
   return width;
 }
 

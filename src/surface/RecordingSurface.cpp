@@ -79,8 +79,8 @@ void RecordingSurface::doPrint(float x, float y, const QString& text, float widt
   calls_.push_back(call);
 }
 
-void RecordingSurface::paintPicture(const Surface& source, float x1, float y1, float w1, float h1,
-                                    float x2, float y2, float w2, float h2) {
+void RecordingSurface::paintPicture(const Surface& source, float x1, float y1, float w1, float h1, float x2, float y2,
+                                    float w2, float h2) {
   DrawCall call = withState(DrawCall::Kind::PaintPicture);
   call.x1 = x1;
   call.y1 = y1;
@@ -94,8 +94,6 @@ void RecordingSurface::paintPicture(const Surface& source, float x1, float y1, f
   calls_.push_back(call);
 }
 
-void RecordingSurface::keepDrawingAsPicture() {
-  calls_.push_back(withState(DrawCall::Kind::KeepPicture));
-}
+void RecordingSurface::keepDrawingAsPicture() { calls_.push_back(withState(DrawCall::Kind::KeepPicture)); }
 
 }  // namespace tabulark

@@ -16,12 +16,12 @@ struct DrawCall {
   float x2 = 0, y2 = 0;  // Line, Box: second point (absolute)
   Color color = 0;       // Line: its colour; Box, PSet, Print: ForeColor
   int drawWidth = 1;
-  float fontSize = 0;    // Print
-  bool fontBold = false; // Print
+  float fontSize = 0;                            // Print
+  bool fontBold = false;                         // Print
   FillStyle fillStyle = FillStyle::Transparent;  // Box
   Color fillColor = 0;                           // Box
-  QString text;          // Print
-  float width = kAnyWidth;  // Print: the room given by printWithin
+  QString text;                                  // Print
+  float width = kAnyWidth;                       // Print: the room given by printWithin
   const Surface* source = nullptr;               // PaintPicture: (x1, y1)-(x2, y2) from
   float sx = 0, sy = 0, sw = 0, sh = 0;          // this part of the source
 };
@@ -44,8 +44,8 @@ class RecordingSurface : public Surface {
   // katakana U+FF61 to U+FF9F) takes half an em, every other character a whole em.
   float textWidth(const QString& text) const override;
 
-  void paintPicture(const Surface& source, float x1, float y1, float w1, float h1, float x2, float y2,
-                    float w2, float h2) override;
+  void paintPicture(const Surface& source, float x1, float y1, float w1, float h1, float x2, float y2, float w2,
+                    float h2) override;
   void keepDrawingAsPicture() override;
 
  protected:

@@ -55,8 +55,8 @@ class Surface {
   virtual float textWidth(const QString& text) const = 0;
 
   // PaintPicture: the part (x2, y2, w2, h2) of the source into (x1, y1, w1, h1).
-  virtual void paintPicture(const Surface& source, float x1, float y1, float w1, float h1, float x2,
-                            float y2, float w2, float h2) = 0;
+  virtual void paintPicture(const Surface& source, float x1, float y1, float w1, float h1, float x2, float y2, float w2,
+                            float h2) = 0;
   // Picture = Image: the current drawing becomes the persistent background.
   virtual void keepDrawingAsPicture() = 0;
 

@@ -53,8 +53,7 @@ QRect drawWindowFrame(QPainter& p, const QRect& outer, const QString& title) {
   p.drawLine(x - 3, y + 3, x + 3, y + 3);
   p.setPen(kFrame);
   p.drawRect(outer.adjusted(0, 0, -1, -1));
-  return QRect(outer.left() + 1, outer.top() + kTitleHeight + 1, outer.width() - 2,
-               outer.height() - kTitleHeight - 2);
+  return QRect(outer.left() + 1, outer.top() + kTitleHeight + 1, outer.width() - 2, outer.height() - kTitleHeight - 2);
 }
 
 // Where the characters [from, from + count) of a line drawn from `origin` stand.
@@ -77,8 +76,12 @@ QRect menuTitleRect(const QRect& editor) {
 
 // The open file menu of an editor; gives the place of its "上書き保存" item.
 QRect drawFileMenu(QPainter& p, const QRect& editor) {
-  const QStringList items{QStringLiteral("新規(N)"), QStringLiteral("開く(O)..."), QStringLiteral("上書き保存(S)"),
-                          QStringLiteral("名前を付けて保存(A)..."), QString(), QStringLiteral("終了(X)")};
+  const QStringList items{QStringLiteral("新規(N)"),
+                          QStringLiteral("開く(O)..."),
+                          QStringLiteral("上書き保存(S)"),
+                          QStringLiteral("名前を付けて保存(A)..."),
+                          QString(),
+                          QStringLiteral("終了(X)")};
   constexpr int kItemHeight = 17, kSeparatorHeight = 7, kSaveItem = 2;
   const QRect title = menuTitleRect(editor);
   const int height = 4 + kItemHeight * 5 + kSeparatorHeight;
@@ -212,11 +215,11 @@ HintLayout hintLayout() {
   HintLayout layout;
   // The main window at a scale of 0.42 in the lower right, the editors on the left.
   const QSize client(420, 294);
-  layout.mainWindow = QRect(kHintImageWidth - 6 - (client.width() + 2),
-                            kHintImageHeight - 4 - (client.height() + kTitleHeight + 2),
-                            client.width() + 2, client.height() + kTitleHeight + 2);
-  layout.mainClient = QRect(layout.mainWindow.left() + 1, layout.mainWindow.top() + kTitleHeight + 1,
-                            client.width(), client.height());
+  layout.mainWindow =
+      QRect(kHintImageWidth - 6 - (client.width() + 2), kHintImageHeight - 4 - (client.height() + kTitleHeight + 2),
+            client.width() + 2, client.height() + kTitleHeight + 2);
+  layout.mainClient =
+      QRect(layout.mainWindow.left() + 1, layout.mainWindow.top() + kTitleHeight + 1, client.width(), client.height());
   layout.editor[0] = QRect(6, 6, 214, 156);
   layout.editor[1] = QRect(6, 172, 214, 156);
   return layout;
@@ -234,8 +237,8 @@ QImage composeHintImage(const HintShot& shot, double ratio) {
 
   drawWindowFrame(p, layout.mainWindow, shot.title);
   if (!shot.image.isNull())
-    p.drawImage(layout.mainClient, shot.image.scaled(layout.mainClient.size() * ratio, Qt::IgnoreAspectRatio,
-                                                     Qt::SmoothTransformation));
+    p.drawImage(layout.mainClient,
+                shot.image.scaled(layout.mainClient.size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
   drawEditor(p, layout.editor[0], 1);
   drawEditor(p, layout.editor[1], 2);
 

@@ -32,8 +32,8 @@ constexpr Color kBrightGreen = 0x0000FF00;
 constexpr Color kBlue = 0x00FF0000;
 
 // A label that sizes itself to its text.
-QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int left, int top, double points,
-                 bool bold, Color back, Color fore) {
+QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int left, int top, double points, bool bold,
+                 Color back, Color fore) {
   auto* label = newPlainLabel(text, parent);
   label->setObjectName(QString::fromLatin1(name));
   setGothicFont(label, points, bold);
@@ -130,9 +130,8 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures) : QWid
   setGothicFont(relativeCheck_, 9.75);
   setColors(relativeCheck_, 0x00C0C0FF, colors::black);
   relativeCheck_->setGeometry(twipsRect(6360, 480, 1095, 375));
-  connect(relativeCheck_, &QCheckBox::clicked, this, [this](bool checked) {
-    program_.mainWindow.relativeCheck.setValue(checked ? 1 : 0);
-  });
+  connect(relativeCheck_, &QCheckBox::clicked, this,
+          [this](bool checked) { program_.mainWindow.relativeCheck.setValue(checked ? 1 : 0); });
 
   graphPicture_ = new PictureBox(pictures.graphPicture, QStringLiteral("グラフ"), this);
   graphPicture_->setObjectName(QStringLiteral("GraphPicture"));
@@ -148,9 +147,7 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures) : QWid
     option->setGeometry(twipsRect(10560, i == 0 ? 120 : 480, 1695, 375));
     group->addButton(option, i);
     const int index = i;
-    connect(option, &QRadioButton::clicked, this, [this, index] {
-      program_.mainWindow.graphKind.select(index);
-    });
+    connect(option, &QRadioButton::clicked, this, [this, index] { program_.mainWindow.graphKind.select(index); });
     graphKindOptions_[i] = option;
   }
   printButton_ = addButton("PrintButton", 12600, 240, 975, 615, 12, 0x00FFC0FF);
@@ -158,8 +155,8 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures) : QWid
 
   MainWindowControls& f = program_.mainWindow;
   const std::pair<QPushButton*, ButtonModel*> buttons[] = {
-      {loadButton1_, &f.loadButton1}, {quitButton_, &f.quitButton}, {loadButton2_, &f.loadButton2},
-      {tableButton_, &f.tableButton}, {graphButton_, &f.graphButton}, {editButton1_, &f.editButton1},
+      {loadButton1_, &f.loadButton1}, {quitButton_, &f.quitButton},     {loadButton2_, &f.loadButton2},
+      {tableButton_, &f.tableButton}, {graphButton_, &f.graphButton},   {editButton1_, &f.editButton1},
       {editButton2_, &f.editButton2}, {statsButton1_, &f.statsButton1}, {statsButton2_, &f.statsButton2},
       {printButton_, &f.printButton}, {hintButton_, &f.hintButton}};
   for (const auto& [button, model] : buttons) {
@@ -226,8 +223,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::refresh() {
   const MainWindowControls& f = program_.mainWindow;
   const std::pair<QPushButton*, const ButtonModel*> buttons[] = {
-      {loadButton1_, &f.loadButton1}, {quitButton_, &f.quitButton}, {loadButton2_, &f.loadButton2},
-      {tableButton_, &f.tableButton}, {graphButton_, &f.graphButton}, {editButton1_, &f.editButton1},
+      {loadButton1_, &f.loadButton1}, {quitButton_, &f.quitButton},     {loadButton2_, &f.loadButton2},
+      {tableButton_, &f.tableButton}, {graphButton_, &f.graphButton},   {editButton1_, &f.editButton1},
       {editButton2_, &f.editButton2}, {statsButton1_, &f.statsButton1}, {statsButton2_, &f.statsButton2},
       {printButton_, &f.printButton}, {hintButton_, &f.hintButton}};
   for (const auto& [button, model] : buttons) {

@@ -50,8 +50,7 @@ class MainWindow : public QWidget {
     int seenRaise = 0;
   };
 
-  QPushButton* addButton(const char* name, int left, int top, int width, int height, double points,
-                         unsigned face);
+  QPushButton* addButton(const char* name, int left, int top, int width, int height, double points, unsigned face);
   // A slot for every window of the program's list, with what makes its widget (the print
   // sheet's and the box plots' from their pictures).
   void addWindows(const ProgramPictures& pictures);

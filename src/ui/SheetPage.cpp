@@ -57,8 +57,8 @@ SheetPage::SheetPage(const PrintSheetModel& sheet, const ImageSurface& sheetTabl
     fitText(l);
     return l;
   };
-  auto fixedLabel = [&label](const QString& name, const QString& text, QRect rect, double points, bool bold,
-                             Color back, Qt::Alignment alignment) {
+  auto fixedLabel = [&label](const QString& name, const QString& text, QRect rect, double points, bool bold, Color back,
+                             Qt::Alignment alignment) {
     QLabel* l = label(name, text, 0, 0, points, bold, back);
     l->setGeometry(rect);
     l->setAlignment(alignment);
@@ -67,8 +67,8 @@ SheetPage::SheetPage(const PrintSheetModel& sheet, const ImageSurface& sheetTabl
 
   const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
   const Qt::Alignment topCentre = Qt::AlignHCenter | Qt::AlignTop;
-  name_ = fixedLabel(QStringLiteral("Label1"), QString(), twipsRect(480, 240, 5535, 975), 15.75, true,
-                     colors::white, topLeft);
+  name_ = fixedLabel(QStringLiteral("Label1"), QString(), twipsRect(480, 240, 5535, 975), 15.75, true, colors::white,
+                     topLeft);
   name_->setWordWrap(true);
   variable_ = fixedLabel(QStringLiteral("Label7"), QString(), twipsRect(720, 1680, 4815, 375), 15.75, true,
                          colors::white, topLeft);
@@ -87,12 +87,12 @@ SheetPage::SheetPage(const PrintSheetModel& sheet, const ImageSurface& sheetTabl
     const int i2 = 7 - row;
     label(QStringLiteral("Label2_%1").arg(i1), names1[row], 840, top, 14.25, false, kPaleOrange);
     label(QStringLiteral("Label2_%1").arg(i2), names2[row], 3600, top, 14.25, false, kPaleCyan);
-    values_[static_cast<std::size_t>(i1)] = fixedLabel(QStringLiteral("Label3_%1").arg(i1), kFullWidthSpace,
-                                                       twipsRect(1800, top, 1095, 255), 14.25, false, kValueBack,
-                                                       topCentre);
-    values_[static_cast<std::size_t>(i2)] = fixedLabel(QStringLiteral("Label3_%1").arg(i2), QString(),
-                                                       twipsRect(4560, top, 1095, 255), 14.25, false, kValueBack,
-                                                       topCentre);
+    values_[static_cast<std::size_t>(i1)] =
+        fixedLabel(QStringLiteral("Label3_%1").arg(i1), kFullWidthSpace, twipsRect(1800, top, 1095, 255), 14.25, false,
+                   kValueBack, topCentre);
+    values_[static_cast<std::size_t>(i2)] =
+        fixedLabel(QStringLiteral("Label3_%1").arg(i2), QString(), twipsRect(4560, top, 1095, 255), 14.25, false,
+                   kValueBack, topCentre);
   }
   label(QStringLiteral("Label5"), QStringLiteral("資料〔 1.txt 〕"), 1560, 4440, 12, false, kPaleOrange);
   label(QStringLiteral("Label6"), QStringLiteral("資料〔 2.txt 〕"), 4320, 4440, 12, false, kPaleCyan);

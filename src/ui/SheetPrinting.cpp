@@ -37,8 +37,8 @@ bool printSheetPage(QPagedPaintDevice& device, const PrintSheetModel& sheet, con
 
   QPainter painter;
   if (!painter.begin(&device)) return false;
-  const double scale =
-      std::min(static_cast<double>(device.width()) / page.width(), static_cast<double>(device.height()) / page.height());
+  const double scale = std::min(static_cast<double>(device.width()) / page.width(),
+                                static_cast<double>(device.height()) / page.height());
   // Across the middle of the paper, from the top of the printable area.
   painter.translate((device.width() - page.width() * scale) / 2.0, 0.0);
   painter.scale(scale, scale);
@@ -49,8 +49,8 @@ bool printSheetPage(QPagedPaintDevice& device, const PrintSheetModel& sheet, con
 bool saveSheetAsPdf(const QString& path, const PrintSheetModel& sheet, const ImageSurface& sheetTablePicture,
                     const ImageSurface& sheetGraphPicture) {
   QPdfWriter writer(path);
-  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                                   QPageLayout::Millimeter));
+  writer.setPageLayout(
+      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
   writer.setResolution(600);
   writer.setTitle(QStringLiteral("印刷"));
   writer.setCreator(QStringLiteral("Tabulark"));
@@ -60,8 +60,7 @@ bool saveSheetAsPdf(const QString& path, const PrintSheetModel& sheet, const Ima
 QString proposedPdfPath(const QString& folder) {
   const QDir dir(folder);
   QString path = dir.filePath(QStringLiteral("印刷.pdf"));
-  for (int n = 2; QFileInfo::exists(path) && n < 1000; ++n)
-    path = dir.filePath(QStringLiteral("印刷 (%1).pdf").arg(n));
+  for (int n = 2; QFileInfo::exists(path) && n < 1000; ++n) path = dir.filePath(QStringLiteral("印刷 (%1).pdf").arg(n));
   return path;
 }
 
@@ -82,7 +81,8 @@ void QtShellServices::printSheet(const PrintSheetModel& sheet) {
                      QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"), proposedPdfPath(programFolder()));
   if (path.isEmpty()) return;
   if (!saveSheetAsPdf(path, sheet, sheetTablePicture_, sheetGraphPicture_))
-    showMessage(QStringLiteral("PDF ファイルを保存できませんでした。") + QLatin1Char('\r') + path, QStringLiteral("印刷"));
+    showMessage(QStringLiteral("PDF ファイルを保存できませんでした。") + QLatin1Char('\r') + path,
+                QStringLiteral("印刷"));
 }
 
 }  // namespace tabulark

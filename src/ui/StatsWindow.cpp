@@ -33,9 +33,8 @@ class StatsWindow : public ProgramWindow {
 
     seriesLabel_ = addLabel(QStringLiteral("Label4"), QString(), 120, 120, back, true);
 
-    const std::array<QString, 4> names = {
-        k == 1 ? QStringLiteral("範   囲") : QStringLiteral("範\u3000 囲"), QStringLiteral("平均値"),
-        QStringLiteral("中央値"), QStringLiteral("最頻値")};
+    const std::array<QString, 4> names = {k == 1 ? QStringLiteral("範   囲") : QStringLiteral("範\u3000 囲"),
+                                          QStringLiteral("平均値"), QStringLiteral("中央値"), QStringLiteral("最頻値")};
     for (int i = 0; i < 4; ++i) {
       const int top = 600 + 360 * i;
       const auto n = static_cast<std::size_t>(i);
@@ -45,8 +44,8 @@ class StatsWindow : public ProgramWindow {
       value->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
       values_[n] = value;
     }
-    addLabel(QStringLiteral("Label1"), k == 1 ? QStringLiteral("資料〔 1.txt 〕") : QStringLiteral("資料〔 2.txt 〕"), 120,
-             2100, back, false);
+    addLabel(QStringLiteral("Label1"), k == 1 ? QStringLiteral("資料〔 1.txt 〕") : QStringLiteral("資料〔 2.txt 〕"),
+             120, 2100, back, false);
 
     auto* close = new GraphicalButton(back, this);
     close->setText(stats_.close.caption);

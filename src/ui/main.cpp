@@ -58,19 +58,14 @@ int main(int argc, char* argv[]) {
   // --version and a mistake need no display and open no window.
   const CommandLine command = parseCommandLine(argumentsOf(argc, argv));
   switch (command.action) {
-    case CommandLine::Action::Refuse:
-      print(stderr, command.error + QLatin1Char('\n'));
-      return kCommandLineError;
-    case CommandLine::Action::ShowVersion:
-      print(stdout, versionText());
-      return 0;
+    case CommandLine::Action::Refuse: print(stderr, command.error + QLatin1Char('\n')); return kCommandLineError;
+    case CommandLine::Action::ShowVersion: print(stdout, versionText()); return 0;
     case CommandLine::Action::ShowHelp: {
       const QCoreApplication core(argc, argv);
       print(stdout, helpText(chooseDataFolder(dataFolderPlaces(command.folder)).folder));
       return 0;
     }
-    case CommandLine::Action::Run:
-      break;
+    case CommandLine::Action::Run: break;
   }
 
   // Qt takes its own options from the rest; what it leaves is a mistake, refused before

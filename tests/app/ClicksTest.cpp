@@ -126,7 +126,10 @@ TEST(Clicks, EveryClickIsDoneOnceAfterItsSteps) {
       {"TableButton",
        {},
        [](Loaded& t) { t.mainWindow().tableButton.click(); },
-       [](Loaded& t) { return t.state().openStatsWindows == OpenStatsWindows::Neither && t.program.mainWindow.tableMenu.items[0].enabled; },
+       [](Loaded& t) {
+         return t.state().openStatsWindows == OpenStatsWindows::Neither &&
+                t.program.mainWindow.tableMenu.items[0].enabled;
+       },
        1},
       {"the table's menu: copy",
        {},
@@ -149,7 +152,9 @@ TEST(Clicks, EveryClickIsDoneOnceAfterItsSteps) {
       {"StatsWindow1's close button shows StatsWindow2 alone",
        {},
        [](Loaded& t) { t.program.statsWindow1.close.click(); },
-       [](Loaded& t) { return !t.program.statsWindow1.loaded && t.state().openStatsWindows == OpenStatsWindows::DataSet2; },
+       [](Loaded& t) {
+         return !t.program.statsWindow1.loaded && t.state().openStatsWindows == OpenStatsWindows::DataSet2;
+       },
        1},
       {"the print sheet's close button",
        [](Loaded& t) {
@@ -157,16 +162,22 @@ TEST(Clicks, EveryClickIsDoneOnceAfterItsSteps) {
          t.mainWindow().printButton.click();
          ASSERT_TRUE(t.program.printSheet.loaded);
        },
-       [](Loaded& t) { t.program.printSheet.close.click(); }, [](Loaded& t) { return !t.program.printSheet.loaded; }, 1},
+       [](Loaded& t) { t.program.printSheet.close.click(); }, [](Loaded& t) { return !t.program.printSheet.loaded; },
+       1},
       {"the hint window's close button",
        [](Loaded& t) {
          t.mainWindow().hintButton.click();
          ASSERT_TRUE(t.program.hintWindow.loaded);
        },
-       [](Loaded& t) { t.program.hintWindow.close.click(); }, [](Loaded& t) { return !t.program.hintWindow.loaded; }, 1},
+       [](Loaded& t) { t.program.hintWindow.close.click(); }, [](Loaded& t) { return !t.program.hintWindow.loaded; },
+       1},
       {"StatsButton1 disabled", [](Loaded& t) { t.mainWindow().statsButton1.enabled = false; },
        [](Loaded& t) { t.mainWindow().statsButton1.click(); }, [](Loaded&) { return true; }, 0},
-      {"RelativeCheck set to its value", {}, [](Loaded& t) { t.mainWindow().relativeCheck.setValue(0); }, [](Loaded&) { return true; }, 0},
+      {"RelativeCheck set to its value",
+       {},
+       [](Loaded& t) { t.mainWindow().relativeCheck.setValue(0); },
+       [](Loaded&) { return true; },
+       0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -76,34 +76,43 @@ QMap<QString, QByteArray> filesIn(const QString& folder) {
 }
 
 const Case kCases[] = {
-    {"FirstStartMakesTheFolderInTheDocumentsWithTheSamples",
-     [](Places& p) { return p.places(); },
-     [](const Places& p) { return Expected{p.dataFolder, {}, samples()}; }},
+    {"FirstStartMakesTheFolderInTheDocumentsWithTheSamples", [](Places& p) { return p.places(); },
+     [](const Places& p) {
+       return Expected{p.dataFolder, {}, samples()};
+     }},
     {"TheProgramFolderWithA1TxtIsUsedAsItIs",
      [](Places& p) {
        writeBytes(p.program + QStringLiteral("/1.txt"), kOwn1);
        return p.places();
      },
-     [](const Places& p) { return Expected{p.program, {}, {{QStringLiteral("1.txt"), kOwn1}}}; }},
+     [](const Places& p) {
+       return Expected{p.program, {}, {{QStringLiteral("1.txt"), kOwn1}}};
+     }},
     {"TheProgramFolderWithOnlyA2TxtIsUsedAsItIs",
      [](Places& p) {
        writeBytes(p.program + QStringLiteral("/2.txt"), kOwn2);
        return p.places();
      },
-     [](const Places& p) { return Expected{p.program, {}, {{QStringLiteral("2.txt"), kOwn2}}}; }},
+     [](const Places& p) {
+       return Expected{p.program, {}, {{QStringLiteral("2.txt"), kOwn2}}};
+     }},
     {"AFolderNamed1TxtInTheProgramFolderIsNoDataFile",
      [](Places& p) {
        QDir().mkpath(p.program + QStringLiteral("/1.txt"));
        return p.places();
      },
-     [](const Places& p) { return Expected{p.dataFolder, {}, samples()}; }},
+     [](const Places& p) {
+       return Expected{p.dataFolder, {}, samples()};
+     }},
     {"TheOptionWinsOverAProgramFolderWithData",
      [](Places& p) {
        writeBytes(p.program + QStringLiteral("/1.txt"), kOwn1);
        QDir().mkpath(p.root.filePath(QStringLiteral("class")));
        return p.places(p.root.filePath(QStringLiteral("class/")));
      },
-     [](const Places& p) { return Expected{p.root.filePath(QStringLiteral("class")), {}, {}}; }},
+     [](const Places& p) {
+       return Expected{p.root.filePath(QStringLiteral("class")), {}, {}};
+     }},
     {"TheOptionFolderGetsNoSamples",
      [](Places& p) {
        writeBytes(p.root.filePath(QStringLiteral("class/2.txt")), kOwn2);
@@ -118,7 +127,10 @@ const Case kCases[] = {
        return p.places();
      },
      [](const Places& p) {
-       return Expected{p.dataFolder, {}, {{QStringLiteral("1.txt"), kOwn1}, {QStringLiteral("2.txt"), samples()[QStringLiteral("2.txt")]}}};
+       return Expected{
+           p.dataFolder,
+           {},
+           {{QStringLiteral("1.txt"), kOwn1}, {QStringLiteral("2.txt"), samples()[QStringLiteral("2.txt")]}}};
      }},
     {"AnEmptyUserFileIsNotReplacedBySample",
      [](Places& p) {
@@ -126,7 +138,10 @@ const Case kCases[] = {
        return p.places();
      },
      [](const Places& p) {
-       return Expected{p.dataFolder, {}, {{QStringLiteral("1.txt"), samples()[QStringLiteral("1.txt")]}, {QStringLiteral("2.txt"), QByteArray()}}};
+       return Expected{
+           p.dataFolder,
+           {},
+           {{QStringLiteral("1.txt"), samples()[QStringLiteral("1.txt")]}, {QStringLiteral("2.txt"), QByteArray()}}};
      }},
     {"ADanglingLinkIsNotWrittenThrough",
      [](Places& p) {
@@ -144,7 +159,9 @@ const Case kCases[] = {
        places.samplesFolder = p.root.filePath(QStringLiteral("no-samples"));
        return places;
      },
-     [](const Places& p) { return Expected{p.dataFolder, {}, {}}; }},
+     [](const Places& p) {
+       return Expected{p.dataFolder, {}, {}};
+     }},
     {"DocumentsUnderARegularFileCannotBeMade",
      [](Places& p) {
        writeBytes(p.root.filePath(QStringLiteral("home")), kOwn2);
@@ -152,13 +169,15 @@ const Case kCases[] = {
      },
      [](const Places& p) {
        EXPECT_EQ(readBytes(p.root.filePath(QStringLiteral("home"))), kOwn2);
-       return Expected{p.dataFolder, QStringLiteral("資料のフォルダを作ることができません。「%1」").arg(p.dataFolder), {}};
+       return Expected{
+           p.dataFolder, QStringLiteral("資料のフォルダを作ることができません。「%1」").arg(p.dataFolder), {}};
      }},
     {"AnOptionFolderThatCannotBeWrittenIsSaid",
      // Not even the administrator can make a file in /proc.
      [](Places& p) { return p.places(QStringLiteral("/proc")); },
      [](const Places&) {
-       return Expected{QStringLiteral("/proc"), QStringLiteral("資料のフォルダに書き込むことができません。「/proc」"), {}};
+       return Expected{
+           QStringLiteral("/proc"), QStringLiteral("資料のフォルダに書き込むことができません。「/proc」"), {}};
      }},
 };
 
@@ -213,7 +232,8 @@ TEST(DataFolder, AFolderWithoutWritePermissionIsSaid) {
   const DataFolder result = prepareDataFolder(p.places());
   QFile::setPermissions(p.dataFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_EQ(result.folder, p.dataFolder);
-  EXPECT_TRUE(joined(result.problem).startsWith(QStringLiteral("資料のフォルダに書き込むことができません。「%1」").arg(p.dataFolder)))
+  EXPECT_TRUE(joined(result.problem)
+                  .startsWith(QStringLiteral("資料のフォルダに書き込むことができません。「%1」").arg(p.dataFolder)))
       << result.problem.toStdString();
   expectForAPupil(result.problem, p.dataFolder);
   EXPECT_TRUE(filesIn(p.dataFolder).isEmpty());
@@ -247,7 +267,8 @@ TEST(DataFolder, AFolderThatCannotBeReadIsSaidOnce) {
       EXPECT_EQ(filesIn(p.dataFolder), samples());
       continue;
     }
-    EXPECT_TRUE(joined(result.problem).startsWith(QStringLiteral("資料のフォルダを読み込めません。「%1」").arg(p.dataFolder)))
+    EXPECT_TRUE(
+        joined(result.problem).startsWith(QStringLiteral("資料のフォルダを読み込めません。「%1」").arg(p.dataFolder)))
         << result.problem.toStdString();
     EXPECT_FALSE(result.problem.contains(QStringLiteral("書き込む"))) << result.problem.toStdString();
     expectForAPupil(result.problem, p.dataFolder);
@@ -276,8 +297,8 @@ TEST(DataFolder, MessagesAreWrappedAtPhrases) {
        std::string("資料のフォルダを作ることができません。\r「/home/山田太郎/ドキュメント/abc/Tabulark」\r") + meaning +
            whomToAsk},
       {DataFolderProblem::CannotRead, "/media/taro/USBメモリ/2年1組/統計/資料/Tabulark",
-       std::string("資料のフォルダを読み込めません。\r「/media/taro/USBメモリ/2年1組/統計/\r資料/Tabulark」\r") + meaning +
-           whomToAsk},
+       std::string("資料のフォルダを読み込めません。\r「/media/taro/USBメモリ/2年1組/統計/\r資料/Tabulark」\r") +
+           meaning + whomToAsk},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.folder);

@@ -75,9 +75,9 @@ const ButtonCase kButtons[] = {
     {"MainWindow", "LoadButton2", QColor(0, 255, 255)},    {"MainWindow", "TableButton", QColor(255, 192, 192)},
     {"MainWindow", "GraphButton", QColor(128, 255, 128)},  {"MainWindow", "EditButton1", QColor(255, 128, 0)},
     {"MainWindow", "EditButton2", QColor(0, 192, 192)},    {"MainWindow", "StatsButton1", QColor(255, 192, 128)},
-    {"MainWindow", "StatsButton2", QColor(128, 255, 255)},  {"MainWindow", "PrintButton", QColor(255, 192, 255)},
-    {"MainWindow", "HintButton", QColor(255, 255, 128)}, {"StatsWindow1", "Close", QColor(255, 224, 192)},
-    {"StatsWindow2", "Close", QColor(192, 255, 255)},  {"HintWindow", "Close", QColor(255, 192, 128)},
+    {"MainWindow", "StatsButton2", QColor(128, 255, 255)}, {"MainWindow", "PrintButton", QColor(255, 192, 255)},
+    {"MainWindow", "HintButton", QColor(255, 255, 128)},   {"StatsWindow1", "Close", QColor(255, 224, 192)},
+    {"StatsWindow2", "Close", QColor(192, 255, 255)},      {"HintWindow", "Close", QColor(255, 192, 128)},
 };
 
 class GraphicalButtons : public ::testing::Test {
@@ -156,7 +156,7 @@ TEST_F(GraphicalButtons, DisabledButtonKeepsItsFaceAndGreysItsCaption) {
   EXPECT_EQ(otherThanFace(faceOnly(b), c.face), 0);
   const QImage image = shot(b);
   expectRaisedEdge(image, c.face);
-  EXPECT_TRUE(inkBox(image).isEmpty());  // nothing in black
+  EXPECT_TRUE(inkBox(image).isEmpty());         // nothing in black
   EXPECT_GT(otherThanFace(image, c.face), 20);  // but a caption, in grey
 }
 

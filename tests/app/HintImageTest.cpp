@@ -120,8 +120,10 @@ TEST(HintImage, MainWindowShotShowsThePicturesOfTheFinishedProgram) {
   const QImage shot = taken.image.convertToFormat(QImage::Format_RGB32);
   saveImage(shot, QStringLiteral("hint-main-window"));
   ASSERT_EQ(shot.size(), QSize(kMainWindowWidth, kMainWindowHeight));
-  EXPECT_EQ(shot.copy(144, 64, kTableWidth, kTableHeight), w.tablePicture.image().convertToFormat(QImage::Format_RGB32));
-  EXPECT_EQ(shot.copy(480, 64, kGraphWidth, kGraphHeight), w.graphPicture.image().convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(shot.copy(144, 64, kTableWidth, kTableHeight),
+            w.tablePicture.image().convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(shot.copy(480, 64, kGraphWidth, kGraphHeight),
+            w.graphPicture.image().convertToFormat(QImage::Format_RGB32));
   // The window around the pictures: the main window's dark green.
   EXPECT_EQ(shot.pixelColor(5, 300), QColor(0, 128, 0));
 }
@@ -188,8 +190,8 @@ TEST(HintImage, AtRatioTwoHasTheScreensPixelsAndTheSameLayout) {
   const QImage two = hintImage(2.0);
   ASSERT_EQ(two.size(), QSize(2 * kHintImageWidth, 2 * kHintImageHeight));
   EXPECT_EQ(two.devicePixelRatio(), 2.0);
-  const QImage back = two.scaled(one.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                          .convertToFormat(QImage::Format_RGB32);
+  const QImage back =
+      two.scaled(one.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
   long long difference = 0;
   for (int y = 0; y < one.height(); ++y)
     for (int x = 0; x < one.width(); ++x) {

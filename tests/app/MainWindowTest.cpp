@@ -6,10 +6,10 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
-#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,8 @@ TEST(MainWindow, TheDataFolderShowsOnTheLoadingHeading) {
   const auto* label2 = w.child<QLabel>("Label2");
   ASSERT_NE(label2, nullptr);
   EXPECT_EQ(label2->text(), QStringLiteral("資料の読込"));
-  EXPECT_EQ(testing::shownAsGuessed(label2->toolTip()), QStringLiteral("資料のフォルダ: ") + QDir(w.folder.path()).absolutePath());
+  EXPECT_EQ(testing::shownAsGuessed(label2->toolTip()),
+            QStringLiteral("資料のフォルダ: ") + QDir(w.folder.path()).absolutePath());
 }
 
 TEST(MainWindow, ControlsStandAtTheirPixelRectangles) {
@@ -125,7 +126,6 @@ TEST(MainWindow, HintWindowClosedByItsTitleBarCanOpenAgain) {
   EXPECT_EQ(visibleWindowsNamed(QStringLiteral("HintWindow")), 1);
 }
 
-
 TEST(MainWindow, QuitButtonWithOtherWindowsOpenClosesEverything) {
   WidgetProgram w;
   w.child<QPushButton>("HintButton")->click();
@@ -136,7 +136,8 @@ TEST(MainWindow, QuitButtonWithOtherWindowsOpenClosesEverything) {
   w.program.windowsChanged = [&] { ++closeHandlers; };
   closeAllWindowsAndQuit();
   QApplication::processEvents();
-  for (QWidget* top : QApplication::topLevelWidgets()) EXPECT_FALSE(top->isVisible()) << top->objectName().toStdString();
+  for (QWidget* top : QApplication::topLevelWidgets())
+    EXPECT_FALSE(top->isVisible()) << top->objectName().toStdString();
   EXPECT_EQ(closeHandlers, 0);  // no window's close handler ran
 }
 

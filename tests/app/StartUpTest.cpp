@@ -10,7 +10,6 @@ namespace {
 using testing::TestProgram;
 using Kind = DrawCall::Kind;
 
-
 TEST(StartUp, ButtonsHaveTheirCaptionsAndEnabledStates) {
   TestProgram t;
   const MainWindowControls& f = t.mainWindow();
@@ -70,8 +69,8 @@ TEST(StartUp, StateHasItsStartValues) {
   // Fields without a value show as the empty text and count as 0; data set 2's mode is 0.
   const DataSet& d1 = t.dataSet(1);
   const DataSet& d2 = t.dataSet(2);
-  for (const Number* n : {&d1.range, &d1.mean, &d1.median, &d1.mode, &d1.classStart, &d1.classWidth,
-                          &d2.range, &d2.mean, &d2.median, &d2.classStart, &d2.classWidth}) {
+  for (const Number* n : {&d1.range, &d1.mean, &d1.median, &d1.mode, &d1.classStart, &d1.classWidth, &d2.range,
+                          &d2.mean, &d2.median, &d2.classStart, &d2.classWidth}) {
     EXPECT_FALSE(n->hasValue);
     EXPECT_EQ(static_cast<double>(*n), 0.0);
   }

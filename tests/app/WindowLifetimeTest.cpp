@@ -42,18 +42,18 @@ struct WindowCase {
 };
 
 const WindowCase kWindows[] = {
-    {"StatsWindow1", [](Program& p) -> WindowModel& { return p.statsWindow1; }, [](Session& s) { openStatsWindow(s.program, 1); },
-     [](Program& p) { closeStatsWindow(p, 1); }},
-    {"StatsWindow2", [](Program& p) -> WindowModel& { return p.statsWindow2; }, [](Session& s) { openStatsWindow(s.program, 2); },
-     [](Program& p) { closeStatsWindow(p, 2); }},
+    {"StatsWindow1", [](Program& p) -> WindowModel& { return p.statsWindow1; },
+     [](Session& s) { openStatsWindow(s.program, 1); }, [](Program& p) { closeStatsWindow(p, 1); }},
+    {"StatsWindow2", [](Program& p) -> WindowModel& { return p.statsWindow2; },
+     [](Session& s) { openStatsWindow(s.program, 2); }, [](Program& p) { closeStatsWindow(p, 2); }},
     {"PrintSheet", [](Program& p) -> WindowModel& { return p.printSheet; },
      [](Session& s) {
        s.shell.answers.push_back(QStringLiteral("A"));
        fillAndPrintSheet(s.program);
      },
      [](Program& p) { closePrintSheet(p); }},
-    {"HintWindow", [](Program& p) -> WindowModel& { return p.hintWindow; }, [](Session& s) { showHintWindow(s.program); },
-     [](Program& p) { closeHintWindow(p); }},
+    {"HintWindow", [](Program& p) -> WindowModel& { return p.hintWindow; },
+     [](Session& s) { showHintWindow(s.program); }, [](Program& p) { closeHintWindow(p); }},
     {"CumulativeTable", [](Program& p) -> WindowModel& { return p.cumulativeTable; },
      [](Session& s) { showCumulativeTableWindow(s.program); }, [](Program& p) { closeCumulativeTableWindow(p); }},
     // Shown as its menu item shows it once a data set is drawn.
@@ -116,7 +116,8 @@ std::string closeInTurn(const std::vector<int>& order, unsigned byButton) {
         closeByTitleBar(p, kWindows[w].model(p));
     }
     if (std::string wrong = wrongEnd(i + 1); !wrong.empty()) return wrong;
-    if (mainWindowRaised >= 0 && p.mainWindow.raiseCount != mainWindowRaised) return failure(i + 1, "the main window came back");
+    if (mainWindowRaised >= 0 && p.mainWindow.raiseCount != mainWindowRaised)
+      return failure(i + 1, "the main window came back");
   }
   // A stats window closed by its button opens the other afresh when both were shown.
   for (const WindowCase& w : kWindows)

@@ -141,7 +141,9 @@ const OrderCase kOrders[] = {
     {"HintWindowByButton", {"HintWindow"}, {{"MainWindow", How::TitleBar}, {"HintWindow", How::Button}}},
     {"HintWindowByTitleBar", {"HintWindow"}, {{"MainWindow", How::TitleBar}, {"HintWindow", How::TitleBar}}},
     {"CumulativeTableByButton", {"CumulativeTable"}, {{"MainWindow", How::TitleBar}, {"CumulativeTable", How::Button}}},
-    {"CumulativeTableByTitleBar", {"CumulativeTable"}, {{"MainWindow", How::TitleBar}, {"CumulativeTable", How::TitleBar}}},
+    {"CumulativeTableByTitleBar",
+     {"CumulativeTable"},
+     {{"MainWindow", How::TitleBar}, {"CumulativeTable", How::TitleBar}}},
     {"BoxPlotByButton", {"BoxPlot"}, {{"MainWindow", How::TitleBar}, {"BoxPlot", How::Button}}},
     {"BoxPlotByTitleBar", {"BoxPlot"}, {{"MainWindow", How::TitleBar}, {"BoxPlot", How::TitleBar}}},
     {"BothStatsByButtons",
@@ -155,7 +157,10 @@ const OrderCase kOrders[] = {
      {{"MainWindow", How::TitleBar}, {"HintWindow", How::Button}, {"PrintSheet", How::Button}}},
     {"MainWindowBetweenTheOthers",
      {"StatsWindow1", "PrintSheet", "HintWindow"},
-     {{"PrintSheet", How::Button}, {"MainWindow", How::TitleBar}, {"HintWindow", How::TitleBar}, {"StatsWindow1", How::Button}}},
+     {{"PrintSheet", How::Button},
+      {"MainWindow", How::TitleBar},
+      {"HintWindow", How::TitleBar},
+      {"StatsWindow1", How::Button}}},
     {"EveryWindow",
      {"StatsWindow1", "StatsWindow2", "PrintSheet", "HintWindow", "CumulativeTable", "BoxPlot"},
      {{"BoxPlot", How::TitleBar},
@@ -195,9 +200,12 @@ TEST(WindowLifetimeLoop, TheProgramRunsUntilItsLastWindowIsClosed) {
     const char* name;
     const char* lastWindow;
     How how;
-  } cases[] = {{"StatsWindow1", "StatsWindow1", How::Button},           {"HintWindow", "HintWindow", How::Button},
-               {"HintWindowTitleBar", "HintWindow", How::TitleBar}, {"BoxPlotTitleBar", "BoxPlot", How::TitleBar},
-               {"BoxPlot", "BoxPlot", How::Button},       {"CumulativeTable", "CumulativeTable", How::Button}};
+  } cases[] = {{"StatsWindow1", "StatsWindow1", How::Button},
+               {"HintWindow", "HintWindow", How::Button},
+               {"HintWindowTitleBar", "HintWindow", How::TitleBar},
+               {"BoxPlotTitleBar", "BoxPlot", How::TitleBar},
+               {"BoxPlot", "BoxPlot", How::Button},
+               {"CumulativeTable", "CumulativeTable", How::Button}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     QTemporaryDir folder;

@@ -75,12 +75,9 @@ TEST(BoxPlotScale, ExtremesOfTheDoubleRangeKeepEveryTickFinite) {
     const char* name;
     double lowest, highest;
   } cases[] = {
-      {"the largest value alone", 1.7e308, 1.7e308},
-      {"the lowest value alone", -1.7e308, -1.7e308},
-      {"two values near the top", 1.6e308, 1.79e308},
-      {"across the whole range", -1.79e308, 1.79e308},
-      {"lopsided across zero", -1e308, 1.7e308},
-      {"the smallest numbers", 5e-324, 1e-323},
+      {"the largest value alone", 1.7e308, 1.7e308},  {"the lowest value alone", -1.7e308, -1.7e308},
+      {"two values near the top", 1.6e308, 1.79e308}, {"across the whole range", -1.79e308, 1.79e308},
+      {"lopsided across zero", -1e308, 1.7e308},      {"the smallest numbers", 5e-324, 1e-323},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -225,7 +222,8 @@ TEST(BoxPlotDrawing, EqualValuesStandInTheMiddleOfTheirScale) {
     EXPECT_TRUE(hasLine(calls, 350, 87, 350, 123, colors::gridLine, 2));   // median
     EXPECT_TRUE(hasLine(calls, 344, 105, 356, 105, colors::gridLine, 2));  // the mean's "+"
     EXPECT_TRUE(hasLine(calls, 350, 99, 350, 111, colors::gridLine, 2));
-    for (const float x : {130.0F, 350.0F, 570.0F}) EXPECT_TRUE(hasLine(calls, x, 190, x, 195, colors::gridLine, 1)) << x;
+    for (const float x : {130.0F, 350.0F, 570.0F})
+      EXPECT_TRUE(hasLine(calls, x, 190, x, 195, colors::gridLine, 1)) << x;
     EXPECT_EQ(texts(s).mid(0, 3), (QStringList{u"10.122"_s, u"10.123"_s, u"10.124"_s}));
   }
 }
@@ -242,28 +240,39 @@ TEST(BoxPlotDrawing, NumbersAndTitleStayClearOfTheEdgesAndOfOneAnother) {
     std::vector<float> xs;  // where each starts
   } cases[] = {
       // "1200000" centred on x 570 would end at 598: it is moved in to end at 596.
-      {"the last number moved in", 0.001, 1000003, QStringLiteral("x"),
+      {"the last number moved in",
+       0.001,
+       1000003,
+       QStringLiteral("x"),
        {u"0"_s, u"200000"_s, u"400000"_s, u"600000"_s, u"800000"_s, u"1000000"_s, u"1200000"_s, u"x"_s},
        {126, 179.333F, 252.667F, 326, 399.333F, 468.667F, 540, 582}},
       // Ticks 0.2 apart stand 55 pixels apart, too close for numbers 72 pixels wide.
-      {"long numbers take a wider step", 1234567.5, 1234568.9, QStringLiteral("x"),
+      {"long numbers take a wider step",
+       1234567.5,
+       1234568.9,
+       QStringLiteral("x"),
        {u"1234567.5"_s, u"1234568"_s, u"1234568.5"_s, u"1234569"_s, u"x"_s},
        {94, 248.667F, 387.333F, 540, 582}},
-      {"a title too long cut short", 2, 20, longTitle,
+      {"a title too long cut short",
+       2,
+       20,
+       longTitle,
        {u"0"_s, u"5"_s, u"10"_s, u"15"_s, u"20"_s, QString(35, QChar(0x9577)) + QStringLiteral("…")},
        {126, 236, 342, 452, 562, 14}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     RecordingSurface s(kBoxPlotWidth, kBoxPlotHeight);
-    drawBoxPlotPicture(s, {{QStringLiteral("A"), fiveNumbers({c.lowest, c.highest}), c.lowest, colors::dataSet1}}, c.title);
+    drawBoxPlotPicture(s, {{QStringLiteral("A"), fiveNumbers({c.lowest, c.highest}), c.lowest, colors::dataSet1}},
+                       c.title);
     std::vector<DrawCall> prints = s.prints();
     prints.pop_back();  // the series label
     QStringList shown;
     for (const DrawCall& p : prints) shown << p.text;
     EXPECT_EQ(shown, c.labels);
     ASSERT_EQ(prints.size(), c.xs.size());
-    for (std::size_t i = 0; i < prints.size(); ++i) EXPECT_NEAR(prints[i].x1, c.xs[i], 1e-3) << shown[static_cast<qsizetype>(i)].toStdString();
+    for (std::size_t i = 0; i < prints.size(); ++i)
+      EXPECT_NEAR(prints[i].x1, c.xs[i], 1e-3) << shown[static_cast<qsizetype>(i)].toStdString();
     expectOnThePicture(s);
   }
 }
@@ -290,7 +299,8 @@ TEST(BoxPlotDrawing, ValuesAtTheEndsOfTheDoubleRangeStayOnThePicture) {
   }
   for (const double big : {1e300, 1.7e308}) {
     RecordingSurface s(kBoxPlotWidth, kBoxPlotHeight);
-    drawBoxPlotPicture(s, {{QStringLiteral("A"), fiveNumbers({-big, 0, big}), 0, colors::dataSet1}}, QStringLiteral("x"));
+    drawBoxPlotPicture(s, {{QStringLiteral("A"), fiveNumbers({-big, 0, big}), 0, colors::dataSet1}},
+                       QStringLiteral("x"));
     EXPECT_FLOAT_EQ(boxes(s).at(0).x1, 130);
     EXPECT_FLOAT_EQ(boxes(s).at(0).x2, 570);
   }

@@ -79,7 +79,9 @@ struct RenderCase {
 const RenderCase kCases[] = {
     {"last number 100000", {12000, 98000}, QStringLiteral("売上(円)")},
     {"numbers of seven digits", {0.001, 1000003}, QStringLiteral("距離(m)")},
-    {"a long title", {2, 20}, QStringLiteral("50m走 (time of the run of every pupil of the class this year and last year, s)")},
+    {"a long title",
+     {2, 20},
+     QStringLiteral("50m走 (time of the run of every pupil of the class this year and last year, s)")},
     {"long decimals", {1234567.5, 1234568.9}, QStringLiteral("x")},
     {"the ends of the double range", {-1.7e308, 1.7e308}, QStringLiteral("x")},
     {"one value", {10.123}, QStringLiteral("x")},

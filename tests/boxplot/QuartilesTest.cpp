@@ -37,10 +37,8 @@ TEST_P(QuartileRule, FiveNumbers) {
 INSTANTIATE_TEST_SUITE_P(
     Textbook, QuartileRule,
     ::testing::Values(
-        QuartileCase{"OneValue", {7}, {7, 7, 7, 7, 7}},
-        QuartileCase{"TwoValues", {9, 4}, {4, 4, 6.5, 9, 9}},
-        QuartileCase{"Three", {3, 1, 2}, {1, 1, 2, 3, 3}},
-        QuartileCase{"Four", {4, 3, 2, 1}, {1, 1.5, 2.5, 3.5, 4}},
+        QuartileCase{"OneValue", {7}, {7, 7, 7, 7, 7}}, QuartileCase{"TwoValues", {9, 4}, {4, 4, 6.5, 9, 9}},
+        QuartileCase{"Three", {3, 1, 2}, {1, 1, 2, 3, 3}}, QuartileCase{"Four", {4, 3, 2, 1}, {1, 1.5, 2.5, 3.5, 4}},
         // Odd counts: the middle value belongs to neither half.
         QuartileCase{"Five", {1, 2, 3, 4, 5}, {1, 1.5, 3, 4.5, 5}},
         QuartileCase{"Six", {6, 1, 5, 2, 4, 3}, {1, 2, 3.5, 5, 6}},
@@ -65,9 +63,10 @@ QStringList columnOf(TestProgram& t, int k) {
 
 TEST(BoxPlotTable, DataSet2ShowsTheSameNumbersAsDataSet1ButItsOwnMean) {
   // Five digits before the point and two after: data set 2 sums in single precision.
-  const QStringList lines = {QStringLiteral("売上(円) 店舗(日)"), QStringLiteral("12345.67"), QStringLiteral("23456.78"),
-                             QStringLiteral("34567.89"), QStringLiteral("45678.91"), QStringLiteral("56789.12"),
-                             QStringLiteral("67891.23"), QStringLiteral("78912.34")};
+  const QStringList lines = {QStringLiteral("売上(円) 店舗(日)"), QStringLiteral("12345.67"),
+                             QStringLiteral("23456.78"),          QStringLiteral("34567.89"),
+                             QStringLiteral("45678.91"),          QStringLiteral("56789.12"),
+                             QStringLiteral("67891.23"),          QStringLiteral("78912.34")};
   TestProgram t;
   t.writeDataLines(1, lines);
   t.writeDataLines(2, lines);

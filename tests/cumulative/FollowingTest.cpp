@@ -150,7 +150,8 @@ TEST_F(Following, MenuItemsOpenTheWindowsCopyAndSave) {
   EXPECT_TRUE(t.program.boxPlot.loaded);
   t.program.cumulativeTable.copy.click();
   ASSERT_EQ(t.shell.copiedTables.size(), 1U);
-  EXPECT_TRUE(t.shell.copiedTables[0].tabText.startsWith(QStringLiteral("階級(cm) 以上 ～ 未満\t階級値\t1組 度数(人)\t")));
+  EXPECT_TRUE(
+      t.shell.copiedTables[0].tabText.startsWith(QStringLiteral("階級(cm) 以上 ～ 未満\t階級値\t1組 度数(人)\t")));
   t.program.cumulativeTable.close.click();
   EXPECT_FALSE(t.program.cumulativeTable.loaded);
 
@@ -176,7 +177,6 @@ TEST_F(Following, MenuItemsOpenTheWindowsCopyAndSave) {
   EXPECT_EQ(t.shell.savedPictures[1].proposedName, QStringLiteral("グラフ.png"));
   EXPECT_EQ(t.shell.savedPictures[2].picture, &t.boxPlotPicture);
   EXPECT_EQ(t.shell.savedPictures[2].proposedName, QStringLiteral("箱ひげ図.png"));
-
 }
 
 }  // namespace

@@ -24,10 +24,9 @@ TEST(TableCopy, ASelectionWithoutHeadings) {
 
 TEST(TableCopy, TabsAndLineBreaksInsideACellBecomeSpaces) {
   // A header "身長(cm) 1<TAB>組(人)" puts a tab into the series label of every heading.
-  const std::vector<TableColumn> columns = {
-      {QStringLiteral("階級(cm)\n以上 ～ 未満"), {QStringLiteral("80 ～ 93")}, 0},
-      {QStringLiteral("1\t組\n度数(人)"), {QStringLiteral("3")}, 1},
-      {QStringLiteral("a\r\nb\rc"), {QStringLiteral("x\ty\nz")}, 1}};
+  const std::vector<TableColumn> columns = {{QStringLiteral("階級(cm)\n以上 ～ 未満"), {QStringLiteral("80 ～ 93")}, 0},
+                                            {QStringLiteral("1\t組\n度数(人)"), {QStringLiteral("3")}, 1},
+                                            {QStringLiteral("a\r\nb\rc"), {QStringLiteral("x\ty\nz")}, 1}};
   EXPECT_EQ(tabText(columns, wholeTable(columns), true),
             QStringLiteral("階級(cm) 以上 ～ 未満\t1 組 度数(人)\ta b c\r\n80 ～ 93\t3\tx y z\r\n"));
   // The HTML table keeps its cells apart by markup: its texts stay as they are.

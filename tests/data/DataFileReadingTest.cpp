@@ -101,7 +101,8 @@ TEST(DataFileLines, RandomLineEndsFollowTheRulesInPiecesOfAnySize) {
     QByteArray bytes;
     const int length = static_cast<int>(random() % 400);
     for (int i = 0; i < length; ++i) bytes.append(alphabet[random() % sizeof alphabet]);
-    if (n % 50 == 0) bytes.insert(static_cast<qsizetype>(random() % (bytes.size() + 1)), QByteArray(kMaxLineBytes + 7, 'x'));
+    if (n % 50 == 0)
+      bytes.insert(static_cast<qsizetype>(random() % (bytes.size() + 1)), QByteArray(kMaxLineBytes + 7, 'x'));
     const int maxLines = 1 + static_cast<int>(random() % 60);
     SCOPED_TRACE(bytes.left(200).toStdString());
     const QStringList expected = linesByTheRules(bytes, maxLines);

@@ -142,7 +142,8 @@ TEST(DecimalDigits, WorkedOutNumbersHoldThePlacesOfTheirInputs) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(workedOutNumber(c.result, c.inputPlaces, c.halved), c.expected);
   }
-  EXPECT_EQ(workedOutNumber(-std::numeric_limits<double>::infinity(), 1, false), -std::numeric_limits<double>::infinity());
+  EXPECT_EQ(workedOutNumber(-std::numeric_limits<double>::infinity(), 1, false),
+            -std::numeric_limits<double>::infinity());
   EXPECT_TRUE(std::isnan(workedOutNumber(std::nan(""), 1, false)));
 }
 

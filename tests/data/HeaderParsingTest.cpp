@@ -114,13 +114,16 @@ TEST(ParseHeaders, ParsingTwiceGivesTheSameResult) {
 }
 
 TEST(SplitHeaderLine, SpacesAfterTheSplittingOneStayInTheSeriesPart) {
-  EXPECT_EQ(splitHeaderLine(QStringLiteral("身長  1組")), (HeaderSplit{QStringLiteral("身長"), QStringLiteral(" 1組")}));
+  EXPECT_EQ(splitHeaderLine(QStringLiteral("身長  1組")),
+            (HeaderSplit{QStringLiteral("身長"), QStringLiteral(" 1組")}));
   EXPECT_EQ(splitHeaderLine(QStringLiteral("A　B　C")), (HeaderSplit{QStringLiteral("A"), QStringLiteral("B　C")}));
 }
 
 TEST(SplitUnit, BothKindsOfBracketSplitAtTheFirst) {
-  EXPECT_EQ(splitUnit(QStringLiteral("身長(cm)（m）")), (HeaderSplit{QStringLiteral("身長"), QStringLiteral("(cm)（m）")}));
-  EXPECT_EQ(splitUnit(QStringLiteral("身長（cm）(m)")), (HeaderSplit{QStringLiteral("身長"), QStringLiteral("（cm）(m)")}));
+  EXPECT_EQ(splitUnit(QStringLiteral("身長(cm)（m）")),
+            (HeaderSplit{QStringLiteral("身長"), QStringLiteral("(cm)（m）")}));
+  EXPECT_EQ(splitUnit(QStringLiteral("身長（cm）(m)")),
+            (HeaderSplit{QStringLiteral("身長"), QStringLiteral("（cm）(m)")}));
   EXPECT_EQ(splitUnit(QStringLiteral("a(b(c")), (HeaderSplit{QStringLiteral("a"), QStringLiteral("(b(c")}));
   EXPECT_EQ(splitUnit(QStringLiteral("(cm)")), (HeaderSplit{QString(), QStringLiteral("(cm)")}));
 }

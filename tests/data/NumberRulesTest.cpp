@@ -77,12 +77,9 @@ TEST(LeadingNumber, DigitsFarBeyondTheKeptOnesStillDecideTheRounding) {
   // 2^53 + 1 lies halfway between two doubles: alone it rounds to even, a non-zero digit
   // 900 places further on tips it upwards.
   const QString zeros(900, QLatin1Char('0'));
-  EXPECT_EQ(leadingNumber(QStringLiteral("9007199254740993") + zeros + QStringLiteral("E-900")),
-            9007199254740992.0);
-  EXPECT_EQ(leadingNumber(QStringLiteral("9007199254740993.") + zeros + QStringLiteral("1")),
-            9007199254740994.0);
-  EXPECT_EQ(leadingNumber(QStringLiteral("9007199254740993") + zeros + QStringLiteral("1E-901")),
-            9007199254740994.0);
+  EXPECT_EQ(leadingNumber(QStringLiteral("9007199254740993") + zeros + QStringLiteral("E-900")), 9007199254740992.0);
+  EXPECT_EQ(leadingNumber(QStringLiteral("9007199254740993.") + zeros + QStringLiteral("1")), 9007199254740994.0);
+  EXPECT_EQ(leadingNumber(QStringLiteral("9007199254740993") + zeros + QStringLiteral("1E-901")), 9007199254740994.0);
 }
 
 TEST(LeadingNumber, BeyondTheDoubleRangeGivesInfinity) {

@@ -83,15 +83,11 @@ TEST(TableFormats, BelowZeroAsShown) {
     int decimals;
     bool below;
   } cases[] = {
-      {0, 2, false},
-      {-2.6e-16, 2, false},          // a correction that lands on 0 in double precision
-      {-7.2e-8, 2, false},           // the same in single precision
-      {-0.004, 2, false},            // shows as 0.00
-      {-0.005, 2, true},             // shows as -0.01
-      {-0.17, 2, true},
-      {-0.04, 1, false},
-      {0.3, 2, false},
-      {-std::numeric_limits<double>::infinity(), 2, true},
+      {0, 2, false},       {-2.6e-16, 2, false},  // a correction that lands on 0 in double precision
+      {-7.2e-8, 2, false},                        // the same in single precision
+      {-0.004, 2, false},                         // shows as 0.00
+      {-0.005, 2, true},                          // shows as -0.01
+      {-0.17, 2, true},    {-0.04, 1, false},    {0.3, 2, false}, {-std::numeric_limits<double>::infinity(), 2, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.x);

@@ -11,13 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <locale.h>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <locale.h>
 #include <random>
 #include <string>
 #include <vector>
@@ -270,8 +270,8 @@ TEST(FormerNumberTexts, NumbersReadTheSameAsByStrtod) {
     if (random() % 3 == 0) text += "e" + std::to_string(static_cast<int>(random() % 61) - 30);
     texts.push_back(text);
   }
-  for (const char* text : {"0.1", "0.3", "123456789012345", "1234567890123456", "9007199254740993",
-                           "1e22", "1e23", "4.35", "0.000001", "1e-22", "999999999999999e-22", ".5", "5."})
+  for (const char* text : {"0.1", "0.3", "123456789012345", "1234567890123456", "9007199254740993", "1e22", "1e23",
+                           "4.35", "0.000001", "1e-22", "999999999999999e-22", ".5", "5."})
     texts.emplace_back(text);
   for (const std::string& text : texts) {
     SCOPED_TRACE(text);

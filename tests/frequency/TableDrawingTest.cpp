@@ -111,7 +111,8 @@ TEST(TableDrawing, OneDataSetWithFrequencies) {
 
   const auto lines = linesOf(calls);
   ASSERT_EQ(lines.size(), 5U);
-  for (int i = 1; i < 6; ++i) expectHorizontal(lines[static_cast<std::size_t>(i - 1)], 75 + 84.0F * static_cast<float>(i));
+  for (int i = 1; i < 6; ++i)
+    expectHorizontal(lines[static_cast<std::size_t>(i - 1)], 75 + 84.0F * static_cast<float>(i));
   // Each separator follows the texts of its own row.
   ASSERT_GE(calls.size(), 9U);
   EXPECT_EQ(calls[7].kind, Kind::Print);  // the row-1 value
@@ -130,11 +131,8 @@ struct RowCase {
 
 TEST(TableDrawing, RowPositionsFollowTheRowHeight) {
   const RowCase cases[] = {
-      {"1 class", 1, 315.5F, 505},
-      {"10 classes", 10, 88, 50},
-      {"26 classes", 26, 72.5F, 19},
-      {"27 classes", 27, 72, 18},
-      {"40 classes", 40, 72, 12},
+      {"1 class", 1, 315.5F, 505}, {"10 classes", 10, 88, 50}, {"26 classes", 26, 72.5F, 19},
+      {"27 classes", 27, 72, 18},  {"40 classes", 40, 72, 12},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -325,8 +323,8 @@ TEST(TableDrawing, NoClassesOrNoDataSetDrawsTheFrameOnly) {
   fillDataSet(t, 1, kHeader1, {10, 20});
   makeTable(t, QStringLiteral("21"), QStringLiteral("10"));  // classCount 0, not refused
   ASSERT_EQ(t.state().classCount, 0);
-  EXPECT_TRUE(afterFrame(t).empty());  // the frame and nothing else
-  EXPECT_TRUE(t.state().variableName.isEmpty());  // nothing parsed
+  EXPECT_TRUE(afterFrame(t).empty());              // the frame and nothing else
+  EXPECT_TRUE(t.state().variableName.isEmpty());   // nothing parsed
   EXPECT_EQ(t.dataSet(1).seriesLabel, QString());  // the fixture stores no label of its own
 
   t.state().classCount = 3;  // classes, but neither box ticked
@@ -374,14 +372,10 @@ TEST(TableDrawing, ClassTextsFollowEveryChangeOfTheClasses) {
     const char* first;
     const char* last;
   } tables[] = {
-      {"80", "13", 6, " 80 ～  93", "145 ～ 158"},
-      {"80", "13", 6, " 80 ～  93", "145 ～ 158"},
-      {"0", "13", 12, "  0 ～  13", "143 ～ 156"},
-      {"0", "26", 6, "  0 ～  26", "130 ～ 156"},
-      {"80", "13", 6, " 80 ～  93", "145 ～ 158"},
-      {"80", "1.75", 40, "80.00 ～ 81.75", "148.25 ～ 150.00"},
-      {"70", "13", 7, " 70 ～  83", "148 ～ 161"},
-      {"-0", "13", 12, "  0 ～  13", "143 ～ 156"},
+      {"80", "13", 6, " 80 ～  93", "145 ～ 158"}, {"80", "13", 6, " 80 ～  93", "145 ～ 158"},
+      {"0", "13", 12, "  0 ～  13", "143 ～ 156"}, {"0", "26", 6, "  0 ～  26", "130 ～ 156"},
+      {"80", "13", 6, " 80 ～  93", "145 ～ 158"}, {"80", "1.75", 40, "80.00 ～ 81.75", "148.25 ～ 150.00"},
+      {"70", "13", 7, " 70 ～  83", "148 ～ 161"}, {"-0", "13", 12, "  0 ～  13", "143 ～ 156"},
       {"0", "13", 12, "  0 ～  13", "143 ～ 156"},
   };
   TestProgram t;
@@ -412,8 +406,8 @@ TEST(TableDrawing, SeriesLabelCutToSevenCharacters) {
       {"eight characters", QStringLiteral("x(y) 2006年12月(台)"), QStringLiteral("2006年12")},
       {"seven characters", QStringLiteral("x(y) 1234567(台)"), QStringLiteral("1234567")},
       {"short", QStringLiteral("x(y) 1組"), QStringLiteral("1組")},
-      {"character outside the BMP counts once",
-       QStringLiteral("x(y) ") + QString::fromUcs4(U"𠮷野家12345678"), QString::fromUcs4(U"𠮷野家1234")},
+      {"character outside the BMP counts once", QStringLiteral("x(y) ") + QString::fromUcs4(U"𠮷野家12345678"),
+       QString::fromUcs4(U"𠮷野家1234")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -19,8 +19,7 @@ using testing::ScriptedShell;
 
 // A program whose table picture is a real image.
 struct RenderProgram {
-  RenderProgram()
-      : shell(QDir(folder.path()).absolutePath()), program(shell, pictures.surfaces()) {
+  RenderProgram() : shell(QDir(folder.path()).absolutePath()), program(shell, pictures.surfaces()) {
     testing::guiApplication();
     startUp(program);
   }
@@ -65,10 +64,10 @@ int darkPixels(const QImage& image, const QRect& area) {
   return n;
 }
 
-const std::vector<double> kClass1{62, 75, 81, 88, 90, 95, 99, 101, 104, 108, 110, 112, 113, 118,
-                                  121, 125, 127, 133, 139, 141, 148, 156, 171, 182, 215};
-const std::vector<double> kClass2{55, 68, 72, 79, 84, 86, 93, 97, 102, 103, 105, 109, 115, 117,
-                                  119, 124, 126, 131, 137, 144, 152, 160, 168, 199, 236, 240};
+const std::vector<double> kClass1{62,  75,  81,  88,  90,  95,  99,  101, 104, 108, 110, 112, 113,
+                                  118, 121, 125, 127, 133, 139, 141, 148, 156, 171, 182, 215};
+const std::vector<double> kClass2{55,  68,  72,  79,  84,  86,  93,  97,  102, 103, 105, 109, 115,
+                                  117, 119, 124, 126, 131, 137, 144, 152, 160, 168, 199, 236, 240};
 
 TEST(TableRender, OneDataSet) {
   RenderProgram r;

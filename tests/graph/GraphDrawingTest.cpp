@@ -112,10 +112,10 @@ Marks concat(std::initializer_list<Marks> parts) {
   return out;
 }
 
-const QStringList kLabels1{QStringLiteral(" 80"), QStringLiteral(" 93"), QStringLiteral("106"),
-                           QStringLiteral("119"), QStringLiteral("132")};
-const QStringList kLabels2{QStringLiteral("100"), QStringLiteral("105"), QStringLiteral("110"),
-                           QStringLiteral("115"), QStringLiteral("120")};
+const QStringList kLabels1{QStringLiteral(" 80"), QStringLiteral(" 93"), QStringLiteral("106"), QStringLiteral("119"),
+                           QStringLiteral("132")};
+const QStringList kLabels2{QStringLiteral("100"), QStringLiteral("105"), QStringLiteral("110"), QStringLiteral("115"),
+                           QStringLiteral("120")};
 
 // Frequencies 2, 5, 1 (data set 1) and 4, 0, 3 (data set 2); relative 0.25, 0.63, 0.12 and
 // 0.57, 0, 0.43. yStep 57 for data set 1 and for both, 71 for data set 2 alone, 9 relative.
@@ -125,7 +125,9 @@ const GraphCase kCases[] = {
     {"HistogramOfDataSet2", true, false, true, false, 71,
      concat({bars(kCyan, 296, 580, 367), {legend("2016年", 0, kCyan, 1)}}), "(台)", kLabels2, 8},
     {"HistogramOfBoth", true, true, true, false, 57,
-     concat({bars(kOrange, 466, 295, 523), {legend("2006年", 0, kOrange, 1)}, bars(kCyan, 352, 580, 409),
+     concat({bars(kOrange, 466, 295, 523),
+             {legend("2006年", 0, kOrange, 1)},
+             bars(kCyan, 352, 580, 409),
              {legend("2016年", 1, kCyan, 1)}}),
      "(人)", kLabels1, 10},
     {"HistogramIgnoresRelativeCheck", true, true, false, true, 57,
@@ -135,7 +137,9 @@ const GraphCase kCases[] = {
     {"PolygonOfDataSet2", false, false, true, false, 71,
      concat({polygon(kCyan, 296, 580, 367), {legend("2016年", 0, kCyan, 1)}}), "(台)", kLabels2, 8},
     {"PolygonOfBoth", false, true, true, false, 57,
-     concat({polygon(kOrange, 466, 295, 523), {legend("2006年", 0, kOrange, 3)}, polygon(kCyan, 352, 580, 409),
+     concat({polygon(kOrange, 466, 295, 523),
+             {legend("2006年", 0, kOrange, 3)},
+             polygon(kCyan, 352, 580, 409),
              {legend("2016年", 1, kCyan, 1)}}),
      "(人)", kLabels1, 10},
     {"RelativePolygonOfDataSet1", false, true, false, true, 9,
@@ -143,7 +147,9 @@ const GraphCase kCases[] = {
     {"RelativePolygonOfDataSet2", false, false, true, true, 9,
      concat({polygon(kCyan, 67, 580, 193), {legend("2016年", 0, kCyan, 1)}}), nullptr, kLabels2, 58},
     {"RelativePolygonOfBoth", false, true, true, true, 9,
-     concat({polygon(kOrange, 355, 13, 472), {legend("2006年", 0, kOrange, 3)}, polygon(kCyan, 67, 580, 193),
+     concat({polygon(kOrange, 355, 13, 472),
+             {legend("2006年", 0, kOrange, 3)},
+             polygon(kCyan, 67, 580, 193),
              {legend("2016年", 1, kCyan, 1)}}),
      nullptr, kLabels1, 58},
 };
@@ -211,7 +217,7 @@ TEST(GraphFrameOnly, NoClassesOrNoDataSetDrawOnlyTheFrame) {
     double classCount;
     bool first, second;
   } cases[] = {
-      {"no table", 0, true, true},  {"one below", -1, true, false}, {"minus two", -2, true, true},
+      {"no table", 0, true, true},    {"one below", -1, true, false},      {"minus two", -2, true, true},
       {"far below", -5, false, true}, {"nothing ticked", 3, false, false},
   };
   for (const auto& c : cases) {
@@ -230,8 +236,8 @@ TEST(GraphScale, FrequencyStepFollowsTheLineCounts) {
     int lineCount1, lineCount2;  // 0: not ticked
     double yStep;
   } cases[] = {
-      {"200", 200, 0, 5},  {"114", 114, 0, 10},      {"100", 100, 0, 11},     {"76", 76, 0, 15},
-      {"50", 50, 0, 22},   {"10", 10, 0, 114},       {"2", 2, 0, 570},        {"second alone", 0, 76, 15},
+      {"200", 200, 0, 5},        {"114", 114, 0, 10},       {"100", 100, 0, 11},        {"76", 76, 0, 15},
+      {"50", 50, 0, 22},         {"10", 10, 0, 114},        {"2", 2, 0, 570},           {"second alone", 0, 76, 15},
       {"30 and 50", 30, 50, 22}, {"50 and 30", 50, 30, 22}, {"200 and 10", 200, 10, 5},
   };
   for (const auto& c : cases) {
@@ -263,8 +269,12 @@ TEST(GraphScale, FrequencyGridAndLabelsFollowTheStep) {
     int rows;
     int labelEvery;  // 1 every row, 2 even rows, 5 multiples of 5
   } cases[] = {
-      {"49 values", 50, 0, 22, 25, 1},  {"70 values", 71, 0, 16, 35, 1}, {"75 values", 76, 0, 15, 38, 2},
-      {"99 values", 100, 0, 11, 50, 2}, {"113 values", 114, 0, 10, 57, 5}, {"199 values", 200, 0, 5, 100, 5},
+      {"49 values", 50, 0, 22, 25, 1},
+      {"70 values", 71, 0, 16, 35, 1},
+      {"75 values", 76, 0, 15, 38, 2},
+      {"99 values", 100, 0, 11, 50, 2},
+      {"113 values", 114, 0, 10, 57, 5},
+      {"199 values", 200, 0, 5, 100, 5},
       {"both, the larger second", 30, 50, 22, 25, 1},
   };
   for (const auto& c : cases) {
@@ -352,12 +362,9 @@ TEST(GraphClassAxis, LabelRuleFollowsTheSlotWidth) {
     double xStep;
     std::vector<int> labelled;
   } cases[] = {
-      {"6 classes", 6, 54, {1, 2, 3, 4, 5, 6, 7, 8}},
-      {"7 classes", 7, 48, {1, 3, 5, 7, 9}},
-      {"10 classes", 10, 36, {1, 3, 5, 7, 9, 11}},
-      {"12 classes", 12, 31, {1, 3, 5, 7, 9, 11, 13}},
-      {"13 classes", 13, 29, {1, 5, 9, 13}},
-      {"40 classes", 40, 10, {1, 5, 9, 13, 17, 21, 25, 29, 33, 37, 41}},
+      {"6 classes", 6, 54, {1, 2, 3, 4, 5, 6, 7, 8}}, {"7 classes", 7, 48, {1, 3, 5, 7, 9}},
+      {"10 classes", 10, 36, {1, 3, 5, 7, 9, 11}},    {"12 classes", 12, 31, {1, 3, 5, 7, 9, 11, 13}},
+      {"13 classes", 13, 29, {1, 5, 9, 13}},          {"40 classes", 40, 10, {1, 5, 9, 13, 17, 21, 25, 29, 33, 37, 41}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

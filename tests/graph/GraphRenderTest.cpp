@@ -72,10 +72,10 @@ TEST(GraphRender, HistogramOfTwoDataSets) {
   show(w, "histogram-both", w.graphPicture);
   const QImage& img = w.graphPicture.image();
 
-  EXPECT_EQ(img.pixelColor(300, 300), kBack);                     // above every bar
-  EXPECT_EQ(img.pixelColor(49, 300), kGrid);                      // the two-pixel vertical axis
+  EXPECT_EQ(img.pixelColor(300, 300), kBack);  // above every bar
+  EXPECT_EQ(img.pixelColor(49, 300), kGrid);   // the two-pixel vertical axis
   EXPECT_EQ(img.pixelColor(50, 300), kGrid);
-  EXPECT_EQ(img.pixelColor(300, 581), kGrid);                     // the two-pixel horizontal axis
+  EXPECT_EQ(img.pixelColor(300, 581), kGrid);  // the two-pixel horizontal axis
   // The fourth class (slot 4, x 222 to 265, up to 9 × 33 above the axis): the hatch of two
   // bars, black with gaps.
   const QRect inside(224, 300, 38, 260);

@@ -130,10 +130,10 @@ void expectSamePicture(const QString& name, const QImage& picture) {
   }
   const Difference d = differenceOf(expected, actual);
   ASSERT_TRUE(d.image.save(diffPath));
-  ADD_FAILURE() << d.pixels << " pixels differ from " << expectedPath.toStdString() << ", within "
-                << rectText(d.bounds) << "; expected " << expected.width() << "x" << expected.height()
-                << ", drawn " << actual.width() << "x" << actual.height() << "\n  the picture drawn: "
-                << actualPath.toStdString() << "\n  the pixels that differ, in red: " << diffPath.toStdString()
+  ADD_FAILURE() << d.pixels << " pixels differ from " << expectedPath.toStdString() << ", within " << rectText(d.bounds)
+                << "; expected " << expected.width() << "x" << expected.height() << ", drawn " << actual.width() << "x"
+                << actual.height() << "\n  the picture drawn: " << actualPath.toStdString()
+                << "\n  the pixels that differ, in red: " << diffPath.toStdString()
                 << "\n  if the change is meant: scripts/update_pictures.sh";
 }
 

@@ -60,9 +60,8 @@ TEST_F(PrintSheetTest, SheetIsFilledShownAndPrintedOnce) {
   EXPECT_EQ(sheet.variable, QStringLiteral("身長(cm)"));
   EXPECT_EQ(sheet.seriesLabels, (std::array<QString, 2>{QStringLiteral("1組"), QStringLiteral("2組")}));
   // Data set 2's column runs upwards: value 7 its range, value 4 its mode.
-  EXPECT_EQ(sheet.values, (std::array<QString, 8>{QStringLiteral("27"), QStringLiteral("153"),
-                                                  QStringLiteral("152.5"), QStringLiteral("154"),
-                                                  QStringLiteral("-9999"), QStringLiteral("150"),
+  EXPECT_EQ(sheet.values, (std::array<QString, 8>{QStringLiteral("27"), QStringLiteral("153"), QStringLiteral("152.5"),
+                                                  QStringLiteral("154"), QStringLiteral("-9999"), QStringLiteral("150"),
                                                   QStringLiteral("150.2"), QStringLiteral("30.5")}));
   // Printed once, after the name went in and the sheet was shown.
   ASSERT_EQ(t.shell.printed.size(), 1U);
@@ -83,8 +82,8 @@ TEST_F(PrintSheetTest, NeverLoadedDataSetsPrintBlankExceptDataSet2Mode) {
   EXPECT_EQ(sheet.variable, QString());
   EXPECT_EQ(sheet.seriesLabels, (std::array<QString, 2>{}));
   // Data set 2's single-precision mode starts at 0; every other field starts without a value.
-  EXPECT_EQ(sheet.values, (std::array<QString, 8>{QString(), QString(), QString(), QString(),
-                                                  QStringLiteral("0"), QString(), QString(), QString()}));
+  EXPECT_EQ(sheet.values, (std::array<QString, 8>{QString(), QString(), QString(), QString(), QStringLiteral("0"),
+                                                  QString(), QString(), QString()}));
 }
 
 TEST_F(PrintSheetTest, BothPicturesAreCopiedUnscaledAndKeptAsPictures) {

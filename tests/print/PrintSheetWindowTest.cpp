@@ -67,11 +67,11 @@ TEST_F(PrintSheetWindowTest, PrintButtonShowsTheFilledSheetAtPageSize) {
     const char* name;
     QRect rect;
   } places[] = {
-      {"Label1", QRect(32, 16, 369, 65)},     {"Label7", QRect(48, 112, 321, 25)},
-      {"Shape1", QRect(40, 152, 169, 169)},   {"Shape2", QRect(224, 152, 169, 169)},
-      {"Label3_0", QRect(120, 192, 73, 17)},  {"Label3_3", QRect(120, 264, 73, 17)},
-      {"Label3_7", QRect(304, 192, 73, 17)},  {"Label3_4", QRect(304, 264, 73, 17)},
-      {"Close", QRect(304, 344, 89, 25)},  {"TablePicture", QRect(440, 8, 337, 625)},
+      {"Label1", QRect(32, 16, 369, 65)},        {"Label7", QRect(48, 112, 321, 25)},
+      {"Shape1", QRect(40, 152, 169, 169)},      {"Shape2", QRect(224, 152, 169, 169)},
+      {"Label3_0", QRect(120, 192, 73, 17)},     {"Label3_3", QRect(120, 264, 73, 17)},
+      {"Label3_7", QRect(304, 192, 73, 17)},     {"Label3_4", QRect(304, 264, 73, 17)},
+      {"Close", QRect(304, 344, 89, 25)},        {"TablePicture", QRect(440, 8, 337, 625)},
       {"GraphPicture", QRect(0, 384, 505, 625)},
   };
   for (const auto& p : places) {
@@ -83,9 +83,8 @@ TEST_F(PrintSheetWindowTest, PrintButtonShowsTheFilledSheetAtPageSize) {
   const struct {
     const char* name;
     QPoint pos;
-  } corners[] = {{"Label4_0", {48, 160}}, {"Label4_1", {232, 160}}, {"Label2_0", {56, 192}},
-                 {"Label2_3", {56, 264}}, {"Label2_7", {240, 192}}, {"Label2_4", {240, 264}},
-                 {"Label5", {104, 296}},  {"Label6", {288, 296}}};
+  } corners[] = {{"Label4_0", {48, 160}},  {"Label4_1", {232, 160}}, {"Label2_0", {56, 192}}, {"Label2_3", {56, 264}},
+                 {"Label2_7", {240, 192}}, {"Label2_4", {240, 264}}, {"Label5", {104, 296}},  {"Label6", {288, 296}}};
   for (const auto& c : corners) {
     SCOPED_TRACE(c.name);
     auto* child = sheet()->findChild<QWidget*>(QString::fromLatin1(c.name));

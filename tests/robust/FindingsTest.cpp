@@ -89,13 +89,19 @@ INSTANTIATE_TEST_SUITE_P(
         BoxPlotCase{"TinyValues", 1, {QStringLiteral("濃度(mg) A(回)"), u"0.00004"_s, u"0.000047"_s}},
         // Equal values whose mean is a hair above them: a scale a few units of the last
         // digit wide, the box at x -310.
-        BoxPlotCase{"EqualTinyValues", 1, {QStringLiteral("濃度(mg) A(回)"), u"0.0001"_s, u"0.0001"_s, u"0.0001"_s, u"0.0001"_s, u"0.0001"_s, u"0.0001"_s, u"0.0001"_s, u"0.0001"_s, u"0.0001"_s, u"0.0001"_s, u"0.0001"_s}},
+        BoxPlotCase{"EqualTinyValues",
+                    1,
+                    {QStringLiteral("濃度(mg) A(回)"), u"0.0001"_s, u"0.0001"_s, u"0.0001"_s, u"0.0001"_s, u"0.0001"_s,
+                     u"0.0001"_s, u"0.0001"_s, u"0.0001"_s, u"0.0001"_s, u"0.0001"_s, u"0.0001"_s}},
         // A value near the end of the double range: the scale's high end overflowed and
         // every mark was at x NaN.
         BoxPlotCase{"LargestValue", 1, {QStringLiteral("x(m) A(回)"), u"1.7E+308"_s}},
         // A long observed variable: the scale's title began left of the drawing.
-        BoxPlotCase{"LongTitle", 2,
-                    {QStringLiteral("一日の家庭での学習時間と睡眠時間と読書時間と運動時間とテレビを見る時間の合計(時間) 2組(人)"), u"1"_s, u"2"_s}}),
+        BoxPlotCase{"LongTitle",
+                    2,
+                    {QStringLiteral(
+                         "一日の家庭での学習時間と睡眠時間と読書時間と運動時間とテレビを見る時間の合計(時間) 2組(人)"),
+                     u"1"_s, u"2"_s}}),
     [](const ::testing::TestParamInfo<BoxPlotCase>& param) { return param.param.name; });
 
 // A tab in a header stood in the copied text as it was: the heading line had more cells
@@ -147,23 +153,23 @@ TEST_P(EndFindings, TheProgramEndsWithItsLastWindow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Found, EndFindings,
-    ::testing::Values(
-        EndCase{"BoxPlotsClosedByTheirButton",
-                [](testing::TestProgram& u) { u.program.mainWindow.graphMenu.items.at(0).click(); },
-                [](testing::TestProgram& u) { u.program.boxPlot.close.click(); }},
-        EndCase{"CumulativeTableClosedByItsTitleBar",
-                [](testing::TestProgram& u) { u.program.mainWindow.tableMenu.items.at(0).click(); },
-                [](testing::TestProgram& u) { closeByTitleBar(u.program, u.program.cumulativeTable); }},
-        EndCase{"StatsWindow1ThenTheBoxPlots",
-                [](testing::TestProgram& u) {
-                  u.mainWindow().statsButton1.click();
-                  u.program.mainWindow.graphMenu.items.at(0).click();
-                },
-                [](testing::TestProgram& u) {
-                  closeStatsWindow(u.program, 1);
-                  EXPECT_EQ(u.shell.endProgramCalls, 0) << "StatsWindow1 closed, the box plots still open";
-                  closeByTitleBar(u.program, u.program.boxPlot);
-                }}),
+    ::testing::Values(EndCase{"BoxPlotsClosedByTheirButton",
+                              [](testing::TestProgram& u) { u.program.mainWindow.graphMenu.items.at(0).click(); },
+                              [](testing::TestProgram& u) { u.program.boxPlot.close.click(); }},
+                      EndCase{"CumulativeTableClosedByItsTitleBar",
+                              [](testing::TestProgram& u) { u.program.mainWindow.tableMenu.items.at(0).click(); },
+                              [](testing::TestProgram& u) { closeByTitleBar(u.program, u.program.cumulativeTable); }},
+                      EndCase{"StatsWindow1ThenTheBoxPlots",
+                              [](testing::TestProgram& u) {
+                                u.mainWindow().statsButton1.click();
+                                u.program.mainWindow.graphMenu.items.at(0).click();
+                              },
+                              [](testing::TestProgram& u) {
+                                closeStatsWindow(u.program, 1);
+                                EXPECT_EQ(u.shell.endProgramCalls, 0)
+                                    << "StatsWindow1 closed, the box plots still open";
+                                closeByTitleBar(u.program, u.program.boxPlot);
+                              }}),
     [](const ::testing::TestParamInfo<EndCase>& param) { return param.param.name; });
 
 }  // namespace

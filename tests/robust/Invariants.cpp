@@ -24,12 +24,10 @@ void checkFinite(QStringList& out, const QString& where, const Number& n) {
   if (n.hasValue && !std::isfinite(n.value)) out << where + QStringLiteral(" is ") + str(n.value);
 }
 
-
 void checkDataSet(QStringList& out, const Program& p, int k) {
   const DataSet& d = p.state.dataSet(k);
   const QString name = QStringLiteral("data set %1 ").arg(k);
-  if (d.lineCount < 0 || d.lineCount > kMaxLines)
-    out << name + QStringLiteral("lineCount %1").arg(d.lineCount);
+  if (d.lineCount < 0 || d.lineCount > kMaxLines) out << name + QStringLiteral("lineCount %1").arg(d.lineCount);
   if (d.total < 0 || d.total > kMaxLines - 1) out << name + QStringLiteral("total %1").arg(d.total);
 
   // Only the classes of the current table can hold a count, and they add up to the total.
@@ -46,7 +44,8 @@ void checkDataSet(QStringList& out, const Program& p, int k) {
 
   for (int j = 0; j < kSlotCount; ++j)
     if (!std::isfinite(d.relFrequency[static_cast<std::size_t>(j)]))
-      out << name + QStringLiteral("relFrequency[%1] = %2").arg(j).arg(str(d.relFrequency[static_cast<std::size_t>(j)]));
+      out << name +
+                 QStringLiteral("relFrequency[%1] = %2").arg(j).arg(str(d.relFrequency[static_cast<std::size_t>(j)]));
 
   checkFinite(out, name + QStringLiteral("range"), d.range);
   checkFinite(out, name + QStringLiteral("mean"), d.mean);
@@ -58,8 +57,7 @@ void checkDataSet(QStringList& out, const Program& p, int k) {
   // A ticked box stands for a loaded data set, and a loaded data set has a value.
   const CheckBoxModel& box = p.mainWindow.dataSetChecks[static_cast<std::size_t>(k - 1)];
   if (box.ticked() && !box.enabled) out << name + QStringLiteral("is ticked but its box is disabled");
-  if (box.ticked() && d.lineCount < 2)
-    out << name + QStringLiteral("is ticked with lineCount %1").arg(d.lineCount);
+  if (box.ticked() && d.lineCount < 2) out << name + QStringLiteral("is ticked with lineCount %1").arg(d.lineCount);
 
   // The stored values: canonical texts of finite values, ascending.
   const int n = std::min(d.lineCount, kMaxLines) - 1;
@@ -105,10 +103,11 @@ class HtmlReader {
   }
   // A cell's text up to the next tag, its entities read back; nothing at a stray '>' or '&'.
   std::optional<QString> text() {
-    static const std::pair<QLatin1StringView, QChar> entities[] = {
-        {QLatin1StringView("&amp;"), QLatin1Char('&')},  {QLatin1StringView("&lt;"), QLatin1Char('<')},
-        {QLatin1StringView("&gt;"), QLatin1Char('>')},   {QLatin1StringView("&quot;"), QLatin1Char('"')},
-        {QLatin1StringView("&#39;"), QLatin1Char('\'')}};
+    static const std::pair<QLatin1StringView, QChar> entities[] = {{QLatin1StringView("&amp;"), QLatin1Char('&')},
+                                                                   {QLatin1StringView("&lt;"), QLatin1Char('<')},
+                                                                   {QLatin1StringView("&gt;"), QLatin1Char('>')},
+                                                                   {QLatin1StringView("&quot;"), QLatin1Char('"')},
+                                                                   {QLatin1StringView("&#39;"), QLatin1Char('\'')}};
     QString out;
     while (at_ < html_.size() && html_[at_] != QLatin1Char('<')) {
       const QChar c = html_[at_];
@@ -118,8 +117,9 @@ class HtmlReader {
         ++at_;
         continue;
       }
-      const auto entity = std::find_if(std::begin(entities), std::end(entities),
-                                       [this](const auto& e) { return QStringView(html_).mid(at_).startsWith(e.first); });
+      const auto entity = std::find_if(std::begin(entities), std::end(entities), [this](const auto& e) {
+        return QStringView(html_).mid(at_).startsWith(e.first);
+      });
       if (entity == std::end(entities)) return std::nullopt;
       out += entity->second;
       at_ += entity->first.size();
@@ -220,7 +220,8 @@ QStringList tableViolations(const Program& p, bool refused) {
     const DataSet& d = s.dataSet(k);
     const bool ticked = p.mainWindow.dataSetChecks[static_cast<std::size_t>(k - 1)].ticked();
     const int n = std::max(0, d.lineCount - 1);
-    if (!ticked && d.total != 0) out << QStringLiteral("data set %1 is not ticked but has total %2").arg(k).arg(d.total);
+    if (!ticked && d.total != 0)
+      out << QStringLiteral("data set %1 is not ticked but has total %2").arg(k).arg(d.total);
     if (d.total > n) out << QStringLiteral("data set %1 counts %2 of %3 values").arg(k).arg(d.total).arg(n);
   }
   return out;
@@ -259,8 +260,9 @@ namespace {
 // The windows open, by name.
 QStringList openWindows(const Program& p) {
   const std::pair<const char*, bool> windows[] = {
-      {"MainWindow", !p.mainWindow.closed}, {"StatsWindow1", p.statsWindow1.loaded}, {"StatsWindow2", p.statsWindow2.loaded},
-      {"PrintSheet", p.printSheet.loaded},  {"HintWindow", p.hintWindow.loaded}, {"the cumulative table", p.cumulativeTable.loaded},
+      {"MainWindow", !p.mainWindow.closed},    {"StatsWindow1", p.statsWindow1.loaded},
+      {"StatsWindow2", p.statsWindow2.loaded}, {"PrintSheet", p.printSheet.loaded},
+      {"HintWindow", p.hintWindow.loaded},     {"the cumulative table", p.cumulativeTable.loaded},
       {"the box plots", p.boxPlot.loaded}};
   QStringList open;
   for (const auto& [name, isOpen] : windows)
@@ -339,7 +341,8 @@ QStringList boxPlotViolations(const Program& p) {
         continue;
       }
       if (!(std::fabs(shown - expected[static_cast<std::size_t>(i)]) <= tolerance))
-        out << row + QStringLiteral(", the values give %1 (to within %2)").arg(str(expected[static_cast<std::size_t>(i)]), str(tolerance));
+        out << row + QStringLiteral(", the values give %1 (to within %2)")
+                         .arg(str(expected[static_cast<std::size_t>(i)]), str(tolerance));
       if (shown < previous) out << row + QStringLiteral(", below the number before it");
       previous = shown;
     }
@@ -411,11 +414,16 @@ QStringList cumulativeTableViolations(const Program& p) {
       const int c = countText.toInt(&countOk);
       const double s = shareText.toDouble(&shareOk);
       const QString row = name + QStringLiteral("row %1 ").arg(r);
-      if (!countOk) out << row + QStringLiteral("累積度数 \"%1\"").arg(countText);
-      else if (c < cumulative) out << row + QStringLiteral("累積度数 %1 after %2").arg(c).arg(cumulative);
-      if (!shareOk) out << row + QStringLiteral("累積相対度数 \"%1\"").arg(shareText);
-      else if (s < share) out << row + QStringLiteral("累積相対度数 %1 after %2").arg(shareText, str(share));
-      else if (s > 1) out << row + QStringLiteral("累積相対度数 %1 above 1").arg(shareText);
+      if (!countOk)
+        out << row + QStringLiteral("累積度数 \"%1\"").arg(countText);
+      else if (c < cumulative)
+        out << row + QStringLiteral("累積度数 %1 after %2").arg(c).arg(cumulative);
+      if (!shareOk)
+        out << row + QStringLiteral("累積相対度数 \"%1\"").arg(shareText);
+      else if (s < share)
+        out << row + QStringLiteral("累積相対度数 %1 after %2").arg(shareText, str(share));
+      else if (s > 1)
+        out << row + QStringLiteral("累積相対度数 %1 above 1").arg(shareText);
       cumulative = c;
       share = s;
     }
@@ -446,9 +454,11 @@ QStringList copiedTableViolations(const std::vector<TableColumn>& columns, const
     return row;
   };
   if (headings)
-    expected.push_back(rowOf([](const TableColumn& c) { return QString(c.heading).replace(QLatin1Char('\n'), QLatin1Char(' ')); }));
+    expected.push_back(
+        rowOf([](const TableColumn& c) { return QString(c.heading).replace(QLatin1Char('\n'), QLatin1Char(' ')); }));
   for (int r = range.firstRow; r <= range.lastRow; ++r)
-    expected.push_back(rowOf([r](const TableColumn& c) { return r >= 0 && r < c.cells.size() ? c.cells[r] : QString(); }));
+    expected.push_back(
+        rowOf([r](const TableColumn& c) { return r >= 0 && r < c.cells.size() ? c.cells[r] : QString(); }));
 
   QStringList out;
   QString wrong;
@@ -491,7 +501,10 @@ QStringList copiedTableViolations(const std::vector<TableColumn>& columns, const
       const bool plain = !want[c].contains(QLatin1Char('\t')) && !want[c].contains(QLatin1Char('\r')) &&
                          !want[c].contains(QLatin1Char('\n'));
       if (plain && cells[c] != want[c])
-        out << QStringLiteral("the text copy's line %1, cell %2 reads \"%3\" for \"%4\"").arg(r).arg(c).arg(cells[c], want[c]);
+        out << QStringLiteral("the text copy's line %1, cell %2 reads \"%3\" for \"%4\"")
+                   .arg(r)
+                   .arg(c)
+                   .arg(cells[c], want[c]);
     }
   }
   return out;

@@ -37,8 +37,7 @@ QStringList tableViolations(const Program& program, bool refused);
 
 // Every recorded call on a picture: finite coordinates and sizes, and number texts that
 // spell no infinity or NaN. `name` prefixes each line.
-QStringList drawingViolations(const Program& program, const RecordingSurface& surface,
-                              const QString& name);
+QStringList drawingViolations(const Program& program, const RecordingSurface& surface, const QString& name);
 
 // Every window of the program, listed here one by one: the main window until closed by its
 // title-bar box; the stats windows, the print sheet, the hint window, the cumulative table and

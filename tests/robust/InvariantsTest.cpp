@@ -19,7 +19,7 @@ TEST(Invariants, TextbookFiveNumbers) {
   const FiveNumbersCase cases[] = {
       {{7}, {7, 7, 7, 7, 7}},
       {{3, 1}, {1, 1, 2, 3, 3}},
-      {{5, 1, 3}, {1, 1, 3, 5, 5}},                          // the middle value in neither half
+      {{5, 1, 3}, {1, 1, 3, 5, 5}},  // the middle value in neither half
       {{8, 1, 7, 2, 6, 3, 5, 4}, {1, 2.5, 4.5, 6.5, 8}},
       {{9, 1, 8, 2, 7, 3, 6, 4, 5}, {1, 2.5, 5, 7.5, 9}},
       {{3.5, 0.5, 1.5, 1.5}, {0.5, 1, 1.5, 2.5, 3.5}},
@@ -37,15 +37,16 @@ const std::vector<TableColumn> kColumns = {{QStringLiteral("階級"), {u"1 ～ 2
 TEST(Invariants, ACopyHoldsTheCellsEscapedAndNothingElse) {
   const QString tab = QStringLiteral("階級\t<b>A</b> 度数\r\n1 ～ 2\t3\r\n合計\t3\r\n");
   const QString head = QStringLiteral("<table><tr><th>階級</th><th>");
-  const QString tail = QStringLiteral("</th></tr><tr><td>1 ～ 2</td><td>3</td></tr><tr><td>合計</td><td>3</td></tr></table>");
+  const QString tail =
+      QStringLiteral("</th></tr><tr><td>1 ～ 2</td><td>3</td></tr><tr><td>合計</td><td>3</td></tr></table>");
   const struct {
     QString heading;  // the second heading as the HTML copy writes it
     bool right;
   } cases[] = {
       {QStringLiteral("&lt;b&gt;A&lt;/b&gt; 度数"), true},
-      {QStringLiteral("<b>A</b> 度数"), false},             // the file's markup as markup
+      {QStringLiteral("<b>A</b> 度数"), false},               // the file's markup as markup
       {QStringLiteral("&lt;b&gt;A&lt;/b&gt; 度 数"), false},  // not the text shown
-      {QStringLiteral("&lt;b>A&lt;/b> 度数"), false},        // a stray '>'
+      {QStringLiteral("&lt;b>A&lt;/b> 度数"), false},         // a stray '>'
       {QStringLiteral("&lt;b&gt;A&lt;/b&gt;&nbsp;度数"), false},
   };
   const CellRange all{0, 1, 0, 1};
@@ -55,7 +56,8 @@ TEST(Invariants, ACopyHoldsTheCellsEscapedAndNothingElse) {
   }
   // The text copy: a cell too many on the heading line, no line break at the end.
   const QString html = head + cases[0].heading + tail;
-  for (const QString& wrong : {QString(tab).replace(QStringLiteral("A</b> "), QStringLiteral("A</b>\t")), tab.chopped(2)}) {
+  for (const QString& wrong :
+       {QString(tab).replace(QStringLiteral("A</b> "), QStringLiteral("A</b>\t")), tab.chopped(2)}) {
     SCOPED_TRACE(wrong.toStdString());
     EXPECT_FALSE(robust::copiedTableViolations(kColumns, all, true, wrong, html).isEmpty());
   }
@@ -76,10 +78,11 @@ TEST(Invariants, CumulativeColumnsRiseToTheCountAndToOne) {
     SCOPED_TRACE(c.cumulative.join(QLatin1Char(' ')).toStdString());
     testing::TestProgram t;
     t.program.cumulativeTable.loaded = true;
-    t.program.cumulativeTable.columns = {{QStringLiteral("A\n度数"), {u"1"_s, u"0"_s, u"3"_s, u"4"_s}, 1},
-                                         {QStringLiteral("A\n相対度数"), {u"0.25"_s, u"0.00"_s, u"0.75"_s, u"1.00"_s}, 1},
-                                         {QStringLiteral("A\n累積度数"), c.cumulative, 1},
-                                         {QStringLiteral("A\n累積相対度数"), c.shares, 1}};
+    t.program.cumulativeTable.columns = {
+        {QStringLiteral("A\n度数"), {u"1"_s, u"0"_s, u"3"_s, u"4"_s}, 1},
+        {QStringLiteral("A\n相対度数"), {u"0.25"_s, u"0.00"_s, u"0.75"_s, u"1.00"_s}, 1},
+        {QStringLiteral("A\n累積度数"), c.cumulative, 1},
+        {QStringLiteral("A\n累積相対度数"), c.shares, 1}};
     EXPECT_EQ(robust::cumulativeTableViolations(t.program).isEmpty(), c.right);
   }
 }

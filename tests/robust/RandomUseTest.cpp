@@ -32,10 +32,17 @@ using testing::TestProgram;
 // and then empty lines, blanks, text, the three kinds of line end.
 QByteArray randomDataFile(std::mt19937& rng) {
   static const char* const headers[] = {
-      "身長(cm) 1組(人)",        "年間消費電力量(kWh/年) 2006年12月(台)", "体重（kg）　2組（人）",
-      "記録 A B C(x)",           "重さ(kg)以下 1組",                       "",
-      "score",                   "  (m) (回)",                             "漢字だけの見出し",
-      "<b>身長</b>(cm) 1組<img src=x>(人)", "重さ&amp;(g) <i>2組</i>(&lt;人)",
+      "身長(cm) 1組(人)",
+      "年間消費電力量(kWh/年) 2006年12月(台)",
+      "体重（kg）　2組（人）",
+      "記録 A B C(x)",
+      "重さ(kg)以下 1組",
+      "",
+      "score",
+      "  (m) (回)",
+      "漢字だけの見出し",
+      "<b>身長</b>(cm) 1組<img src=x>(人)",
+      "重さ&amp;(g) <i>2組</i>(&lt;人)",
   };
   static const char* const ends[] = {"\r\n", "\r", "\n"};
   auto pick = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
@@ -49,7 +56,7 @@ QByteArray randomDataFile(std::mt19937& rng) {
   const double spread = std::array<double, 4>{0, 1, 20, 400}[static_cast<std::size_t>(pick(4))] * (tiny ? 1e-6 : 1);
   for (int i = 0; i < count; ++i) {
     switch (pick(30)) {
-      case 0: bytes += end; break;                  // an empty line
+      case 0: bytes += end; break;  // an empty line
       case 1: bytes += QByteArray("abc") + end; break;
       case 2: bytes += QByteArray("   ") + end; break;
       default: {
@@ -66,9 +73,36 @@ QByteArray randomDataFile(std::mt19937& rng) {
 // any such text in a box was written there by the program.
 QString randomTyping(std::mt19937& rng) {
   static const char* const words[] = {
-      "",   "0",     "80",    "13",   "0.5",  "-20",    " 12 ", "1e3",    "1D2",   "-0",  "+.5",
-      "1,5", "abc",  "&H1F",  "&O17", "&H",   "1e400",  "-1e400", "1e-400", "0.001", "999999999999",
-      "12.345678901234567",   "１２", "－３", "　5",    "\t7",  "1e308",  "-1e308", "40",    "3.3",
+      "",
+      "0",
+      "80",
+      "13",
+      "0.5",
+      "-20",
+      " 12 ",
+      "1e3",
+      "1D2",
+      "-0",
+      "+.5",
+      "1,5",
+      "abc",
+      "&H1F",
+      "&O17",
+      "&H",
+      "1e400",
+      "-1e400",
+      "1e-400",
+      "0.001",
+      "999999999999",
+      "12.345678901234567",
+      "１２",
+      "－３",
+      "　5",
+      "\t7",
+      "1e308",
+      "-1e308",
+      "40",
+      "3.3",
   };
   auto pick = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
   if (pick(3) != 0) return QString::fromUtf8(words[pick(static_cast<int>(std::size(words)))]);
@@ -169,7 +203,8 @@ TEST_P(RandomUse, InvariantsHoldAfterEveryActionAndFilesStayAsTheyWere) {
   auto savePicture = [&](const auto& control, const Surface& picture) {
     const std::size_t before = t->shell.savedPictures.size();
     control.click();
-    if (control.enabled && (t->shell.savedPictures.size() != before + 1 || t->shell.savedPictures.back().picture != &picture))
+    if (control.enabled &&
+        (t->shell.savedPictures.size() != before + 1 || t->shell.savedPictures.back().picture != &picture))
       handedOver << QStringLiteral("\"%1\" did not save its picture").arg(control.caption);
   };
   auto copyTable = [&] {
@@ -198,20 +233,42 @@ TEST_P(RandomUse, InvariantsHoldAfterEveryActionAndFilesStayAsTheyWere) {
   } actions[] = {
       {"LoadButton1", On::MainWindow, 6, [&] { mainWindow().loadButton1.click(); }},
       {"LoadButton2", On::MainWindow, 6, [&] { mainWindow().loadButton2.click(); }},
-      {"DataSetCheck1", On::MainWindow, 6, [&] { if (mainWindow().dataSetChecks[0].enabled) mainWindow().dataSetChecks[0].setValue(1 - mainWindow().dataSetChecks[0].value); }},
-      {"DataSetCheck2", On::MainWindow, 6, [&] { if (mainWindow().dataSetChecks[1].enabled) mainWindow().dataSetChecks[1].setValue(1 - mainWindow().dataSetChecks[1].value); }},
-      {"type StartBox", On::MainWindow, 6, [&] { mainWindow().startBox.text = randomTyping(rng); typed = true; }},
-      {"type WidthBox", On::MainWindow, 6, [&] { mainWindow().widthBox.text = randomTyping(rng); typed = true; }},
+      {"DataSetCheck1", On::MainWindow, 6,
+       [&] {
+         if (mainWindow().dataSetChecks[0].enabled)
+           mainWindow().dataSetChecks[0].setValue(1 - mainWindow().dataSetChecks[0].value);
+       }},
+      {"DataSetCheck2", On::MainWindow, 6,
+       [&] {
+         if (mainWindow().dataSetChecks[1].enabled)
+           mainWindow().dataSetChecks[1].setValue(1 - mainWindow().dataSetChecks[1].value);
+       }},
+      {"type StartBox", On::MainWindow, 6,
+       [&] {
+         mainWindow().startBox.text = randomTyping(rng);
+         typed = true;
+       }},
+      {"type WidthBox", On::MainWindow, 6,
+       [&] {
+         mainWindow().widthBox.text = randomTyping(rng);
+         typed = true;
+       }},
       {"TableButton", On::MainWindow, 8, [&] { mainWindow().tableButton.click(); }},
       {"GraphButton", On::MainWindow, 8, [&] { mainWindow().graphButton.click(); }},
-      {"RelativeCheck", On::MainWindow, 4, [&] { if (mainWindow().relativeCheck.enabled) mainWindow().relativeCheck.setValue(1 - mainWindow().relativeCheck.value); }},
-      {"GraphKind", On::MainWindow, 4, [&] {
+      {"RelativeCheck", On::MainWindow, 4,
+       [&] {
+         if (mainWindow().relativeCheck.enabled)
+           mainWindow().relativeCheck.setValue(1 - mainWindow().relativeCheck.value);
+       }},
+      {"GraphKind", On::MainWindow, 4,
+       [&] {
          const int i = pick(2);
          if (mainWindow().graphKind.enabled[static_cast<std::size_t>(i)]) mainWindow().graphKind.select(i);
        }},
       {"StatsButton1", On::MainWindow, 4, [&] { mainWindow().statsButton1.click(); }},
       {"StatsButton2", On::MainWindow, 4, [&] { mainWindow().statsButton2.click(); }},
-      {"PrintButton with a name", On::MainWindow, 1, [&] {
+      {"PrintButton with a name", On::MainWindow, 1,
+       [&] {
          t->shell.answers.push_back(pick(4) == 0 ? QStringLiteral("   ") : QStringLiteral("山田 花子"));
          mainWindow().printButton.click();
          t->shell.answers.clear();
@@ -222,11 +279,15 @@ TEST_P(RandomUse, InvariantsHoldAfterEveryActionAndFilesStayAsTheyWere) {
       {"HintButton", On::MainWindow, 1, [&] { mainWindow().hintButton.click(); }},
       {"QuitButton", On::MainWindow, 1, [&] { mainWindow().quitButton.click(); }},
       {"TablePicture 累積度数分布表を表示", On::MainWindow, 4, [&] { mainWindow().tableMenu.items.at(0).click(); }},
-      {"TablePicture 表をコピー", On::MainWindow, 1, [&] { copyPicture(mainWindow().tableMenu.items.at(1), t->tablePicture); }},
-      {"TablePicture 表を画像で保存", On::MainWindow, 1, [&] { savePicture(mainWindow().tableMenu.items.at(2), t->tablePicture); }},
+      {"TablePicture 表をコピー", On::MainWindow, 1,
+       [&] { copyPicture(mainWindow().tableMenu.items.at(1), t->tablePicture); }},
+      {"TablePicture 表を画像で保存", On::MainWindow, 1,
+       [&] { savePicture(mainWindow().tableMenu.items.at(2), t->tablePicture); }},
       {"GraphPicture 箱ひげ図を表示", On::MainWindow, 4, [&] { mainWindow().graphMenu.items.at(0).click(); }},
-      {"GraphPicture グラフをコピー", On::MainWindow, 1, [&] { copyPicture(mainWindow().graphMenu.items.at(1), t->graphPicture); }},
-      {"GraphPicture グラフを画像で保存", On::MainWindow, 1, [&] { savePicture(mainWindow().graphMenu.items.at(2), t->graphPicture); }},
+      {"GraphPicture グラフをコピー", On::MainWindow, 1,
+       [&] { copyPicture(mainWindow().graphMenu.items.at(1), t->graphPicture); }},
+      {"GraphPicture グラフを画像で保存", On::MainWindow, 1,
+       [&] { savePicture(mainWindow().graphMenu.items.at(2), t->graphPicture); }},
       {"MainWindow title bar", On::MainWindow, 1, [&] { closeMainWindowByTitleBar(*p); }},
       {"StatsWindow1 閉じる", On::StatsWindow1, 2, [&] { closeStatsWindow(*p, 1); }},
       {"StatsWindow1 title bar", On::StatsWindow1, 1, [&] { closeByTitleBar(*p, p->statsWindow1); }},
@@ -267,21 +328,26 @@ TEST_P(RandomUse, InvariantsHoldAfterEveryActionAndFilesStayAsTheyWere) {
     const std::size_t messagesBefore = t->shell.messages.size();
     handedOver.clear();
     action->run();
-    trail.push_back(QStringLiteral("%1 %2 [StartBox \"%3\", WidthBox \"%4\"]")
-                        .arg(step)
-                        .arg(QString::fromUtf8(action->name), p->mainWindow.startBox.text, p->mainWindow.widthBox.text));
+    trail.push_back(
+        QStringLiteral("%1 %2 [StartBox \"%3\", WidthBox \"%4\"]")
+            .arg(step)
+            .arg(QString::fromUtf8(action->name), p->mainWindow.startBox.text, p->mainWindow.widthBox.text));
     if (trail.size() > 12) trail.pop_front();
 
     // A box the program filled shows a number, never an infinity or a NaN.
     const QByteArray name(action->name);
-    if (!name.startsWith("type") && (p->mainWindow.startBox.text != startText || p->mainWindow.widthBox.text != widthText)) typed = false;
+    if (!name.startsWith("type") &&
+        (p->mainWindow.startBox.text != startText || p->mainWindow.widthBox.text != widthText))
+      typed = false;
 
     QStringList broken = robust::stateViolations(*p, {typed});
     if (name == "TableButton" || name == "GraphButton")
       broken += robust::tableViolations(*p, t->shell.messages.size() > messagesBefore);
-    RecordingSurface* const surfaces[] = {&t->tablePicture, &t->graphPicture, &t->sheetTablePicture, &t->sheetGraphPicture};
+    RecordingSurface* const surfaces[] = {&t->tablePicture, &t->graphPicture, &t->sheetTablePicture,
+                                          &t->sheetGraphPicture};
     const QString surfaceNames[] = {QStringLiteral("TablePicture"), QStringLiteral("GraphPicture"),
-                                    QStringLiteral("PrintSheet.TablePicture"), QStringLiteral("PrintSheet.GraphPicture")};
+                                    QStringLiteral("PrintSheet.TablePicture"),
+                                    QStringLiteral("PrintSheet.GraphPicture")};
     for (std::size_t i = 0; i < std::size(surfaces); ++i) {
       broken += robust::drawingViolations(*p, *surfaces[i], surfaceNames[i]);
       surfaces[i]->clearCalls();
@@ -293,7 +359,8 @@ TEST_P(RandomUse, InvariantsHoldAfterEveryActionAndFilesStayAsTheyWere) {
     broken += handedOver;
     // The quit button ends the program at once, whatever is open.
     if (name == "QuitButton")
-      broken += t->shell.endProgramCalls == 1 ? QStringList() : QStringList{QStringLiteral("QuitButton did not end the program")};
+      broken += t->shell.endProgramCalls == 1 ? QStringList()
+                                              : QStringList{QStringLiteral("QuitButton did not end the program")};
     else
       broken += robust::endViolations(*p, t->shell.endProgramCalls);
     if (!broken.isEmpty()) {

@@ -84,23 +84,22 @@ constexpr OpenStatsWindows Neither = OpenStatsWindows::Neither, Set1 = OpenStats
 
 INSTANTIATE_TEST_SUITE_P(
     Table, StatsWindowTransitions,
-    ::testing::Values(
-        TransitionCase{"FromNeither_Open1", Neither, Action::Open1, Set1, true, false, {"stats1"}},
-        TransitionCase{"FromNeither_Open2", Neither, Action::Open2, Set2, false, true, {"stats2"}},
-        TransitionCase{"FromNeither_Table", Neither, Action::Table, Neither, false, false, {}},
-        TransitionCase{"FromSet1_Open1", Set1, Action::Open1, Set1, true, false, {"stats1"}},
-        TransitionCase{"FromSet1_Open2", Set1, Action::Open2, Both, true, true, {"stats1", "stats2"}},
-        TransitionCase{"FromSet1_Close1", Set1, Action::Close1, Neither, false, false, {"main"}},
-        TransitionCase{"FromSet1_Table", Set1, Action::Table, Neither, false, false, {}},
-        TransitionCase{"FromSet2_Open1", Set2, Action::Open1, Both, true, true, {"stats1", "stats2"}},
-        TransitionCase{"FromSet2_Open2", Set2, Action::Open2, Set2, false, true, {"stats2"}},
-        TransitionCase{"FromSet2_Close2", Set2, Action::Close2, Neither, false, false, {"main"}},
-        TransitionCase{"FromSet2_Table", Set2, Action::Table, Neither, false, false, {}},
-        TransitionCase{"FromBoth_Open1", Both, Action::Open1, Both, true, true, {"stats1"}},
-        TransitionCase{"FromBoth_Open2", Both, Action::Open2, Both, true, true, {"stats2"}},
-        TransitionCase{"FromBoth_Close1", Both, Action::Close1, Set2, false, true, {"stats2"}},
-        TransitionCase{"FromBoth_Close2", Both, Action::Close2, Set1, true, false, {"stats1"}},
-        TransitionCase{"FromBoth_Table", Both, Action::Table, Neither, false, false, {}}),
+    ::testing::Values(TransitionCase{"FromNeither_Open1", Neither, Action::Open1, Set1, true, false, {"stats1"}},
+                      TransitionCase{"FromNeither_Open2", Neither, Action::Open2, Set2, false, true, {"stats2"}},
+                      TransitionCase{"FromNeither_Table", Neither, Action::Table, Neither, false, false, {}},
+                      TransitionCase{"FromSet1_Open1", Set1, Action::Open1, Set1, true, false, {"stats1"}},
+                      TransitionCase{"FromSet1_Open2", Set1, Action::Open2, Both, true, true, {"stats1", "stats2"}},
+                      TransitionCase{"FromSet1_Close1", Set1, Action::Close1, Neither, false, false, {"main"}},
+                      TransitionCase{"FromSet1_Table", Set1, Action::Table, Neither, false, false, {}},
+                      TransitionCase{"FromSet2_Open1", Set2, Action::Open1, Both, true, true, {"stats1", "stats2"}},
+                      TransitionCase{"FromSet2_Open2", Set2, Action::Open2, Set2, false, true, {"stats2"}},
+                      TransitionCase{"FromSet2_Close2", Set2, Action::Close2, Neither, false, false, {"main"}},
+                      TransitionCase{"FromSet2_Table", Set2, Action::Table, Neither, false, false, {}},
+                      TransitionCase{"FromBoth_Open1", Both, Action::Open1, Both, true, true, {"stats1"}},
+                      TransitionCase{"FromBoth_Open2", Both, Action::Open2, Both, true, true, {"stats2"}},
+                      TransitionCase{"FromBoth_Close1", Both, Action::Close1, Set2, false, true, {"stats2"}},
+                      TransitionCase{"FromBoth_Close2", Both, Action::Close2, Set1, true, false, {"stats1"}},
+                      TransitionCase{"FromBoth_Table", Both, Action::Table, Neither, false, false, {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A fixture with both data sets filled as a load and a table would leave them.
@@ -129,14 +128,12 @@ TEST_F(StatsWindowsTest, LoadFillsEveryLabelOfTheDataSet) {
   openStatsWindow(t.program, 1);
   openStatsWindow(t.program, 2);
   EXPECT_EQ(t.program.statsWindow1.seriesLabel, QStringLiteral("1組"));
-  EXPECT_EQ(t.program.statsWindow1.values,
-            (std::array<QString, 4>{QStringLiteral("27"), QStringLiteral("153"), QStringLiteral("152.5"),
-                                    QStringLiteral("154")}));
+  EXPECT_EQ(t.program.statsWindow1.values, (std::array<QString, 4>{QStringLiteral("27"), QStringLiteral("153"),
+                                                                   QStringLiteral("152.5"), QStringLiteral("154")}));
   // Data set 2's mode is a single and shows with 7 digits, not as 0.100000001490116.
   EXPECT_EQ(t.program.statsWindow2.seriesLabel, QStringLiteral("2組"));
-  EXPECT_EQ(t.program.statsWindow2.values,
-            (std::array<QString, 4>{QStringLiteral("30.5"), QStringLiteral("150.2"), QStringLiteral("150"),
-                                    QStringLiteral("0.1")}));
+  EXPECT_EQ(t.program.statsWindow2.values, (std::array<QString, 4>{QStringLiteral("30.5"), QStringLiteral("150.2"),
+                                                                   QStringLiteral("150"), QStringLiteral("0.1")}));
 }
 
 struct MeanCase {

@@ -13,8 +13,8 @@ namespace tabulark::testing {
 
 // Data set k as loading leaves it: header, sorted values in stored form, statistics; its
 // check box enabled and ticked without running the selection.
-inline void fillLoaded(Program& p, int k, const QString& header, const std::vector<double>& sorted,
-                       double range, Number mean, int decimals, double median) {
+inline void fillLoaded(Program& p, int k, const QString& header, const std::vector<double>& sorted, double range,
+                       Number mean, int decimals, double median) {
   DataSet& d = p.state.dataSet(k);
   d.dataLines[0] = header;
   d.seriesLabel = header;

@@ -30,7 +30,9 @@ class SaveDialogScript : public QObject {
   QStringList messages;     // what each message box showed, as it showed it
   QStringList menuActions;  // the enabled items of the context menu, by object name
 
-  void start() { QTimer::singleShot(0, this, [this] { step(); }); }
+  void start() {
+    QTimer::singleShot(0, this, [this] { step(); });
+  }
 
  private:
   void step() {
@@ -73,8 +75,8 @@ class SaveDialogScript : public QObject {
   bool openMenu(QFileDialog& dialog) {
     auto* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
     if (list == nullptr) return true;
-    const QModelIndexList found = list->model()->match(list->model()->index(0, 0, list->rootIndex()),
-                                                       Qt::DisplayRole, openMenuOn, 1, Qt::MatchExactly);
+    const QModelIndexList found = list->model()->match(list->model()->index(0, 0, list->rootIndex()), Qt::DisplayRole,
+                                                       openMenuOn, 1, Qt::MatchExactly);
     if (found.isEmpty()) return false;
     list->setCurrentIndex(found.first());
     const QPoint at = list->visualRect(found.first()).center();

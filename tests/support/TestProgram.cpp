@@ -7,9 +7,7 @@
 
 namespace tabulark::testing {
 
-void ScriptedShell::showMessage(const QString& prompt, const QString& title) {
-  messages.push_back({prompt, title});
-}
+void ScriptedShell::showMessage(const QString& prompt, const QString& title) { messages.push_back({prompt, title}); }
 
 QString ScriptedShell::askText(const QString& prompt, const QString& title) {
   questions.push_back({prompt, title});

@@ -51,13 +51,13 @@ class ScriptedShell : public ShellServices {
   };
 
   std::vector<Message> messages;
-  std::vector<Message> questions;    // askText prompts and titles
-  std::deque<QString> answers;       // what askText returns, in turn; empty text when used up
-  QStringList created;               // paths of files created
-  QStringList opened;                // paths handed to the associated application
+  std::vector<Message> questions;  // askText prompts and titles
+  std::deque<QString> answers;     // what askText returns, in turn; empty text when used up
+  QStringList created;             // paths of files created
+  QStringList opened;              // paths handed to the associated application
   std::vector<PrintSheetModel> printed;
   int endProgramCalls = 0;
-  bool failCreation = false;         // createEmptyFile fails as in a write-protected folder
+  bool failCreation = false;  // createEmptyFile fails as in a write-protected folder
   std::vector<const Surface*> copiedPictures;
   std::vector<SavedPicture> savedPictures;
   std::vector<CopiedTable> copiedTables;

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include <string>
 #include <vector>
@@ -24,7 +24,8 @@ namespace {
 // Settings of the test runner that the child must not follow: they would have it write
 // reports where it may not, or run only a share of the tests (perhaps none).
 bool leftOut(const std::string& entry) {
-  for (const char* start : {"GTEST_", "TEST_PREMATURE_EXIT_FILE=", "TEST_SHARD", "TEST_TOTAL_SHARDS=", "TMPDIR=", "HOME="})
+  for (const char* start :
+       {"GTEST_", "TEST_PREMATURE_EXIT_FILE=", "TEST_SHARD", "TEST_TOTAL_SHARDS=", "TMPDIR=", "HOME="})
     if (entry.rfind(start, 0) == 0) return true;
   return false;
 }
@@ -88,16 +89,18 @@ bool rerunUnprivileged() {
   std::string text;
   char buffer[4096];
   for (ssize_t n; (n = read(output[0], buffer, sizeof buffer)) != 0;) {
-    if (n > 0) text.append(buffer, static_cast<std::size_t>(n));
-    else if (errno != EINTR) break;
+    if (n > 0)
+      text.append(buffer, static_cast<std::size_t>(n));
+    else if (errno != EINTR)
+      break;
   }
   close(output[0]);
   int status = 0;
   const bool waited = child > 0 && waitpid(child, &status, 0) == child;
 
   // A child that skipped the test, or found no test by that name, passes no test.
-  const bool passed = waited && WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-                      text.find("[  PASSED  ] 1 test.") != std::string::npos;
+  const bool passed =
+      waited && WIFEXITED(status) && WEXITSTATUS(status) == 0 && text.find("[  PASSED  ] 1 test.") != std::string::npos;
   EXPECT_TRUE(passed) << "run again as user " << uid << " (exit status "
                       << (waited && WIFEXITED(status) ? WEXITSTATUS(status) : -1) << "):\n"
                       << text;

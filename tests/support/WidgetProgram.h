@@ -35,9 +35,7 @@ inline QApplication& widgetApplication() {
 // The main window on image surfaces with a scripted shell over a temporary program folder.
 struct WidgetProgram {
   WidgetProgram()
-      : app(widgetApplication()),
-        shell(QDir(folder.path()).absolutePath()),
-        program(shell, pictures.surfaces()) {
+      : app(widgetApplication()), shell(QDir(folder.path()).absolutePath()), program(shell, pictures.surfaces()) {
     startUp(program);
     window = std::make_unique<MainWindow>(program, pictures);
     window->show();

@@ -82,8 +82,8 @@ void qtLine(QPainter& p, QPoint from, QPoint to, int width, Color c, double rati
 // Slanting, straight and long lines from places inside and across the edges, in every
 // width one after the other, so that each line follows one of another width and colour.
 TEST(DirectPixels, LinesAreQtsLines) {
-  const QPoint steps[] = {{1, 1},  {7, -3},  {-5, 12}, {20, 20},  {-19, -2}, {0, 15},  {15, 0},
-                          {0, -9}, {-30, 0}, {83, 1},  {-2, 80},  {70, -75}, {10, 61}};
+  const QPoint steps[] = {{1, 1},  {7, -3},  {-5, 12}, {20, 20}, {-19, -2}, {0, 15}, {15, 0},
+                          {0, -9}, {-30, 0}, {83, 1},  {-2, 80}, {70, -75}, {10, 61}};
   const QPoint places[] = {{9, 9}, {47, 52}, {33, 28}, {3, 50}, {90, 95}, {-4, 30}};
   for (const double ratio : {1.0, 2.0, 3.0}) {
     SideBySide s(100, 100, ratio);
@@ -94,8 +94,8 @@ TEST(DirectPixels, LinesAreQtsLines) {
           // Runs of one colour across a change of width, and of one width across colours.
           const Color c = kColours[n++ / 4 % std::size(kColours)];
           s.surface.setDrawWidth(width);
-          s.surface.line(static_cast<float>(place.x()), static_cast<float>(place.y()),
-                         static_cast<float>(step.x()), static_cast<float>(step.y()), c);
+          s.surface.line(static_cast<float>(place.x()), static_cast<float>(place.y()), static_cast<float>(step.x()),
+                         static_cast<float>(step.y()), c);
           s.paint([&](QPainter& p) { qtLine(p, place, place + step, width, c, ratio); });
         }
       ASSERT_EQ(s.firstDifference(), "") << "ratio " << ratio << ", lines by " << step.x() << ", " << step.y();
@@ -127,8 +127,7 @@ TEST(DirectPixels, TextsAreQtsTexts) {
               p.setFont(font);
               p.setPen(toQColor(c));
               // The text's top-left corner on the pixel its place rounds to.
-              p.drawText(QPointF(std::floor(at.x() + 0.5), std::floor(at.y() + 0.5) + QFontMetricsF(font).ascent()),
-                         t);
+              p.drawText(QPointF(std::floor(at.x() + 0.5), std::floor(at.y() + 0.5) + QFontMetricsF(font).ascent()), t);
             });
           }
         ASSERT_EQ(s.firstDifference(), "") << "ratio " << ratio << ", size " << size << ", \"" << text << "\"";

@@ -74,7 +74,8 @@ int strays(const Places& a, const Places& b, QRgb background) {
     for (const auto& [x, y] : points) {
       bool near = false;
       for (int dy = -kNear; dy <= kNear && !near; ++dy)
-        for (int dx = -kNear; dx <= kNear && !near; ++dx) near = other != b.end() && other->second.count({x + dx, y + dy});
+        for (int dx = -kNear; dx <= kNear && !near; ++dx)
+          near = other != b.end() && other->second.count({x + dx, y + dy});
       if (!near) ++n;
     }
   }
@@ -83,9 +84,9 @@ int strays(const Places& a, const Places& b, QRgb background) {
 
 struct Comparison {
   int pixels = 0;
-  int same = 0;   // one colour over the whole block, the colour of ratio 1
-  int finer = 0;  // blocks of more than one colour: detail only the finer pixels show
-  int strays = 0; // ink of either image with no ink of its colour near it in the other
+  int same = 0;    // one colour over the whole block, the colour of ratio 1
+  int finer = 0;   // blocks of more than one colour: detail only the finer pixels show
+  int strays = 0;  // ink of either image with no ink of its colour near it in the other
 };
 
 Comparison compare(const QImage& one, const QImage& two) {

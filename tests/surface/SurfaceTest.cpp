@@ -201,8 +201,11 @@ TEST(ImageSurfaceText, WidthIsWhereTheTextsInkEnds) {
     const char* text;
     float points;
     bool bold;
-  } cases[] = {{"100000", 12, false}, {"1.7E+308", 12, false}, {"身長(cm)", 12, false},
-               {"-0.5", 18, false},   {"1200000", 12, true}};
+  } cases[] = {{"100000", 12, false},
+               {"1.7E+308", 12, false},
+               {"身長(cm)", 12, false},
+               {"-0.5", 18, false},
+               {"1200000", 12, true}};
   for (const int ratio : {1, 2}) {
     for (const auto& c : cases) {
       SCOPED_TRACE(::testing::Message() << c.text << " at ratio " << ratio);
