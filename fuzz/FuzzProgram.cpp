@@ -23,16 +23,7 @@ const QString& folder() {
 
 }  // namespace
 
-FuzzProgram::FuzzProgram()
-    : shell(folder()),
-      tablePicture(kTableWidth, kTableHeight),
-      graphPicture(kGraphWidth, kGraphHeight),
-      sheetTablePicture(kSheetTableWidth, kSheetTableHeight),
-      sheetGraphPicture(kGraphWidth, kGraphHeight),
-      boxPlotPicture(kBoxPlotWidth, kBoxPlotHeight),
-      program(shell, {tablePicture, graphPicture, sheetTablePicture, sheetGraphPicture, boxPlotPicture}) {
-  startUp(program);
-}
+FuzzProgram::FuzzProgram() : shell(folder()), program(shell, surfaces()) { startUp(program); }
 
 QString FuzzProgram::path(const QString& name) const { return QDir(folder()).filePath(name); }
 

@@ -14,7 +14,7 @@ namespace tabulark::fuzz {
 
 // A fresh program for each input: scripted shell, recording surfaces, started up, over
 // one program folder kept for the whole run (each input writes the files it needs).
-struct FuzzProgram {
+struct FuzzProgram : testing::RecordingPictures {
   FuzzProgram();
 
   QString path(const QString& name) const;
@@ -23,11 +23,6 @@ struct FuzzProgram {
   void removeFile(const QString& name) const;
 
   testing::ScriptedShell shell;
-  RecordingSurface tablePicture;
-  RecordingSurface graphPicture;
-  RecordingSurface sheetTablePicture;
-  RecordingSurface sheetGraphPicture;
-  RecordingSurface boxPlotPicture;
   Program program;
 
   // The invariants of the state, of every picture and of the windows that follow the main window.

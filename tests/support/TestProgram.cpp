@@ -33,16 +33,7 @@ void ScriptedShell::openWithAssociatedApplication(const QString& path) { opened.
 
 void ScriptedShell::printSheet(const PrintSheetModel& sheet) { printed.push_back(sheet); }
 
-TestProgram::TestProgram()
-    : shell(QDir(folder.path()).absolutePath()),
-      tablePicture(kTableWidth, kTableHeight),
-      graphPicture(kGraphWidth, kGraphHeight),
-      sheetTablePicture(kSheetTableWidth, kSheetTableHeight),
-      sheetGraphPicture(kGraphWidth, kGraphHeight),
-      boxPlotPicture(kBoxPlotWidth, kBoxPlotHeight),
-      program(shell, {tablePicture, graphPicture, sheetTablePicture, sheetGraphPicture, boxPlotPicture}) {
-  startUp(program);
-}
+TestProgram::TestProgram() : shell(QDir(folder.path()).absolutePath()), program(shell, surfaces()) { startUp(program); }
 
 QString TestProgram::path(const QString& name) const { return QDir(folder.path()).filePath(name); }
 

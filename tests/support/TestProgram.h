@@ -66,8 +66,19 @@ class ScriptedShell : public ShellServices {
   QString folder_;
 };
 
+// The surfaces a program under test draws on, each recording its calls, at its picture's size.
+struct RecordingPictures {
+  RecordingSurface tablePicture{kTableWidth, kTableHeight};
+  RecordingSurface graphPicture{kGraphWidth, kGraphHeight};
+  RecordingSurface sheetTablePicture{kSheetTableWidth, kSheetTableHeight};
+  RecordingSurface sheetGraphPicture{kGraphWidth, kGraphHeight};
+  RecordingSurface boxPlotPicture{kBoxPlotWidth, kBoxPlotHeight};
+
+  Surfaces surfaces() { return {tablePicture, graphPicture, sheetTablePicture, sheetGraphPicture, boxPlotPicture}; }
+};
+
 // A program with recording surfaces and a scripted shell over a fresh temporary folder.
-struct TestProgram {
+struct TestProgram : RecordingPictures {
   TestProgram();
 
   // Writes a data file into the program folder ("1.txt" or "2.txt", or any name).
@@ -80,11 +91,6 @@ struct TestProgram {
 
   QTemporaryDir folder;
   ScriptedShell shell;
-  RecordingSurface tablePicture;
-  RecordingSurface graphPicture;
-  RecordingSurface sheetTablePicture;
-  RecordingSurface sheetGraphPicture;
-  RecordingSurface boxPlotPicture;
   Program program;
 
   AppState& state() { return program.state; }
