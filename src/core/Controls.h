@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -67,10 +69,41 @@ struct WindowModel {
   int raiseCount = 0;  // grows each time the program shows the window or brings it to the front
 };
 
+// A number or text drawn in a picture, where it stands and how it came about. The pictures'
+// tooltips, their keyboard cursor and their accessible cells read these.
+struct ExplainedCell {
+  int row = 0;
+  int column = 0;
+  QRect area;           // where it stands in the picture, in drawing pixels
+  QString text;         // as drawn
+  QString value;        // the graph's classes: each series' value as the graph shows it
+  QString explanation;  // how it came about, in words
+};
+
+// The cells of a picture that explain themselves: the table's grid of rows and columns, or
+// the graph's classes (one row, a column per class). Empty while the picture shows none.
+struct ExplainedPicture {
+  int rowCount = 0;
+  int columnCount = 0;
+  std::vector<ExplainedCell> cells;
+
+  const ExplainedCell* cellAt(int row, int column) const {
+    for (const ExplainedCell& c : cells)
+      if (c.row == row && c.column == column) return &c;
+    return nullptr;
+  }
+  const ExplainedCell* cellAt(QPoint point) const {
+    for (const ExplainedCell& c : cells)
+      if (c.area.contains(point)) return &c;
+    return nullptr;
+  }
+};
+
 // The window of the representative values of one data set.
 struct StatsWindowModel : WindowModel {
-  QString seriesLabel;            // the data set's label
-  std::array<QString, 4> values;  // range, mean, median, mode
+  QString seriesLabel;                  // the data set's label
+  std::array<QString, 4> values;        // range, mean, median, mode
+  std::array<QString, 4> explanations;  // how each value came about
   ButtonModel close;              // "閉じる"
 };
 
@@ -80,6 +113,7 @@ struct PrintSheetModel : WindowModel {
   QString variable;                     // the variable's name and unit
   std::array<QString, 2> seriesLabels;  // the labels of data set 1 and 2
   std::array<QString, 8> values;        // data set 1: range, mean, median, mode; data set 2: mode, median, mean, range
+  std::array<QString, 8> explanations;  // how each value came about, in the order of `values`
   ButtonModel close;                    // "閉じる"
 };
 
@@ -117,6 +151,7 @@ struct TableColumn {
 // The cumulative frequency table window.
 struct CumulativeTableModel : WindowModel {
   std::vector<TableColumn> columns;  // what the window shows; empty without a table or while closed
+  std::vector<QStringList> explanations;  // how each cell of `columns` came about, column by column
   // The last table as it was made: the program state and the data-set ticks at that moment.
   // Its columns are written out only once the window is open.
   std::shared_ptr<const AppState> madeFrom;
@@ -130,6 +165,7 @@ struct CumulativeTableModel : WindowModel {
 // The box-plot window: the five numbers and more of each data set, and the drawing.
 struct BoxPlotModel : WindowModel {
   std::vector<TableColumn> columns;  // the row names, then one column per data set drawn
+  std::vector<QStringList> explanations;  // how each cell of `columns` came about, column by column
   ButtonModel copy;                  // the drawing to the clipboard
   ButtonModel save;                  // the drawing as a PNG file
   ButtonModel close;                 // "閉じる"
@@ -158,6 +194,8 @@ struct MainWindowControls {
   bool closed = false;                         // closed by its title-bar box: gone, never shown again
   PictureMenuModel tableMenu;                  // Picture1's context menu: the table's
   PictureMenuModel graphMenu;                  // Picture2's context menu: the graph's
+  ExplainedPicture tableCells;                 // Picture1's cells as drawn
+  ExplainedPicture graphClasses;               // Picture2's classes as drawn
 };
 
 // The indices of the graph kinds in MainWindowControls::graphKind.
