@@ -104,7 +104,7 @@ struct StatsWindowModel : WindowModel {
   QString seriesLabel;                  // the data set's label
   std::array<QString, 4> values;        // range, mean, median, mode
   std::array<QString, 4> explanations;  // how each value came about
-  ButtonModel close;              // "閉じる"
+  ButtonModel close;                    // "閉じる"
 };
 
 // The print sheet.
@@ -150,7 +150,7 @@ struct TableColumn {
 
 // The cumulative frequency table window.
 struct CumulativeTableModel : WindowModel {
-  std::vector<TableColumn> columns;  // what the window shows; empty without a table or while closed
+  std::vector<TableColumn> columns;       // what the window shows; empty without a table or while closed
   std::vector<QStringList> explanations;  // how each cell of `columns` came about, column by column
   // The last table as it was made: the program state and the data-set ticks at that moment.
   // Its columns are written out only once the window is open.
@@ -164,12 +164,12 @@ struct CumulativeTableModel : WindowModel {
 
 // The box-plot window: the five numbers and more of each data set, and the drawing.
 struct BoxPlotModel : WindowModel {
-  std::vector<TableColumn> columns;  // the row names, then one column per data set drawn
+  std::vector<TableColumn> columns;       // the row names, then one column per data set drawn
   std::vector<QStringList> explanations;  // how each cell of `columns` came about, column by column
-  ButtonModel copy;                  // the drawing to the clipboard
-  ButtonModel save;                  // the drawing as a PNG file
-  ButtonModel close;                 // "閉じる"
-  PictureMenuModel menu;             // the drawing's context menu: copy and save
+  ButtonModel copy;                       // the drawing to the clipboard
+  ButtonModel save;                       // the drawing as a PNG file
+  ButtonModel close;                      // "閉じる"
+  PictureMenuModel menu;                  // the drawing's context menu: copy and save
 };
 
 // The controls of the main window, each with its name in the design.
