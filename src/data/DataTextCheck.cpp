@@ -1,0 +1,9 @@
+#include "data/DataTextCheck.h"
+
+namespace tabulark {
+
+QStringList DataTextCheck::statusLines() const { return {}; }
+
+DataTextCheck checkDataText(const QString&, int) { return {}; }
+
+}  // namespace tabulark
