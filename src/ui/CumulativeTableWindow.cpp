@@ -38,14 +38,14 @@ class CumulativeTableWindow : public ProgramWindow {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view_);
     layout->addLayout(buttons);
-    view_->showColumns(table_.columns);
+    view_->showColumns(table_.columns, table_.explanations);
     fit();
     placeAtTheRight(this, false);
     view_->setFocus();
   }
 
   void refresh() override {
-    if (view_->showColumns(table_.columns)) fit();
+    if (view_->showColumns(table_.columns, table_.explanations)) fit();
   }
 
  protected:

@@ -24,9 +24,10 @@ ProgramTable::ProgramTable(Program& program, const QString& accessibleName, QWid
   horizontalHeader()->setSectionsClickable(false);
 }
 
-bool ProgramTable::showColumns(const std::vector<TableColumn>& columns) {
-  if (columns == columns_) return false;
+bool ProgramTable::showColumns(const std::vector<TableColumn>& columns, const std::vector<QStringList>& explanations) {
+  if (columns == columns_ && explanations == explanations_) return false;
   columns_ = columns;
+  explanations_ = explanations;
   clear();
   int rows = 0;
   for (const TableColumn& c : columns) rows = std::max(rows, static_cast<int>(c.cells.size()));
@@ -39,10 +40,17 @@ bool ProgramTable::showColumns(const std::vector<TableColumn>& columns) {
     setHorizontalHeaderItem(c, heading);
     // The first column names the rows; the others hold numbers, right-aligned as on paper.
     const Qt::Alignment align = (c == 0 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter;
+    const QStringList noExplanations;
+    const QStringList& explained =
+        static_cast<std::size_t>(c) < explanations.size() ? explanations[static_cast<std::size_t>(c)] : noExplanations;
     for (int r = 0; r < column.cells.size(); ++r) {
       auto* item = new QTableWidgetItem(column.cells[r]);
       item->setTextAlignment(align);
       item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+      if (r < explained.size() && !explained[r].isEmpty()) {
+        item->setToolTip(plainToolTip(explained[r]));
+        item->setData(Qt::AccessibleDescriptionRole, explained[r]);
+      }
       setItem(r, c, item);
     }
   }

@@ -18,8 +18,9 @@ class ProgramTable : public QTableWidget {
   ProgramTable(Program& program, const QString& accessibleName, QWidget* parent = nullptr);
 
   // Shows the columns; unchanged columns are left as they are, with their selection.
-  // True when the table changed.
-  bool showColumns(const std::vector<TableColumn>& columns);
+  // `explanations` holds, column by column, how each cell came about: its tooltip and its
+  // accessible description (a missing one gives the cell neither). True when the table changed.
+  bool showColumns(const std::vector<TableColumn>& columns, const std::vector<QStringList>& explanations = {});
   // The width and height that show every cell without scrolling.
   QSize fullSize() const;
 
@@ -31,6 +32,7 @@ class ProgramTable : public QTableWidget {
 
   Program& program_;
   std::vector<TableColumn> columns_;
+  std::vector<QStringList> explanations_;
 };
 
 }  // namespace tabulark

@@ -1,0 +1,58 @@
+#include "ShownText.h"
+#include "WidgetProgram.h"
+#include "ui/ProgramTable.h"
+
+#include <QAccessible>
+#include <QAccessibleTableCellInterface>
+
+#include <gtest/gtest.h>
+
+namespace tabulark {
+namespace {
+
+QString describedAs(ProgramTable& table, int row, int column) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&table);
+  if (iface == nullptr || iface->tableInterface() == nullptr) return QStringLiteral("<no table>");
+  QAccessibleInterface* cell = iface->tableInterface()->cellAt(row, column);
+  return cell != nullptr ? cell->text(QAccessible::Description) : QStringLiteral("<no cell>");
+}
+
+// Each cell of a table window tells how it came about on hover and to a screen reader; a
+// cell without an explanation has neither, and a text from a file shows as it stands.
+TEST(ProgramTableExplanations, EachCellCarriesItsOwn) {
+  testing::WidgetProgram w;
+  ProgramTable table(w.program, QStringLiteral("累積度数分布表"));
+  const std::vector<TableColumn> columns = {{QStringLiteral("階級"), {QStringLiteral("150～160"), QStringLiteral("合計")}},
+                                            {QStringLiteral("度数"), {QStringLiteral("3"), QStringLiteral("5")}, 1}};
+  const std::vector<QStringList> explanations = {
+      {QStringLiteral("150 以上 160 未満"), QString()},
+      {QStringLiteral("<b>152</b>, 155, 158 の 3 個")},  // the total row has none
+  };
+  ASSERT_TRUE(table.showColumns(columns, explanations));
+  table.show();
+
+  struct Case {
+    int row, column;
+    const char* explanation;
+  };
+  const Case cases[] = {
+      {0, 0, "150 以上 160 未満"}, {1, 0, ""}, {0, 1, "<b>152</b>, 155, 158 の 3 個"}, {1, 1, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.row << "," << c.column);
+    const QString expected = QString::fromUtf8(c.explanation);
+    EXPECT_EQ(testing::shownAsGuessed(table.item(c.row, c.column)->toolTip()).toStdString(), expected.toStdString());
+    EXPECT_EQ(describedAs(table, c.row, c.column).toStdString(), expected.toStdString());
+  }
+  EXPECT_TRUE(table.item(1, 1)->toolTip().isEmpty());
+
+  // New explanations for the same cells change the table. (Without a screen reader Qt does
+  // not tell the accessible table of the new cells, so the items are read here.)
+  const std::vector<QStringList> changed = {{QStringLiteral("160 以上 170 未満"), QString()}, {}};
+  EXPECT_TRUE(table.showColumns(columns, changed));
+  EXPECT_EQ(table.item(0, 0)->data(Qt::AccessibleDescriptionRole).toString().toStdString(), "160 以上 170 未満");
+  EXPECT_TRUE(table.item(0, 1)->data(Qt::AccessibleDescriptionRole).toString().isEmpty());
+  EXPECT_FALSE(table.showColumns(columns, changed));
+}
+
+}  // namespace
+}  // namespace tabulark
