@@ -128,6 +128,10 @@ std::optional<LoadedDataSet> workOut(const QStringList& lines, bool single) {
 
 }  // namespace
 
+bool dataLinesCanBeWorkedOut(const QStringList& lines, bool single) {
+  return lines.size() >= 2 && workOut(lines, single).has_value();
+}
+
 QString dataFilePath(const Program& program, int k) {
   return program.shell.programFolder() + QStringLiteral("/%1.txt").arg(k);
 }

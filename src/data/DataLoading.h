@@ -12,6 +12,11 @@ struct Program;
 // data set k and works out its statistics and class proposal.
 void loadDataSet(Program& program, int k);
 
+// Whether loading takes these lines (the header line, then the value lines): there is a
+// value, and no value or result lies beyond the range of the data set's numbers (`single`
+// for data set 2).
+bool dataLinesCanBeWorkedOut(const QStringList& lines, bool single);
+
 // "programFolder/1.txt" or "programFolder/2.txt".
 QString dataFilePath(const Program& program, int k);
 

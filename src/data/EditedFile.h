@@ -56,6 +56,12 @@ struct SaveOutcome {
 // appeared). Never leaves a half-written file. A link is saved through to the file it leads to.
 SaveOutcome saveEditedFile(const QString& path, const QString& text, const EditedFile& read, bool overwriteChanges);
 
+// Text in the Japanese code page 932, by the route decodeCp932 takes; a character the code
+// page cannot hold comes out as some other byte, which decoding back shows.
+QByteArray encodeCp932(const QString& text);
+// The same through iconv, for a Qt without that codec.
+QByteArray encodeCp932WithIconv(const QString& text);
+
 // A pasted text as one value per line: tab-separated cells (a spreadsheet's row or column)
 // become lines; CR LF / CR become "\n"; empty cells dropped.
 QString pastedAsValueLines(const QString& pasted);

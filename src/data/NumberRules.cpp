@@ -18,6 +18,7 @@ class NumberReader {
  public:
   explicit NumberReader(const QString& text) : text_(text) { skip(); }
   QChar peek() const { return at_ < text_.size() ? text_[at_] : QChar(); }
+  qsizetype at() const { return at_; }
   bool atDigit() const { return peek() >= QLatin1Char('0') && peek() <= QLatin1Char('9'); }
   void next() {
     ++at_;
@@ -142,8 +143,9 @@ double decimalNumber(NumberReader& r) {
 
 }  // namespace
 
-double leadingNumber(const QString& text) {
-  NumberReader r(text);
+namespace {
+
+double readNumber(NumberReader& r) {
   if (r.peek() == QLatin1Char('&')) {
     r.next();
     if (r.take('h')) return radixNumber(r, 16);
@@ -151,6 +153,19 @@ double leadingNumber(const QString& text) {
     return 0;
   }
   return decimalNumber(r);
+}
+
+}  // namespace
+
+double leadingNumber(const QString& text) {
+  NumberReader r(text);
+  return readNumber(r);
+}
+
+qsizetype leadingNumberLength(const QString& text) {
+  NumberReader r(text);
+  readNumber(r);
+  return r.at();
 }
 
 namespace {

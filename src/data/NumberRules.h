@@ -11,6 +11,9 @@ namespace tabulark {
 // 0 when the text does not begin with a number; plus or minus infinity for a number beyond
 // the double range, which callers must not let into the statistics.
 double leadingNumber(const QString& text);
+// How many characters of a text leadingNumber reads: the number with the blanks, tabs and
+// line feeds before, within and after it.
+qsizetype leadingNumberLength(const QString& text);
 
 // The text form in which a value is stored: a leading blank for x >= 0, "-" for x < 0,
 // at most 15 significant digits, no trailing zeros, no zero before the point (" .25").
