@@ -96,7 +96,7 @@ QString unitText(const QString& unit) {
 }
 
 QString noteText(const DataTextCheck::LineNote& note) {
-  const QString line = QStringLiteral("%1行目").arg(note.line) + quoted(note.text);
+  QString line = QStringLiteral("%1行目").arg(note.line) + quoted(note.text);
   switch (note.kind) {
     case DataTextCheck::LineNote::ReadsOtherwise:
       return line + QStringLiteral("は %1 として読み込まれます。").arg(note.readsAs);

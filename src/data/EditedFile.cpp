@@ -32,9 +32,12 @@ QString lineEndText(LineEnd end) {
 
 // The first line end of a text, LF for a text without one.
 LineEnd firstLineEnd(const QString& text) {
-  const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
-  if (at < 0 || text[at] == QLatin1Char('\n')) return LineEnd::Lf;
-  return at + 1 < text.size() && text[at + 1] == QLatin1Char('\n') ? LineEnd::CrLf : LineEnd::Cr;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('\n')) return LineEnd::Lf;
+    if (text[i] == QLatin1Char('\r'))
+      return i + 1 < text.size() && text[i + 1] == QLatin1Char('\n') ? LineEnd::CrLf : LineEnd::Cr;
+  }
+  return LineEnd::Lf;
 }
 
 QString withLfEnds(QString text) {
@@ -184,6 +187,12 @@ EditedFile readFileForEditing(const QString& path) {
       edited.outcome = EditedFile::CannotRead;
       return edited;
     }
+  }
+  // A text window keeps its lines apart by this character: one in the file would come back
+  // as a line end.
+  if (text.contains(QChar::ParagraphSeparator)) {
+    edited.outcome = EditedFile::CannotRead;
+    return edited;
   }
   // A file whose line ends are mixed is saved with its first kind of line end throughout.
   edited.lineEnd = firstLineEnd(text);
