@@ -159,7 +159,9 @@ TEST_F(EditedFileTest, RefusesFilesThatAreNotText) {
       {"bytes that are neither UTF-8 nor CP932", "h\n\x80\xA0\n"},
       {"a lead byte at the end", "h\n1\x81"},
       {"a CP932 character in a code that is written otherwise", "\xED\x40\n"},
-      {"a paragraph separator, which a text window takes for a line end", "h\n1\xE2\x80\xA9" "2\n"},
+      {"a paragraph separator, which a text window takes for a line end",
+       "h\n1\xE2\x80\xA9"
+       "2\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
