@@ -54,7 +54,8 @@ QStringList FuzzProgram::violations(bool textsTyped) const {
 }
 
 void FuzzProgram::clearCalls() {
-  for (RecordingSurface* s : {&tablePicture, &graphPicture, &sheetTablePicture, &sheetGraphPicture, &boxPlotPicture})
+  for (RecordingSurface* s :
+       {&tablePicture, &graphPicture, &sheetTablePicture, &sheetGraphPicture, &boxPlotPicture, &quartileFigure})
     s->clearCalls();
 }
 

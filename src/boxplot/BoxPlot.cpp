@@ -1,48 +1,34 @@
 #include "boxplot/BoxPlot.h"
 
 #include "boxplot/BoxPlotDrawing.h"
-#include "boxplot/Quartiles.h"
+#include "boxplot/BoxPlotWorking.h"
+#include "boxplot/QuartileFigure.h"
 #include "core/Program.h"
 #include "core/ShellServices.h"
-#include "data/DecimalDigits.h"
 #include "data/HeaderParsing.h"
 #include "data/NumberRules.h"
-#include "data/TableFormats.h"
 
-#include <algorithm>
+#include <cmath>
 
 namespace tabulark {
 
 namespace {
 
-const QStringList kRowNames = {
-    QStringLiteral("最小値"), QStringLiteral("第1四分位数"), QStringLiteral("中央値"), QStringLiteral("第3四分位数"),
-    QStringLiteral("最大値"), QStringLiteral("四分位範囲"),  QStringLiteral("範囲"),   QStringLiteral("平均値")};
-
 // The series label of a header line, as the table shows it once its header is parsed.
 QString seriesLabelOf(const DataSet& d) { return splitUnit(splitHeaderLine(d.dataLines[0]).second).first; }
 
-// The mean as the representative-value windows show it: with the decimals of the data set's
-// first value; a mean that is not rounded (3 decimals or more) as the number it is.
-QString meanText(const DataSet& d) {
-  if (d.decimals >= 0 && d.decimals <= 2) return formatFixed(d.mean, d.decimals);
-  return numberText(d.mean);
-}
+Color colorOf(int k) { return k == 1 ? colors::dataSet1 : colors::dataSet2; }
 
-// The most digits after the point among the loaded values, counted on the numbers: a value
-// stored as " 1E-05" has five.
-int valueDecimals(const DataSet& d) {
-  int most = 0;
-  for (const double v : loadedValues(d)) most = std::max(most, decimalPlaces(v));
-  return most;
-}
-
-// The five numbers as the table shows them: the median and the quartiles, each a value or
-// the half of two, hold at most one digit more than the values.
-FiveNumbers shownNumbers(const DataSet& d, int places) {
-  const FiveNumbers f = fiveNumbers(loadedValues(d));
-  return {f.minimum, workedOutNumber(f.firstQuartile, places, true), workedOutNumber(f.median, places, true),
-          workedOutNumber(f.thirdQuartile, places, true), f.maximum};
+// What the figure of the quartiles says, in words: for each data set, its median and its
+// quartiles as their cells explain them.
+QString figureDescription(const std::vector<QString>& labels, const std::vector<QStringList>& explanations) {
+  QStringList parts;
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const QStringList& e = explanations[i];
+    parts << labels[i] + QStringLiteral("：") + e[kMedianRow] + QStringLiteral("。") + e[kFirstQuartileRow] +
+                 QStringLiteral("。") + e[kThirdQuartileRow] + QStringLiteral("。");
+  }
+  return parts.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -59,8 +45,8 @@ std::vector<BoxPlotSeries> boxPlotSeries(const Program& p) {
   for (int k = 1; k <= 2; ++k) {
     if (!boxPlotShows(p, k)) continue;
     const DataSet& d = p.state.dataSet(k);
-    series.push_back({seriesLabelOf(d), shownNumbers(d, valueDecimals(d)), leadingNumber(meanText(d)),
-                      k == 1 ? colors::dataSet1 : colors::dataSet2});
+    const BoxPlotWorking w = workOutBoxPlot(d);
+    series.push_back({seriesLabelOf(d), w.numbers, leadingNumber(w.cells[kMeanRow]), colorOf(k)});
   }
   return series;
 }
@@ -68,24 +54,33 @@ std::vector<BoxPlotSeries> boxPlotSeries(const Program& p) {
 std::vector<TableColumn> boxPlotColumns(const Program& p) {
   std::vector<TableColumn> columns;
   if (!anyBoxPlot(p)) return columns;
-  columns.push_back({QString(), kRowNames, 0});
+  columns.push_back({QString(), boxPlotRowNames(), 0});
   for (int k = 1; k <= 2; ++k) {
     if (!boxPlotShows(p, k)) continue;
     const DataSet& d = p.state.dataSet(k);
-    const int places = valueDecimals(d);
-    const FiveNumbers f = shownNumbers(d, places);
-    columns.push_back(
-        {seriesLabelOf(d),
-         {numberText(f.minimum), numberText(f.firstQuartile), numberText(f.median), numberText(f.thirdQuartile),
-          numberText(f.maximum), numberText(workedOutNumber(f.thirdQuartile - f.firstQuartile, places, true)),
-          numberText(workedOutNumber(f.maximum - f.minimum, places, false)), meanText(d)},
-         k});
+    columns.push_back({seriesLabelOf(d), workOutBoxPlot(d).cells, k});
   }
   return columns;
 }
 
 void drawBoxPlots(Program& p) {
-  p.boxPlot.columns = boxPlotColumns(p);
+  BoxPlotModel& m = p.boxPlot;
+  m.columns = boxPlotColumns(p);
+  m.explanations.clear();
+  std::vector<QuartileFigureSeries> figure;
+  std::vector<QString> labels;
+  std::vector<QStringList> explained;
+  if (!m.columns.empty()) m.explanations.push_back(boxPlotRowNameExplanations());
+  for (int k = 1; k <= 2; ++k) {
+    if (!boxPlotShows(p, k)) continue;
+    const DataSet& d = p.state.dataSet(k);
+    const BoxPlotWorking w = workOutBoxPlot(d);
+    m.explanations.push_back(boxPlotExplanations(d, w));
+    labels.push_back(seriesLabelOf(d));
+    explained.push_back(m.explanations.back());
+    figure.push_back({labels.back(), w.sortedTexts, w.places, w.cells[kFirstQuartileRow], w.cells[kMedianRow],
+                      w.cells[kThirdQuartileRow], colorOf(k)});
+  }
   // The scale is titled like the graph's: the observed variable of the first data set drawn.
   QString title;
   for (int k = 1; k <= 2 && title.isEmpty(); ++k) {
@@ -94,6 +89,8 @@ void drawBoxPlots(Program& p) {
     title = variable.first + variable.second;
   }
   drawBoxPlotPicture(p.boxPlotPicture, boxPlotSeries(p), title);
+  m.figureHeight = static_cast<int>(std::ceil(drawQuartileFigure(p.quartileFigure, figure)));
+  m.figureDescription = figureDescription(labels, explained);
 }
 
 void showBoxPlotWindow(Program& p) {

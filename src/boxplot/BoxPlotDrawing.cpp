@@ -136,14 +136,6 @@ double labelLeft(double x, double width, double pictureWidth) {
 
 double rowY(int row, int rows) { return rows <= 1 ? 105 : 60 + 80.0 * row / (rows - 1); }
 
-}  // namespace boxplot
-
-using namespace boxplot;
-
-namespace {
-
-void placeText(Surface& s, double x, double y, const QString& text) { s.printAt(px(x), px(y), text); }
-
 // The text as it fits in `room` pixels: whole, or its first characters and "…", as many as
 // fit (found by halving: a header line may be long).
 QString fitted(const Surface& s, const QString& text, double room) {
@@ -158,6 +150,14 @@ QString fitted(const Surface& s, const QString& text, double room) {
   if (fit > 0 && text[fit - 1].isHighSurrogate()) --fit;
   return text.left(fit) + more;
 }
+
+}  // namespace boxplot
+
+using namespace boxplot;
+
+namespace {
+
+void placeText(Surface& s, double x, double y, const QString& text) { s.printAt(px(x), px(y), text); }
 
 void drawScale(Surface& s, const Scale& scale, const QString& title) {
   const int n = scale.intervals();

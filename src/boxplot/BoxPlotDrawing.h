@@ -57,6 +57,10 @@ double labelLeft(double x, double width, double pictureWidth);
 // The middle of plot `row` (0 at the top) of `rows` plots.
 double rowY(int row, int rows);
 
+// The text as it fits in `room` pixels in the surface's current font: whole, or its first
+// characters and "…", as many as fit.
+QString fitted(const Surface& surface, const QString& text, double room);
+
 }  // namespace boxplot
 
 // One data set's plot: its numbers as the box-plot table shows them.

@@ -9,33 +9,42 @@ namespace tabulark {
 
 namespace {
 
-// The median of the sorted values [from, to), at least one.
-double medianOf(const std::vector<double>& sorted, std::size_t from, std::size_t to) {
+// The middle of the sorted values [from, to), at least one.
+Middle middleOf(std::size_t from, std::size_t to) {
   const std::size_t count = to - from;
   const std::size_t middle = from + count / 2;
-  if (count % 2 == 1) return sorted[middle];
-  // Halved first: the same number as (a + b) / 2, without overflow near the double range.
-  return sorted[middle - 1] / 2 + sorted[middle] / 2;
+  if (count % 2 == 1) return {middle, middle};
+  return {middle - 1, middle};
 }
 
 }  // namespace
 
+QuartilePlaces quartilePlaces(std::size_t count) {
+  QuartilePlaces q;
+  q.count = count;
+  q.median = middleOf(0, count);
+  if (count == 1) {
+    q.firstQuartile = q.thirdQuartile = q.median;
+    return q;
+  }
+  q.half = count / 2;
+  q.firstQuartile = middleOf(0, q.half);
+  q.thirdQuartile = middleOf(q.upperStart(), count);
+  return q;
+}
+
+double valueAt(const std::vector<double>& sorted, Middle middle) {
+  if (middle.isOneValue()) return sorted[middle.lower];
+  // Halved first: the same number as (a + b) / 2, without overflow near the double range.
+  return sorted[middle.lower] / 2 + sorted[middle.upper] / 2;
+}
+
 FiveNumbers fiveNumbers(std::vector<double> values) {
   if (values.empty()) return {};
   std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  FiveNumbers f;
-  f.minimum = values.front();
-  f.maximum = values.back();
-  f.median = medianOf(values, 0, n);
-  if (n == 1) {
-    f.firstQuartile = f.thirdQuartile = f.median;
-    return f;
-  }
-  const std::size_t half = n / 2;
-  f.firstQuartile = medianOf(values, 0, half);
-  f.thirdQuartile = medianOf(values, n - half, n);
-  return f;
+  const QuartilePlaces q = quartilePlaces(values.size());
+  return {values.front(), valueAt(values, q.firstQuartile), valueAt(values, q.median), valueAt(values, q.thirdQuartile),
+          values.back()};
 }
 
 std::vector<double> loadedValues(const DataSet& d) {

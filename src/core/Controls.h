@@ -170,6 +170,8 @@ struct BoxPlotModel : WindowModel {
   ButtonModel save;                       // the drawing as a PNG file
   ButtonModel close;                      // "閉じる"
   PictureMenuModel menu;                  // the drawing's context menu: copy and save
+  int figureHeight = 0;                   // the height the figure of the quartiles takes, 0 without one
+  QString figureDescription;              // that figure's working in words
 };
 
 // The controls of the main window, each with its name in the design.

@@ -20,7 +20,8 @@ Program::Program(ShellServices& shellServices, Surfaces pictures)
       graphPicture(pictures.graphPicture),
       sheetTablePicture(pictures.sheetTablePicture),
       sheetGraphPicture(pictures.sheetGraphPicture),
-      boxPlotPicture(pictures.boxPlotPicture) {}
+      boxPlotPicture(pictures.boxPlotPicture),
+      quartileFigure(pictures.quartileFigure) {}
 
 std::vector<WindowModel*> Program::otherWindows() {
   return {&statsWindow1, &statsWindow2, &printSheet, &hintWindow, &cumulativeTable, &boxPlot};

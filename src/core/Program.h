@@ -19,6 +19,7 @@ struct Surfaces {
   Surface& sheetTablePicture;  // the print sheet's table, 337 × 625 (Form4.Picture1)
   Surface& sheetGraphPicture;  // the print sheet's graph, 505 × 625 (Form4.Picture2)
   Surface& boxPlotPicture;     // the box-plot window's drawing, 600 × 250
+  Surface& quartileFigure;     // under it, how the quartiles are found, 600 wide
 };
 
 // Everything a handler works on: the program state, the control models of every window,
@@ -43,6 +44,7 @@ struct Program {
   Surface& sheetTablePicture;
   Surface& sheetGraphPicture;
   Surface& boxPlotPicture;
+  Surface& quartileFigure;
 
   // Called whenever a window other than the main window is loaded, unloaded or brought to the
   // front, so that the windows on screen follow at once.
@@ -67,6 +69,8 @@ constexpr int kSheetTableWidth = 337, kSheetTableHeight = 625;
 constexpr int kMainWindowWidth = 1000, kMainWindowHeight = 700;
 // The box-plot drawing.
 constexpr int kBoxPlotWidth = 600, kBoxPlotHeight = 250;
+// The figure of the quartiles: tall enough for two data sets of 199 values.
+constexpr int kQuartileFigureWidth = 600, kQuartileFigureHeight = 1740;
 
 // Showing and unloading the windows other than the main window. `show` loads a window that is not
 // loaded (running its Load handler, if any) and brings it to the front.

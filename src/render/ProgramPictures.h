@@ -14,15 +14,19 @@ struct ProgramPictures {
         graphPicture(kGraphWidth, kGraphHeight, pixelRatio),
         sheetTablePicture(kSheetTableWidth, kSheetTableHeight, pixelRatio),
         sheetGraphPicture(kGraphWidth, kGraphHeight, pixelRatio),
-        boxPlotPicture(kBoxPlotWidth, kBoxPlotHeight, pixelRatio) {}
+        boxPlotPicture(kBoxPlotWidth, kBoxPlotHeight, pixelRatio),
+        quartileFigure(kQuartileFigureWidth, kQuartileFigureHeight, pixelRatio) {}
 
-  Surfaces surfaces() { return {tablePicture, graphPicture, sheetTablePicture, sheetGraphPicture, boxPlotPicture}; }
+  Surfaces surfaces() {
+    return {tablePicture, graphPicture, sheetTablePicture, sheetGraphPicture, boxPlotPicture, quartileFigure};
+  }
 
   ImageSurface tablePicture;       // the table
   ImageSurface graphPicture;       // the graph
   ImageSurface sheetTablePicture;  // the print sheet's copy of the table
   ImageSurface sheetGraphPicture;  // the print sheet's copy of the graph
   ImageSurface boxPlotPicture;     // the box plots
+  ImageSurface quartileFigure;     // how their quartiles are found
 };
 
 }  // namespace tabulark

@@ -6,7 +6,8 @@ struct Program;
 class ImageSurface;
 class ProgramWindow;
 
-// The box plots and their numbers: "箱ひげ図　by Ostrevin".
-ProgramWindow* createBoxPlotWindow(Program& program, const ImageSurface& picture);
+// The box plots and their numbers: "箱ひげ図　by Ostrevin", with the figure of how the
+// quartiles are found under the box plots.
+ProgramWindow* createBoxPlotWindow(Program& program, const ImageSurface& picture, const ImageSurface& quartiles);
 
 }  // namespace tabulark

@@ -176,13 +176,14 @@ void MainWindow::addWindows(const ProgramPictures& pictures) {
   const ImageSurface& sheet1 = pictures.sheetTablePicture;
   const ImageSurface& sheet2 = pictures.sheetGraphPicture;
   const ImageSurface& boxPlot = pictures.boxPlotPicture;
+  const ImageSurface& quartiles = pictures.quartileFigure;
   const std::pair<const WindowModel*, std::function<ProgramWindow*()>> makers[] = {
       {&program_.statsWindow1, [this] { return createStatsWindow(program_, 1); }},
       {&program_.statsWindow2, [this] { return createStatsWindow(program_, 2); }},
       {&program_.printSheet, [this, &sheet1, &sheet2] { return createPrintSheetWindow(program_, sheet1, sheet2); }},
       {&program_.hintWindow, [this] { return createHintWindow(program_); }},
       {&program_.cumulativeTable, [this] { return createCumulativeTableWindow(program_); }},
-      {&program_.boxPlot, [this, &boxPlot] { return createBoxPlotWindow(program_, boxPlot); }},
+      {&program_.boxPlot, [this, &boxPlot, &quartiles] { return createBoxPlotWindow(program_, boxPlot, quartiles); }},
   };
   // A model without a maker here stays without a window: the widget tests open every window
   // of the list and fail on it.

@@ -30,7 +30,9 @@ struct Session {
   RecordingSurface sheetTablePicture{kSheetTableWidth, kSheetTableHeight};
   RecordingSurface sheetGraphPicture{kGraphWidth, kGraphHeight};
   RecordingSurface boxPlotPicture{kBoxPlotWidth, kBoxPlotHeight};
-  Program program{shell, {tablePicture, graphPicture, sheetTablePicture, sheetGraphPicture, boxPlotPicture}};
+  RecordingSurface quartileFigure{kQuartileFigureWidth, kQuartileFigureHeight};
+  Program program{shell,
+                  {tablePicture, graphPicture, sheetTablePicture, sheetGraphPicture, boxPlotPicture, quartileFigure}};
 };
 
 // Every window of the program but the main window: how it opens and how its own button closes it.

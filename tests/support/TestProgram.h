@@ -73,8 +73,11 @@ struct RecordingPictures {
   RecordingSurface sheetTablePicture{kSheetTableWidth, kSheetTableHeight};
   RecordingSurface sheetGraphPicture{kGraphWidth, kGraphHeight};
   RecordingSurface boxPlotPicture{kBoxPlotWidth, kBoxPlotHeight};
+  RecordingSurface quartileFigure{kQuartileFigureWidth, kQuartileFigureHeight};
 
-  Surfaces surfaces() { return {tablePicture, graphPicture, sheetTablePicture, sheetGraphPicture, boxPlotPicture}; }
+  Surfaces surfaces() {
+    return {tablePicture, graphPicture, sheetTablePicture, sheetGraphPicture, boxPlotPicture, quartileFigure};
+  }
 };
 
 // A program with recording surfaces and a scripted shell over a fresh temporary folder.
