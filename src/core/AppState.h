@@ -40,6 +40,7 @@ struct DataSet {
   Number median;
   int decimals = 0;
   Number mode;
+  QString modeWorking;  // how the last table that counted the data set found `mode`, in words
   QString seriesLabel;
 
   bool isSingle() const { return index == 2; }

@@ -47,6 +47,15 @@ struct LoadedDataSet {
   double median = 0;
 };
 
+}  // namespace
+
+double meanOf(double sum, int count, bool single) {
+  const double mean = sum / static_cast<double>(count);
+  return single ? toSingle(mean) : mean;
+}
+
+namespace {
+
 // The mean rounded to the decimals of the first value; data set 2 rounds its products
 // with 10 and 100 to single precision before adding the half.
 double roundedMean(double mean, int decimals, bool single) {
@@ -109,9 +118,7 @@ std::optional<LoadedDataSet> workOut(const QStringList& lines, bool single) {
   }
   d.sum = sum;
   d.range = d.maximum - d.minimum;
-  const double count = static_cast<double>(n);
-  const double mean = single ? toSingle(sum / count) : sum / count;
-  d.mean = roundedMean(mean, d.decimals, single);
+  d.mean = roundedMean(meanOf(sum, static_cast<int>(n), single), d.decimals, single);
   d.meanRounded = d.decimals <= 2;
   proposeClasses(d);
 

@@ -8,6 +8,9 @@ namespace tabulark {
 
 struct Program;
 
+// The mean of `count` values that add up to `sum`, in single precision for data set 2.
+double meanOf(double sum, int count, bool single);
+
 // The load buttons: loads "k.txt" from the program folder into
 // data set k and works out its statistics and class proposal.
 void loadDataSet(Program& program, int k);

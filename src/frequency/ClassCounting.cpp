@@ -60,24 +60,34 @@ bool classBoundsFitSingle(double classStart, double classWidth, double classCoun
   return std::fabs(classStart) <= kLargestSingle && std::fabs(lastBound) <= kLargestSingle;
 }
 
-void countClasses(DataSet& d, double classCount) {
+std::vector<double> classBounds(const DataSet& d, double classCount) {
   const int classes = classesOf(classCount);
   const double start = d.classStart;
   const double width = d.classWidth;
-  // A value v lies in class j when bounds[j] <= v < bounds[j + 1], bounds[j] = j × width + start.
   // Only a positive finite width from a finite first value gives classes that are not empty
   // (any other gives bounds that descend, stay equal or are not numbers); its bounds ascend,
   // since a larger product never rounds below a smaller one, so the classes do not overlap
   // and the one class a value can lie in is found by halving instead of testing every class.
-  if (classes == 0 || !(width > 0) || !std::isfinite(width) || !std::isfinite(start)) return;
+  if (classes == 0 || !(width > 0) || !std::isfinite(width) || !std::isfinite(start)) return {};
   std::vector<double> bounds(static_cast<std::size_t>(classes) + 1);
   for (int j = 0; j <= classes; ++j) bounds[static_cast<std::size_t>(j)] = j * width + start;
+  return bounds;
+}
+
+int classOf(const std::vector<double>& bounds, double value) {
+  // The first bound above the value is the upper bound of its class.
+  const auto above = std::upper_bound(bounds.begin(), bounds.end(), value);
+  if (above == bounds.begin() || above == bounds.end()) return -1;
+  return static_cast<int>(above - bounds.begin() - 1);
+}
+
+void countClasses(DataSet& d, double classCount) {
+  const std::vector<double> bounds = classBounds(d, classCount);
+  if (bounds.empty()) return;
   for (int i = 1; i <= d.lineCount - 1; ++i) {
-    const double v = leadingNumber(d.dataLines[static_cast<std::size_t>(i)]);
-    // The first bound above v is the upper bound of v's class.
-    const auto above = std::upper_bound(bounds.begin(), bounds.end(), v);
-    if (above == bounds.begin() || above == bounds.end()) continue;  // below the first class or past the last
-    ++d.frequency[static_cast<std::size_t>(above - bounds.begin() - 1)];
+    const int j = classOf(bounds, leadingNumber(d.dataLines[static_cast<std::size_t>(i)]));
+    if (j < 0) continue;
+    ++d.frequency[static_cast<std::size_t>(j)];
     ++d.total;
   }
 }
@@ -106,34 +116,47 @@ double classMark(double classStart, double classWidth, int index) {
   return workedOutNumber(classStart + index * classWidth + classWidth / 2, places, true);
 }
 
-void findRelativeFrequencies(DataSet& d, double classCount) {
+RelativeFrequencyWorking workOutRelativeFrequencies(const DataSet& d, double classCount) {
   const int classes = classesOf(classCount);
+  RelativeFrequencyWorking w;
   if (classes >= 1 && d.total == 0) {
     // Nothing was counted (every value below the first value, or a negative width): the
     // classes get 0 rather than a quotient of 0 by 0, and nothing is corrected.
-    for (int i = 0; i < classes; ++i) d.relFrequency[static_cast<std::size_t>(i)] = 0;
-    d.relSum = d.isSingle() ? Number::singlePrecision(0) : Number(0.0);
-    return;
+    w.nothingCounted = true;
+    w.shares.assign(static_cast<std::size_t>(classes), 0);
+    w.rounded.assign(static_cast<std::size_t>(classes), 0);
+    return w;
   }
-  double relSum = 0;
   for (int i = 0; i < classes; ++i) {
     const double r = static_cast<double>(d.frequency[static_cast<std::size_t>(i)]) / d.total;
     const double rel = std::floor(100 * r + 0.5) / 100;
-    d.relFrequency[static_cast<std::size_t>(i)] = rel;
-    relSum = d.inPrecision(relSum + rel);
+    w.shares.push_back(r);
+    w.rounded.push_back(rel);
+    w.sum = d.inPrecision(w.sum + rel);
   }
-  if (relSum != 1) {
+  if (w.sum != 1) {
     // The modal class takes up the whole rounding difference, unless that would leave it
     // below 0 (forty classes of one value each round to 0.03 and add up to 1.2): a negative
     // relative frequency means nothing to a pupil, so the rounded values then stand. The
     // test is made on the value as the table shows it: a correction that lands on 0 leaves
     // a rounding residue (-2.6e-16, or -7.2e-8 in single precision) and shows as 0.00.
-    const double difference = d.inPrecision(relSum - 1);
-    double& modal = d.relFrequency[static_cast<std::size_t>(d.modeClass)];
-    if (!showsBelowZero(modal - difference, kRelativeDecimals)) {
-      modal -= difference;
-      relSum = 1;
-    }
+    w.difference = d.inPrecision(w.sum - 1);
+    const double modal = d.relFrequency[static_cast<std::size_t>(d.modeClass)];
+    const double rounded =
+        static_cast<std::size_t>(d.modeClass) < w.rounded.size() ? w.rounded[static_cast<std::size_t>(d.modeClass)]
+                                                                 : modal;
+    w.corrected = !showsBelowZero(rounded - w.difference, kRelativeDecimals);
+  }
+  return w;
+}
+
+void findRelativeFrequencies(DataSet& d, double classCount) {
+  const RelativeFrequencyWorking w = workOutRelativeFrequencies(d, classCount);
+  for (std::size_t i = 0; i < w.rounded.size(); ++i) d.relFrequency[i] = w.rounded[i];
+  double relSum = w.sum;
+  if (w.corrected) {
+    d.relFrequency[static_cast<std::size_t>(d.modeClass)] -= w.difference;
+    relSum = 1;
   }
   d.relSum = d.isSingle() ? Number::singlePrecision(relSum) : Number(relSum);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 namespace tabulark {
 
@@ -22,9 +23,15 @@ std::optional<double> classCountFor(double classStart, double classWidth, double
 // below 0, which has no class mark.
 bool classBoundsFitSingle(double classStart, double classWidth, double classCount);
 
-// Counts every value of the data set into the half-open classes
-// [j × width + start, (j + 1) × width + start), j = 0 to classCount - 1, adding to
-// `frequency` and `total` (cleared by the caller).
+// The bounds j × width + start, j = 0 to classCount, of the half-open classes
+// [bounds[j], bounds[j + 1]); empty when no class can hold a value (no class, or a width
+// that is not positive and finite).
+std::vector<double> classBounds(const DataSet& d, double classCount);
+// The class of a value among those bounds, or -1 when it lies below the first class or past the last.
+int classOf(const std::vector<double>& bounds, double value);
+
+// Counts every value of the data set into its class, adding to `frequency` and `total`
+// (cleared by the caller).
 void countClasses(DataSet& d, double classCount);
 
 // The modal class, the number of ties and `mode` (-9999 without a single mode).
@@ -34,6 +41,19 @@ void findMode(DataSet& d, double classCount);
 // rounded to the places of its inputs and one more for the halving, so that the binary noise
 // of the sum never shows: -6 and 0.4 give -1 for the thirteenth class, not -0.999999999999999.
 double classMark(double classStart, double classWidth, int index);
+
+// How the relative frequencies of the counted classes come about, before any is stored.
+struct RelativeFrequencyWorking {
+  bool nothingCounted = false;  // classes but no value counted: every class gets 0, nothing is corrected
+  std::vector<double> shares;   // frequency / total of each class
+  std::vector<double> rounded;  // each share rounded to two decimals, halves upwards
+  double sum = 0;               // of the rounded shares, in the data set's precision
+  bool corrected = false;       // the modal class took up sum - 1
+  double difference = 0;        // sum - 1, in the data set's precision
+};
+// Works out the relative frequencies of the data set's classes from its frequencies, total
+// and modal class. Runs after findMode.
+RelativeFrequencyWorking workOutRelativeFrequencies(const DataSet& d, double classCount);
 
 // The relative frequencies rounded to two decimals, corrected on the modal class so that
 // they add up to 1. Runs after findMode.

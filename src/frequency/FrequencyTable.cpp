@@ -5,6 +5,7 @@
 #include "data/NumberRules.h"
 #include "frequency/ClassCounting.h"
 #include "frequency/TableDrawing.h"
+#include "frequency/TableExplanations.h"
 
 #include <optional>
 #include <vector>
@@ -60,7 +61,10 @@ bool createFrequencyTable(Program& p) {
   if (!classCount || s.classCount > kMaxClassCount || !marksFit) return refuse(p, kWidenClasses, kRequestTitle);
 
   for (DataSet* d : counted) countClasses(*d, s.classCount);
-  for (DataSet* d : counted) findMode(*d, s.classCount);
+  for (DataSet* d : counted) {
+    findMode(*d, s.classCount);
+    d->modeWorking = modeWorkingText(*d, s.classCount);
+  }
   for (DataSet* d : counted) findRelativeFrequencies(*d, s.classCount);
   drawFrequencyTable(p);
   if (first) p.mainWindow.statsButton1.enabled = true;

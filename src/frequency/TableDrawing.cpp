@@ -3,10 +3,16 @@
 #include "core/Program.h"
 #include "data/HeaderParsing.h"
 #include "data/TableFormats.h"
+#include "data/ValueExplanations.h"
+#include "frequency/ClassCounting.h"
+#include "frequency/TableExplanations.h"
 #include "surface/Surface.h"
+
+#include <QRect>
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tabulark {
@@ -57,6 +63,68 @@ struct Column {
   float lineX = kAnyWidth;
 };
 
+// Where the cells of the table stand: the band of the headings below the top double line,
+// the class rows, and the total row between the two lower double lines; the class column and
+// each data set's column between the vertical lines.
+constexpr int kFrameLeft = 10, kFrameRight = 320;
+constexpr int kHeadingTop = 12, kClassRowsTop = 75;
+constexpr int kTotalTop = 582, kTotalBottom = 610;
+constexpr int kClassColumnRight = 190, kSecondColumnLeft = 260;
+// An 18-point text stands 24 pixels high (points at 96 dots per inch).
+constexpr double kValueTextHeight = 24;
+
+QRect spanOf(int left, int right, int top, int bottom) { return {left, top, right - left, bottom - top}; }
+
+// The band of class row i: one row pitch high, centred on the row's texts. Where the texts
+// stand in the middle of their row (a pitch above 18) it lies between the row separators.
+std::pair<int, int> classRowBand(int rowHeight, int i) {
+  const auto top = static_cast<int>(std::floor(tableRowY(rowHeight, i) + kValueTextHeight / 2 - rowHeight / 2.0));
+  return {top, top + rowHeight};
+}
+
+// The working behind one data set's column of a table.
+struct ColumnWorking {
+  CountedValues values;
+  RelativeFrequencyWorking relative;
+};
+
+// The cells of the table as it is drawn: each text drawn in a row or heading, where it
+// stands and how it came about.
+class TableCells {
+ public:
+  TableCells(ExplainedPicture& picture, const std::vector<Column>& columns) : picture_(picture) {
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      const bool beside = c > 0;
+      spans_.push_back({beside ? kSecondColumnLeft : kClassColumnRight,
+                        columns[c].lineX == kAnyWidth ? kFrameRight : static_cast<int>(columns[c].lineX)});
+    }
+  }
+  void add(int row, int column, int top, int bottom, const QString& text, const QString& explanation) {
+    const auto [left, right] = column == 0 ? std::pair{kFrameLeft, kClassColumnRight}
+                                           : spans_[static_cast<std::size_t>(column - 1)];
+    picture_.cells.push_back({row, column, spanOf(left, right, top, bottom), text, {}, explanation});
+  }
+
+ private:
+  ExplainedPicture& picture_;
+  std::vector<std::pair<int, int>> spans_;
+};
+
+QString headingExplanation(const AppState& st, int nameFrom) {
+  return QStringLiteral("変量は「") + st.variableName + QStringLiteral("」、単位は「") + st.variableUnit +
+         QStringLiteral("」（") + dataFileName(nameFrom) +
+         QStringLiteral("の見出しから）。各階級には「以上」の数から「未満」の数の手前までの値が入る");
+}
+
+QString seriesHeadingExplanation(const DataSet& d, const QString& shownLabel, bool relative) {
+  QString text = dataFileName(d.index) + QStringLiteral("の「") + d.seriesLabel + QStringLiteral("」");
+  if (shownLabel != d.seriesLabel) text += QStringLiteral("（表には初めの 7 文字）");
+  text += QStringLiteral("の");
+  text += relative ? QStringLiteral("相対度数（各階級の度数 ÷ 度数の合計）")
+                   : QStringLiteral("度数、単位は「") + d.seriesUnit + QStringLiteral("」");
+  return text;
+}
+
 }  // namespace
 
 namespace {
@@ -97,7 +165,9 @@ double tableRowY(int rowHeight, int i) {
 void drawFrequencyTable(Program& p) {
   Surface& s = p.tablePicture;
   const AppState& st = p.state;
+  ExplainedPicture& cells = p.mainWindow.tableCells;
   s.cls();
+  cells = {};
   drawTableFrame(s);
   if (st.classCount == 0) return;
   const int h = static_cast<int>(std::floor(505 / st.classCount));
@@ -110,44 +180,73 @@ void drawFrequencyTable(Program& p) {
   std::vector<Column> columns;
   if (first) columns.push_back({st.dataSet(1), 195, 220, 205, 222, second ? kFirstColumnEnd : kAnyWidth});
   if (second) columns.push_back({st.dataSet(2), 265, 290, 270, 285});
+  TableCells explained(cells, columns);
+  std::vector<ColumnWorking> workings;
+  for (const Column& c : columns)
+    workings.push_back({countedValues(c.data, st.classCount), workOutRelativeFrequencies(c.data, st.classCount)});
 
   parseHeaders(p);
   s.setFontSize(12);
   printLeftOf(s, 15, 20, st.variableName, kClassColumnEnd);
   printLeftOf(s, 105, 40, st.variableUnit, kClassColumnEnd);
+  std::vector<QString> labels;
   for (const Column& c : columns) {
     s.setFontSize(12);
-    printLeftOf(s, c.labelX, 20, firstCharacters(c.data.seriesLabel, 7), c.lineX);
+    labels.push_back(firstCharacters(c.data.seriesLabel, 7));
+    printLeftOf(s, c.labelX, 20, labels.back(), c.lineX);
     s.setFontSize(18);
   }
+  std::vector<QString> headings = labels;
   if (columns.size() == 2) s.line(260, 10, 0, 600, colors::gridLine);
   if (!relative) {
     s.setFontSize(12);
-    for (const Column& c : columns) printLeftOf(s, c.unitX, 40, c.data.seriesUnit, c.lineX);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      printLeftOf(s, columns[c].unitX, 40, columns[c].data.seriesUnit, columns[c].lineX);
+      headings[c] += QLatin1Char('\n') + columns[c].data.seriesUnit;
+    }
     s.setFontSize(18);
   }
+  explained.add(0, 0, kHeadingTop, kClassRowsTop,
+                st.variableName + QLatin1Char('\n') + st.variableUnit + QStringLiteral("\n以上\n未満"),
+                headingExplanation(st, columns.front().data.index));
+  for (std::size_t c = 0; c < columns.size(); ++c)
+    explained.add(0, static_cast<int>(c) + 1, kHeadingTop, kClassRowsTop, headings[c],
+                  seriesHeadingExplanation(columns[c].data, labels[c], relative));
 
   // The class texts follow the first data set shown.
   const DataSet& classes = columns.front().data;
   const int rows = st.classCount >= 1 ? static_cast<int>(st.classCount) : 0;
   for (int i = 0; i < rows; ++i) {
     const double y = tableRowY(h, i);
-    printLeftOf(s, 30, y, classText(classes.classStart, classes.classWidth, i), kClassColumnEnd);
+    const auto [top, bottom] = classRowBand(h, i);
+    const QString classCell = classText(classes.classStart, classes.classWidth, i);
+    printLeftOf(s, 30, y, classCell, kClassColumnEnd);
+    explained.add(i + 1, 0, top, bottom, classCell, classExplanation(classes.classStart, classes.classWidth, i));
     const auto slot = static_cast<std::size_t>(i);
-    for (const Column& c : columns)
-      printLeftOf(s, c.valueX, y,
-                  relative ? formatFixed(c.data.relFrequency[slot], kRelativeDecimals)
-                           : formatPadded(c.data.frequency[slot], 3),
-                  c.lineX);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      const DataSet& d = columns[c].data;
+      const QString value =
+          relative ? formatFixed(d.relFrequency[slot], kRelativeDecimals) : formatPadded(d.frequency[slot], 3);
+      printLeftOf(s, columns[c].valueX, y, value, columns[c].lineX);
+      explained.add(i + 1, static_cast<int>(c) + 1, top, bottom, value,
+                    relative ? relativeExplanation(d, workings[c].relative, i)
+                             : countExplanation(d, workings[c].values, i));
+    }
     if (i != 0) s.line(10, static_cast<float>(75 + i * h), 310, 0, colors::gridLine);
   }
 
-  for (const Column& c : columns) {
-    if (relative)
-      printLeftOf(s, c.relativeTotalX, 582, QStringLiteral("1"), c.lineX);
-    else
-      printLeftOf(s, c.valueX, 582, formatPadded(c.data.total, 3), c.lineX);
+  explained.add(rows + 1, 0, kTotalTop, kTotalBottom, QStringLiteral("合 計"),
+                QStringLiteral("いちばん下の行は各列の合計"));
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    const Column& col = columns[c];
+    const QString total = relative ? QStringLiteral("1") : formatPadded(col.data.total, 3);
+    printLeftOf(s, relative ? col.relativeTotalX : col.valueX, 582, total, col.lineX);
+    explained.add(rows + 1, static_cast<int>(c) + 1, kTotalTop, kTotalBottom, total,
+                  relative ? relativeTotalExplanation(col.data, workings[c].relative)
+                           : totalExplanation(col.data, workings[c].values));
   }
+  cells.rowCount = rows + 2;
+  cells.columnCount = static_cast<int>(columns.size()) + 1;
 }
 
 }  // namespace tabulark

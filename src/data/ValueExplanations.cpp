@@ -1,0 +1,92 @@
+#include "data/ValueExplanations.h"
+
+#include "core/AppState.h"
+#include "data/DataLoading.h"
+#include "data/NumberRules.h"
+
+namespace tabulark {
+
+namespace {
+
+constexpr int kListedValues = 20;
+const QString kMinus = QStringLiteral(" − ");
+
+// The text of the data set's value at place `j` (1 the smallest) of its sorted lines.
+QString sortedValue(const DataSet& d, int j) { return shownValue(d.dataLines[static_cast<std::size_t>(j)]); }
+
+bool loaded(const DataSet& d) { return d.lineCount >= 2; }
+
+QString notLoaded(const DataSet& d) { return dataFileName(d.index) + QStringLiteral("をまだ読み込んでいません"); }
+
+}  // namespace
+
+QString dataFileName(int k) { return QStringLiteral("資料〔 %1.txt 〕").arg(k); }
+
+QString shownValue(const QString& dataLine) { return numberText(leadingNumber(dataLine)); }
+
+QString heldText(const DataSet& d, double x) {
+  return numberText(d.isSingle() ? Number::singlePrecision(x) : Number(x));
+}
+
+QString operandText(const QString& number) {
+  return number.startsWith(QLatin1Char('-')) ? QLatin1Char('(') + number + QLatin1Char(')') : number;
+}
+
+QString valueListText(const QStringList& values) {
+  const auto n = values.size();
+  if (n == 0) return {};
+  if (n <= kListedValues) return values.join(QStringLiteral(", ")) + QStringLiteral(" の %1 個").arg(n);
+  return values.first(kListedValues).join(QStringLiteral(", ")) +
+         QStringLiteral(" ほか %1 個（合わせて %2 個）").arg(n - kListedValues).arg(n);
+}
+
+QString roundingText(int decimals) { return QStringLiteral("小数第 %1 位を四捨五入").arg(decimals + 1); }
+
+QString rangeExplanation(const DataSet& d) {
+  if (!loaded(d)) return notLoaded(d);
+  // The lines are sorted: the smallest value first, the largest last.
+  return QStringLiteral("最大値 ") + sortedValue(d, d.lineCount - 1) + kMinus + QStringLiteral("最小値 ") +
+         operandText(sortedValue(d, 1)) + QStringLiteral(" = ") + numberText(d.range);
+}
+
+QString meanExplanation(const DataSet& d, const QString& shown) {
+  if (!loaded(d)) return notLoaded(d);
+  const int n = d.lineCount - 1;
+  const QString quotient = heldText(d, meanOf(d.valueSum, n, d.isSingle()));
+  const QString working = QStringLiteral("合計 %1 ÷ %2 = %3").arg(numberText(d.valueSum)).arg(n).arg(quotient);
+  if (d.decimals < 0 || d.decimals > 2) {
+    if (shown.isEmpty())
+      return working + QStringLiteral("。最初の値の小数が 3 けた以上なので、ここには平均値を表示しない");
+    return working + QStringLiteral("（最初の値の小数が 3 けた以上なので四捨五入しない）");
+  }
+  if (shown == quotient) return working;
+  const QString places = d.decimals == 0 ? QStringLiteral("最初の値が整数なので")
+                                         : QStringLiteral("最初の値が小数第 %1 位までなので").arg(d.decimals);
+  return working + QStringLiteral(" → ") + shown + QStringLiteral("（") + places + QStringLiteral("、") +
+         roundingText(d.decimals) + QStringLiteral("）");
+}
+
+QString medianExplanation(const DataSet& d) {
+  if (!loaded(d)) return notLoaded(d);
+  const int n = d.lineCount - 1;
+  const QString median = numberText(d.median);
+  if (n == 1) return QStringLiteral("値が 1 個なので、その値 ") + median;
+  const QString sorted = QStringLiteral("%1 個を小さい順に並べた ").arg(n);
+  if (n % 2 == 1) return sorted + QStringLiteral("%1 番目の値 ").arg(n / 2 + 1) + median;
+  const QString lower = sortedValue(d, n / 2);
+  const QString upper = sortedValue(d, n / 2 + 1);
+  return sorted + QStringLiteral("%1 番目 %2 と %3 番目 %4 の平均 (%2 + %5) ÷ 2 = %6")
+                      .arg(n / 2)
+                      .arg(lower)
+                      .arg(n / 2 + 1)
+                      .arg(upper, operandText(upper), median);
+}
+
+QString modeExplanation(const DataSet& d) {
+  if (!d.modeWorking.isEmpty()) return d.modeWorking;
+  QString text = QStringLiteral("度数分布表をまだ作っていません（最頻値は表を作ると求まります）");
+  if (d.mode.hasValue) text += QStringLiteral("。%1 は表を作る前の値").arg(numberText(d.mode));
+  return text;
+}
+
+}  // namespace tabulark

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "frequency/ClassCounting.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace tabulark {
+
+struct DataSet;
+
+// The working of the numbers of the frequency table, from the functions that make them.
+
+// "150 以上 160 未満": class i's bounds as the table writes them.
+QString classRangeText(double classStart, double classWidth, int i);
+// "150 以上 160 未満（150 ≦ x ＜ 160）　階級値 155".
+QString classExplanation(double classStart, double classWidth, int i);
+// "下の端 150 + 幅 10 ÷ 2 = 155": how class i's class mark comes about.
+QString classMarkExplanation(double classStart, double classWidth, int i);
+
+// The values of a data set as the table counted them: those of each class and those of none,
+// each as shown ("152"), in ascending order.
+struct CountedValues {
+  std::vector<QStringList> inClass;
+  QStringList outside;
+};
+CountedValues countedValues(const DataSet& d, double classCount);
+
+// The frequency of class i: which values it holds.
+QString countExplanation(const DataSet& d, const CountedValues& values, int i);
+// The relative frequency of class i: the quotient, its rounding and, on the modal class, the
+// correction that makes the column add up to 1.
+QString relativeExplanation(const DataSet& d, const RelativeFrequencyWorking& working, int i);
+// The total row: how many values were counted, and those that were not.
+QString totalExplanation(const DataSet& d, const CountedValues& values);
+// The total row of relative frequencies, "1".
+QString relativeTotalExplanation(const DataSet& d, const RelativeFrequencyWorking& working);
+
+// How findMode found the data set's mode (or none), to be kept with it.
+QString modeWorkingText(const DataSet& d, double classCount);
+
+}  // namespace tabulark
