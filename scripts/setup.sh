@@ -14,6 +14,7 @@ packages=(
   poppler-utils
   qt6-translations-l10n
   desktop-file-utils appstream
+  at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0
   "$@"
 )
 

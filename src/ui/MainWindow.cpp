@@ -198,6 +198,8 @@ void MainWindow::addWindows(const ProgramPictures& pictures) {
 void MainWindow::addFollowingWindows() {
   tablePicture_->setMenu(&program_.mainWindow.tableMenu);
   graphPicture_->setMenu(&program_.mainWindow.graphMenu);
+  tablePicture_->setCells(&program_.mainWindow.tableCells, PictureBox::CellKind::Table);
+  graphPicture_->setCells(&program_.mainWindow.graphClasses, PictureBox::CellKind::Classes);
 }
 
 MainWindow::~MainWindow() {
@@ -251,8 +253,8 @@ void MainWindow::refresh() {
   }
   if (startBox_->text() != f.startBox.text) startBox_->setText(f.startBox.text);
   if (widthBox_->text() != f.widthBox.text) widthBox_->setText(f.widthBox.text);
-  tablePicture_->update();
-  graphPicture_->update();
+  tablePicture_->refresh();
+  graphPicture_->refresh();
   syncWindows();
 }
 

@@ -3,8 +3,10 @@
 #include "core/Program.h"
 #include "ui/ProgramWindow.h"
 #include "ui/SheetPage.h"
+#include "ui/ValueExplanation.h"
 #include "ui/WindowLayout.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 namespace tabulark {
@@ -24,7 +26,13 @@ class PrintSheetWindow : public ProgramWindow {
     connect(page_->closeButton(), &QPushButton::clicked, this, [this] { program_.printSheet.close.click(); });
   }
 
-  void refresh() override { page_->refresh(); }
+  void refresh() override {
+    page_->refresh();
+    // The values of both data sets, Label3(0) to Label3(7), in the order of the model's.
+    for (std::size_t i = 0; i < program_.printSheet.explanations.size(); ++i)
+      if (auto* value = page_->findChild<QLabel*>(QStringLiteral("Label3_%1").arg(i)))
+        explainValue(value, program_.printSheet.explanations[i]);
+  }
 
  private:
   SheetPage* page_;

@@ -3,6 +3,7 @@
 #include "core/Program.h"
 #include "ui/GraphicalButton.h"
 #include "ui/ProgramWindow.h"
+#include "ui/ValueExplanation.h"
 #include "ui/WindowLayout.h"
 
 #include <QLabel>
@@ -61,7 +62,10 @@ class StatsWindow : public ProgramWindow {
 
   void refresh() override {
     setText(seriesLabel_, stats_.seriesLabel, true);
-    for (std::size_t i = 0; i < values_.size(); ++i) setText(values_[i], stats_.values[i], false);
+    for (std::size_t i = 0; i < values_.size(); ++i) {
+      setText(values_[i], stats_.values[i], false);
+      explainValue(values_[i], stats_.explanations[i]);
+    }
   }
 
  private:

@@ -22,8 +22,9 @@ QString describedAs(ProgramTable& table, int row, int column) {
 TEST(ProgramTableExplanations, EachCellCarriesItsOwn) {
   testing::WidgetProgram w;
   ProgramTable table(w.program, QStringLiteral("累積度数分布表"));
-  const std::vector<TableColumn> columns = {{QStringLiteral("階級"), {QStringLiteral("150～160"), QStringLiteral("合計")}},
-                                            {QStringLiteral("度数"), {QStringLiteral("3"), QStringLiteral("5")}, 1}};
+  const std::vector<TableColumn> columns = {
+      {QStringLiteral("階級"), {QStringLiteral("150～160"), QStringLiteral("合計")}},
+      {QStringLiteral("度数"), {QStringLiteral("3"), QStringLiteral("5")}, 1}};
   const std::vector<QStringList> explanations = {
       {QStringLiteral("150 以上 160 未満"), QString()},
       {QStringLiteral("<b>152</b>, 155, 158 の 3 個")},  // the total row has none
@@ -35,8 +36,7 @@ TEST(ProgramTableExplanations, EachCellCarriesItsOwn) {
     int row, column;
     const char* explanation;
   };
-  const Case cases[] = {
-      {0, 0, "150 以上 160 未満"}, {1, 0, ""}, {0, 1, "<b>152</b>, 155, 158 の 3 個"}, {1, 1, ""}};
+  const Case cases[] = {{0, 0, "150 以上 160 未満"}, {1, 0, ""}, {0, 1, "<b>152</b>, 155, 158 の 3 個"}, {1, 1, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.row << "," << c.column);
     const QString expected = QString::fromUtf8(c.explanation);

@@ -1,0 +1,347 @@
+#include "ShownText.h"
+#include "WidgetProgram.h"
+#include "ui/PictureBox.h"
+
+#include <QAccessible>
+#include <QAccessibleTableCellInterface>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QTimer>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace tabulark {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QColor kCursorBlue(0, 0, 200);
+
+ExplainedCell cell(int row, int column, QRect area, const QString& text, const QString& explanation,
+                   const QString& value = {}) {
+  return {row, column, area, text, value, explanation};
+}
+
+// A table of three rows and three columns as the table picture might hold it; the middle
+// row has no count of data set 1, and the total of data set 2 explains nothing.
+ExplainedPicture tableCells() {
+  ExplainedPicture p;
+  p.rowCount = 3;
+  p.columnCount = 3;
+  p.cells = {
+      cell(0, 0, {10, 75, 180, 50}, u"150 ～ 160"_s, u"150 以上 160 未満（150 ≦ x ＜ 160）　階級値 155"_s),
+      cell(0, 1, {190, 75, 70, 50}, u"  3"_s, u"<b>152</b>, 155, 158 の 3 個"_s),
+      cell(0, 2, {260, 75, 60, 50}, u"  5"_s, u"148, 149, 150, 151, 152 の 5 個"_s),
+      cell(1, 0, {10, 125, 180, 50}, u"160 ～ 170"_s, u"160 以上 170 未満"_s),
+      cell(1, 2, {260, 125, 60, 50}, u"  2"_s, u"161, 168 の 2 個"_s),
+      cell(2, 0, {10, 580, 180, 30}, u"合 計"_s, u"表の合計"_s),
+      cell(2, 1, {190, 580, 70, 30}, u"  3"_s, u"3 個の値を数えた"_s),
+      cell(2, 2, {260, 580, 60, 30}, u"  7"_s, QString()),
+  };
+  return p;
+}
+
+ExplainedPicture graphClasses() {
+  ExplainedPicture p;
+  p.rowCount = 1;
+  p.columnCount = 2;
+  p.cells = {
+      cell(0, 0, {40, 50, 50, 500}, u"150 ～ 160"_s, u"150 以上 160 未満：1組 3 人、2組 5 人"_s, u"1組 3、2組 5"_s),
+      cell(0, 1, {90, 50, 50, 500}, u"160 ～ 170"_s, u"160 以上 170 未満：1組 0 人、2組 2 人"_s, u"1組 0、2組 2"_s),
+  };
+  return p;
+}
+
+QLabel* shownToolTipLabel() {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->objectName() == QLatin1String("qtooltip_label") && top->isVisible()) return qobject_cast<QLabel*>(top);
+  return nullptr;
+}
+
+std::string shownToolTip() {
+  QLabel* tip = shownToolTipLabel();
+  return tip != nullptr ? testing::shownText(*tip).toStdString() : "<none>";
+}
+
+void press(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QKeyEvent event(QEvent::KeyPress, key, modifiers);
+  QApplication::sendEvent(widget, &event);
+}
+
+// The main window with hand-made cells in its two pictures.
+struct PictureCells : ::testing::Test {
+  PictureCells() {
+    w.program.mainWindow.tableCells = tableCells();
+    w.program.mainWindow.graphClasses = graphClasses();
+    w.window->refresh();
+  }
+  ~PictureCells() override { QToolTip::hideText(); }
+
+  PictureBox* table() const { return w.child<PictureBox>("TablePicture"); }
+  PictureBox* graph() const { return w.child<PictureBox>("GraphPicture"); }
+  void focus(QWidget* picture) const {
+    w.window->activateWindow();
+    QApplication::setActiveWindow(w.window.get());
+    QApplication::processEvents();
+    picture->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+  }
+
+  testing::WidgetProgram w;
+};
+
+TEST_F(PictureCells, TheTableReadsAsATableOfItsCells) {
+  QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(table());
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->role(), QAccessible::Table);
+  EXPECT_EQ(picture->text(QAccessible::Name).toStdString(), "度数分布表");
+  QAccessibleTableInterface* grid = picture->tableInterface();
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->rowCount(), 3);
+  EXPECT_EQ(grid->columnCount(), 3);
+  EXPECT_EQ(picture->childCount(), 9);
+  EXPECT_EQ(grid->cellAt(3, 0), nullptr);
+  EXPECT_EQ(grid->cellAt(0, 3), nullptr);
+
+  struct Case {
+    int row, column;
+    const char* name;
+    const char* description;
+  };
+  const Case cases[] = {
+      {0, 0, "150 ～ 160", "150 以上 160 未満（150 ≦ x ＜ 160）　階級値 155"},
+      {0, 1, "  3", "<b>152</b>, 155, 158 の 3 個"},
+      {1, 1, "", ""},  // nothing drawn there
+      {1, 2, "  2", "161, 168 の 2 個"},
+      {2, 0, "合 計", "表の合計"},
+      {2, 2, "  7", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.row << "," << c.column);
+    QAccessibleInterface* cellFace = grid->cellAt(c.row, c.column);
+    ASSERT_NE(cellFace, nullptr);
+    EXPECT_EQ(cellFace->role(), QAccessible::Cell);
+    EXPECT_EQ(cellFace->text(QAccessible::Name).toStdString(), c.name);
+    EXPECT_EQ(cellFace->text(QAccessible::Description).toStdString(), c.description);
+    ASSERT_NE(cellFace->tableCellInterface(), nullptr);
+    EXPECT_EQ(cellFace->tableCellInterface()->rowIndex(), c.row);
+    EXPECT_EQ(cellFace->tableCellInterface()->columnIndex(), c.column);
+    EXPECT_EQ(cellFace->parent(), picture);
+    const int index = picture->indexOfChild(cellFace);
+    EXPECT_EQ(index, c.row * 3 + c.column);
+    EXPECT_EQ(picture->child(index), cellFace);
+  }
+  // Where a cell stands on the screen, and which cell is at a point of the screen.
+  QAccessibleInterface* count = grid->cellAt(0, 1);
+  EXPECT_EQ(count->rect(), QRect(table()->mapToGlobal(QPoint(190, 75)), QSize(70, 50)));
+  const QPoint inside = table()->mapToGlobal(QPoint(200, 130));
+  EXPECT_EQ(picture->childAt(inside.x(), inside.y()), nullptr);  // (1, 1) is not drawn
+  const QPoint onTwo = table()->mapToGlobal(QPoint(300, 130));
+  EXPECT_EQ(picture->childAt(onTwo.x(), onTwo.y()), grid->cellAt(1, 2));
+
+  // A new table: the same interfaces read the new cells.
+  w.program.mainWindow.tableCells.cells[1].text = u" 12"_s;
+  w.program.mainWindow.tableCells.rowCount = 2;
+  w.window->refresh();
+  EXPECT_EQ(grid->rowCount(), 2);
+  EXPECT_EQ(count->text(QAccessible::Name).toStdString(), " 12");
+  EXPECT_EQ(grid->cellAt(2, 0), nullptr);
+}
+
+TEST_F(PictureCells, TheGraphReadsAsAChartOfItsClasses) {
+  QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(graph());
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->role(), QAccessible::Chart);
+  EXPECT_EQ(picture->tableInterface(), nullptr);
+  ASSERT_EQ(picture->childCount(), 2);
+  const char* names[] = {"150 ～ 160", "160 ～ 170"};
+  const char* values[] = {"1組 3、2組 5", "1組 0、2組 2"};
+  const char* descriptions[] = {"150 以上 160 未満：1組 3 人、2組 5 人", "160 以上 170 未満：1組 0 人、2組 2 人"};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    QAccessibleInterface* child = picture->child(i);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->role(), QAccessible::ListItem);
+    EXPECT_EQ(child->text(QAccessible::Name).toStdString(), names[i]);
+    EXPECT_EQ(child->text(QAccessible::Value).toStdString(), values[i]);
+    EXPECT_EQ(child->text(QAccessible::Description).toStdString(), descriptions[i]);
+    EXPECT_EQ(child->tableCellInterface(), nullptr);
+    EXPECT_EQ(picture->indexOfChild(child), i);
+  }
+  EXPECT_EQ(picture->child(2), nullptr);
+  // The graph's own description is what its menu offers, as plain text.
+  EXPECT_EQ(picture->text(QAccessible::Description), w.program.mainWindow.graphMenu.toolTip);
+
+  // A picture without explained cells stays a plain widget.
+  w.program.mainWindow.graphClasses = {};
+  w.window->refresh();
+  EXPECT_EQ(picture->childCount(), 0);
+}
+
+TEST_F(PictureCells, TheTooltipExplainsTheCellUnderThePointer) {
+  struct Case {
+    QPoint at;
+    QString shown;
+  };
+  const Case cases[] = {
+      {{200, 100}, u"<b>152</b>, 155, 158 の 3 個"_s},  // markup from a file shows as it stands
+      {{15, 600}, u"表の合計"_s},
+      {{300, 600}, w.program.mainWindow.tableMenu.toolTip},  // a cell without an explanation
+      {{5, 5}, w.program.mainWindow.tableMenu.toolTip},      // no cell there
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.at.x() << "," << c.at.y());
+    EXPECT_EQ(table()->toolTipAt(c.at).toStdString(), c.shown.toStdString());
+    QHelpEvent hover(QEvent::ToolTip, c.at, table()->mapToGlobal(c.at));
+    QApplication::sendEvent(table(), &hover);
+    EXPECT_EQ(shownToolTip(), c.shown.toStdString());
+    QToolTip::hideText();
+  }
+}
+
+TEST_F(PictureCells, ArrowKeysMoveTheCursorAndStopAtTheEdges) {
+  focus(table());
+  ASSERT_TRUE(table()->hasFocus());
+  struct Step {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int row, column;
+  };
+  const Step steps[] = {
+      {Qt::Key_Right, Qt::NoModifier, 0, 1},    {Qt::Key_Right, Qt::NoModifier, 0, 2},
+      {Qt::Key_Right, Qt::NoModifier, 0, 2},                                           // the right edge
+      {Qt::Key_Down, Qt::NoModifier, 1, 2},     {Qt::Key_Left, Qt::NoModifier, 1, 0},  // over the empty place
+      {Qt::Key_Up, Qt::NoModifier, 0, 0},       {Qt::Key_Up, Qt::NoModifier, 0, 0},    // the top edge
+      {Qt::Key_Left, Qt::NoModifier, 0, 0},     {Qt::Key_End, Qt::NoModifier, 0, 2},
+      {Qt::Key_Home, Qt::NoModifier, 0, 0},     {Qt::Key_End, Qt::ControlModifier, 2, 2},
+      {Qt::Key_Down, Qt::NoModifier, 2, 2},     {Qt::Key_Left, Qt::NoModifier, 2, 1},
+      {Qt::Key_Up, Qt::NoModifier, 0, 1},       {Qt::Key_Home, Qt::ControlModifier, 0, 0},
+      {Qt::Key_Right, Qt::ShiftModifier, 0, 0},  // not a cursor key
+  };
+  // The first cell before any key.
+  ASSERT_NE(table()->cursorCell(), nullptr);
+  EXPECT_EQ(std::pair(table()->cursorCell()->row, table()->cursorCell()->column), std::pair(0, 0));
+  EXPECT_EQ(shownToolTip(), "150 以上 160 未満（150 ≦ x ＜ 160）　階級値 155");
+  QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(table());
+  int i = 0;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(i++);
+    press(table(), s.key, s.modifiers);
+    const ExplainedCell* at = table()->cursorCell();
+    ASSERT_NE(at, nullptr);
+    EXPECT_EQ(std::pair(at->row, at->column), std::pair(s.row, s.column));
+    ASSERT_NE(picture->focusChild(), nullptr);
+    EXPECT_EQ(picture->focusChild(), picture->tableInterface()->cellAt(s.row, s.column));
+    EXPECT_TRUE(picture->focusChild()->state().focused);
+  }
+  // The explanation of the cell under the cursor shows as a tooltip.
+  press(table(), Qt::Key_Down);
+  EXPECT_EQ(shownToolTip(), "160 以上 170 未満");
+
+  // The graph's classes, one row.
+  focus(graph());
+  press(graph(), Qt::Key_End);
+  EXPECT_EQ(graph()->cursorCell()->column, 1);
+  EXPECT_EQ(shownToolTip(), "160 以上 170 未満：1組 0 人、2組 2 人");
+  press(graph(), Qt::Key_Right);
+  EXPECT_EQ(graph()->cursorCell()->column, 1);
+  press(graph(), Qt::Key_Down);
+  EXPECT_EQ(graph()->cursorCell()->column, 1);
+  press(graph(), Qt::Key_Left);
+  EXPECT_EQ(graph()->cursorCell()->column, 0);
+}
+
+TEST_F(PictureCells, TheMenuKeysStillOpenTheMenuAtTheCursor) {
+  focus(table());
+  press(table(), Qt::Key_Down);
+  // The menu, seen while it is open.
+  QString shown;
+  QRect place;
+  QTimer::singleShot(0, [&shown, &place] {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* menu = qobject_cast<QMenu*>(top); menu != nullptr && menu->isVisible()) {
+        shown = menu->objectName();
+        place = menu->geometry();
+        menu->close();
+      }
+  });
+  press(table(), Qt::Key_F10, Qt::ShiftModifier);
+  EXPECT_EQ(shown.toStdString(), "TablePictureMenu");
+  // At the middle of the cell (1, 0), give or take the menu's frame.
+  EXPECT_LE((place.topLeft() - table()->mapToGlobal(QPoint(100, 150))).manhattanLength(), 2);
+}
+
+// The pixels of the cursor frame of `area` (clipped to the picture), in image pixels.
+std::set<std::pair<int, int>> framePixels(QRect area, QSize picture, int ratio) {
+  area = area.intersected(QRect(QPoint(0, 0), picture));
+  const QRect device(area.topLeft() * ratio, area.size() * ratio);
+  const int width = 2 * ratio;
+  std::set<std::pair<int, int>> frame;
+  for (int y = device.top(); y <= device.bottom(); ++y)
+    for (int x = device.left(); x <= device.right(); ++x)
+      if (x < device.left() + width || x > device.right() - width || y < device.top() + width ||
+          y > device.bottom() - width)
+        frame.insert({x, y});
+  return frame;
+}
+
+// The cursor is drawn over the picture only while it has the focus, sharp and inside the
+// picture at either pixel ratio; without the focus the picture is exactly its image.
+TEST(PictureCursor, DrawnOnlyWithTheFocusSharpAndInside) {
+  testing::widgetApplication();
+  struct Case {
+    double ratio;
+    QRect area;
+  };
+  const Case cases[] = {
+      {1, {10, 75, 180, 50}}, {2, {10, 75, 180, 50}}, {1, {300, 600, 60, 40}}, {2, {300, 600, 60, 40}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.ratio << " " << c.area.x());
+    ImageSurface surface(kTableWidth, kTableHeight, c.ratio);
+    surface.setBackColor(0x0080FFFF);
+    surface.cls();
+    surface.line(10, 10, 310, 0, 3);
+    ExplainedPicture cells;
+    cells.rowCount = 1;
+    cells.columnCount = 1;
+    cells.cells = {cell(0, 0, c.area, u"1"_s, u"一つ"_s)};
+    PictureBox box(surface, u"度数分布表"_s);
+    box.setCells(&cells, PictureBox::CellKind::Table);
+    box.resize(kTableWidth, kTableHeight);
+    box.show();
+    const auto shot = [&box, &c] {
+      QImage image(box.size() * c.ratio, QImage::Format_RGB32);
+      image.setDevicePixelRatio(c.ratio);
+      box.render(&image);
+      return image;
+    };
+    const QImage unfocused = shot();
+    EXPECT_EQ(unfocused, surface.image().convertToFormat(QImage::Format_RGB32));
+
+    box.activateWindow();
+    QApplication::setActiveWindow(&box);
+    box.setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(box.hasFocus());
+    const QImage focused = shot();
+    const auto frame = framePixels(c.area, box.size(), static_cast<int>(c.ratio));
+    int wrong = 0;
+    for (int y = 0; y < focused.height(); ++y)
+      for (int x = 0; x < focused.width(); ++x) {
+        const bool blue = focused.pixelColor(x, y) == kCursorBlue;
+        if (blue != (frame.count({x, y}) == 1)) ++wrong;
+      }
+    EXPECT_EQ(wrong, 0);
+    QToolTip::hideText();
+    box.clearFocus();
+    EXPECT_EQ(shot(), unfocused);
+  }
+}
+
+}  // namespace
+}  // namespace tabulark

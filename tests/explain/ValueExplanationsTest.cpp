@@ -1,0 +1,68 @@
+#include "ShownText.h"
+#include "WidgetProgram.h"
+#include "ui/ProgramWindow.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace tabulark {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// What a value label says on hover and to a screen reader.
+void expectExplained(QWidget* window, const QString& label, const QString& explanation) {
+  SCOPED_TRACE(label.toStdString());
+  auto* value = window->findChild<QLabel*>(label);
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(testing::shownAsGuessed(value->toolTip()).toStdString(), explanation.toStdString());
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(value)->text(QAccessible::Description).toStdString(),
+            explanation.toStdString());
+  if (explanation.isEmpty()) {
+    EXPECT_TRUE(value->toolTip().isEmpty());
+  }
+}
+
+TEST(ValueExplanations, TheRepresentativeValuesExplainThemselves) {
+  testing::WidgetProgram w;
+  w.program.state.dataSet(1).range = 38.0;
+  w.program.mainWindow.statsButton1.enabled = true;
+  w.window->refresh();
+  w.child<QPushButton>("StatsButton1")->click();
+  QApplication::processEvents();
+  ProgramWindow* window = w.window->windowOf(w.program.statsWindow1);
+  ASSERT_NE(window, nullptr);
+  const QString rangeText = window->findChild<QLabel*>(u"Label3_0"_s)->text();
+  const QRect rangePlace = window->findChild<QLabel*>(u"Label3_0"_s)->geometry();
+
+  w.program.statsWindow1.explanations = {u"最大値 178 − 最小値 140 = 38"_s, u"合計 <b>4850</b> ÷ 32 = 151.5625"_s,
+                                         QString(), u"150 以上 155 未満の階級値\n152.5"_s};
+  w.window->refresh();
+  for (int i = 0; i < 4; ++i)
+    expectExplained(window, u"Label3_%1"_s.arg(i), w.program.statsWindow1.explanations[static_cast<std::size_t>(i)]);
+  // The value itself stays as it was, where it was.
+  EXPECT_EQ(window->findChild<QLabel*>(u"Label3_0"_s)->text(), rangeText);
+  EXPECT_EQ(window->findChild<QLabel*>(u"Label3_0"_s)->geometry(), rangePlace);
+
+  w.program.statsWindow1.explanations = {};
+  w.window->refresh();
+  expectExplained(window, u"Label3_0"_s, QString());
+}
+
+TEST(ValueExplanations, ThePrintSheetsValuesExplainThemselves) {
+  testing::WidgetProgram w;
+  w.shell.answers.push_back(u"山田 花子"_s);
+  w.child<QPushButton>("PrintButton")->click();
+  QApplication::processEvents();
+  ProgramWindow* sheet = w.window->windowOf(w.program.printSheet);
+  ASSERT_NE(sheet, nullptr);
+  for (std::size_t i = 0; i < 8; ++i) w.program.printSheet.explanations[i] = u"説明 %1 <i>x</i>"_s.arg(i);
+  w.window->refresh();
+  for (int i = 0; i < 8; ++i) expectExplained(sheet, u"Label3_%1"_s.arg(i), u"説明 %1 <i>x</i>"_s.arg(i));
+}
+
+}  // namespace
+}  // namespace tabulark
