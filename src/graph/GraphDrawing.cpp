@@ -30,6 +30,7 @@ int shownDataSet(GraphSets sets) { return sets == GraphSets::Second ? 2 : 1; }
 void drawGraphFrame(Program& p) {
   Surface& s = p.graphPicture;
   s.cls();
+  p.mainWindow.graphClasses = {};
   s.line(50, 580, 435, 0, colors::gridLine);
   s.line(50, 581, 435, 0, colors::gridLine);
   s.line(50, 580, 0, -570, colors::gridLine);
@@ -133,6 +134,7 @@ void drawGraph(Program& p) {
     if (sets == GraphSets::Both && st.dataSet(2).lineCount > lineTotal) lineTotal = st.dataSet(2).lineCount;
     drawFrequencyScale(p, lineTotal);
   }
+  p.mainWindow.graphClasses = graphClassCells(p, sets, relative);
 }
 
 }  // namespace tabulark

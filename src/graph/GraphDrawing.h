@@ -2,6 +2,7 @@
 
 namespace tabulark {
 
+struct ExplainedPicture;
 struct Program;
 
 // Which data sets a graph shows. `Both` draws data set 1 first, data set 2 over it.
@@ -26,5 +27,9 @@ void drawDataMarks(Program& program, GraphKind kind, GraphSets sets, bool relati
 void drawHistogramBars(Program& program, int k);
 void drawFrequencyPolygon(Program& program, int k, bool relative);
 void drawSeriesLegend(Program& program, int k, int row);
+
+// The classes of the graph just drawn: one cell per class, over its slot's whole height, with
+// each data set's frequency or relative frequency in words.
+ExplainedPicture graphClassCells(const Program& program, GraphSets sets, bool relative);
 
 }  // namespace tabulark

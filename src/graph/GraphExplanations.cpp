@@ -1,0 +1,69 @@
+#include "core/Program.h"
+#include "data/TableFormats.h"
+#include "graph/GraphDrawing.h"
+#include "graph/GraphScales.h"
+
+#include <QRect>
+
+#include <vector>
+
+namespace tabulark {
+
+using namespace graph;
+
+namespace {
+
+// The unit of a series as the axis title writes it, without its brackets: 人 of "(人)". The
+// empty text for the unit a header without one gets, "（　）".
+QString unitWords(const QString& unit) {
+  QString words = unit.trimmed();
+  if (words.startsWith(QLatin1Char('(')) || words.startsWith(QChar(0xFF08))) words.remove(0, 1);
+  if (words.endsWith(QLatin1Char(')')) || words.endsWith(QChar(0xFF09))) words.chop(1);
+  return words.trimmed();
+}
+
+// A class bound as the class axis labels it, without the padding of its field.
+QString boundText(double bound) { return formatPadded(bound, 3).trimmed(); }
+
+// A cell reaches from the top of the picture (marks above the frame are cut off there) down to
+// the axis's second pixel row.
+constexpr int kCellTop = 0;
+constexpr int kCellBottom = 582;
+
+}  // namespace
+
+ExplainedPicture graphClassCells(const Program& p, GraphSets sets, bool relative) {
+  const AppState& st = p.state;
+  const DataSet& axis = st.dataSet(sets == GraphSets::Second ? 2 : 1);
+  std::vector<const DataSet*> shown;
+  if (sets != GraphSets::Second) shown.push_back(&st.dataSet(1));
+  if (sets != GraphSets::First) shown.push_back(&st.dataSet(2));
+  const QString unit = relative ? QString() : unitWords(axis.seriesUnit);
+
+  ExplainedPicture picture;
+  const int classes = static_cast<int>(st.classCount);
+  for (int k = 0; k < classes && k < kSlotCount; ++k) {
+    const QString range = boundText(axis.classStart + k * axis.classWidth) + QStringLiteral(" 以上 ") +
+                          boundText(axis.classStart + (k + 1) * axis.classWidth) + QStringLiteral(" 未満");
+    QStringList values;
+    QStringList words;
+    for (const DataSet* d : shown) {
+      const auto slot = static_cast<std::size_t>(k);
+      const QString v = relative ? formatFixed(d->relFrequency[slot], kRelativeDecimals)
+                                 : QString::number(d->frequency[slot]);
+      const QString named = shown.size() == 1 ? v : d->seriesLabel + QLatin1Char(' ') + v;
+      values << named;
+      words << (unit.isEmpty() ? named : named + QLatin1Char(' ') + unit);
+    }
+    const QString explanation =
+        range + QStringLiteral("：") + (relative ? QStringLiteral("相対度数 ") : QString()) + words.join(QStringLiteral("、"));
+    const QRect area(static_cast<int>(slotLeft(k + 1, st.xStep)), kCellTop, static_cast<int>(st.xStep),
+                     kCellBottom - kCellTop);
+    picture.cells.push_back({0, k, area, range, values.join(QStringLiteral("、")), explanation});
+  }
+  picture.rowCount = picture.cells.empty() ? 0 : 1;
+  picture.columnCount = static_cast<int>(picture.cells.size());
+  return picture;
+}
+
+}  // namespace tabulark
