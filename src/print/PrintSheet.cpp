@@ -3,6 +3,7 @@
 #include "core/Program.h"
 #include "core/ShellServices.h"
 #include "data/NumberRules.h"
+#include "data/ValueExplanations.h"
 #include "surface/Surface.h"
 
 namespace tabulark {
@@ -35,6 +36,9 @@ void fillPrintSheet(Program& program) {
   sheet.values[6] = numberText(d2.mean);
   sheet.values[5] = numberText(d2.median);
   sheet.values[4] = numberText(d2.mode);
+  sheet.explanations = {rangeExplanation(d1), meanExplanation(d1, sheet.values[1]), medianExplanation(d1),
+                        modeExplanation(d1),  modeExplanation(d2),                   medianExplanation(d2),
+                        meanExplanation(d2, sheet.values[6]), rangeExplanation(d2)};
 }
 
 // The image of a picture of the main window into its copy on the sheet, unscaled, corner on corner,

@@ -3,6 +3,7 @@
 #include "core/Program.h"
 #include "data/NumberRules.h"
 #include "data/TableFormats.h"
+#include "data/ValueExplanations.h"
 
 namespace tabulark {
 
@@ -21,10 +22,12 @@ void fillStatsWindow(Program& program, int k) {
   window.values[0] = numberText(d.range);
   // Only 0, 1 and 2 decimals have a format; any other count leaves the label as it was.
   // A mean that was never worked out shows as the empty text, as every unset field does.
-  if (d.decimals >= 0 && d.decimals <= 2)
-    window.values[1] = d.mean.hasValue ? formatFixed(d.mean, d.decimals) : QString();
+  const bool meanShown = d.decimals >= 0 && d.decimals <= 2;
+  if (meanShown) window.values[1] = d.mean.hasValue ? formatFixed(d.mean, d.decimals) : QString();
   window.values[2] = numberText(d.median);
   window.values[3] = numberText(d.mode);
+  window.explanations = {rangeExplanation(d), meanExplanation(d, meanShown ? window.values[1] : QString()),
+                         medianExplanation(d), modeExplanation(d)};
 }
 
 void show(Program& program, int k) {

@@ -1,0 +1,57 @@
+#include "TestProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+namespace tabulark {
+namespace {
+
+using testing::TestProgram;
+
+// Loads data set k from the lines of its file, as the load button does.
+void load(TestProgram& t, int k, const std::vector<const char*>& values) {
+  QStringList lines{QStringLiteral("点数(点) 1組(人)")};
+  for (const char* v : values) lines << QString::fromUtf8(v);
+  t.writeDataLines(k, lines);
+  (k == 1 ? t.mainWindow().loadButton1 : t.mainWindow().loadButton2).click();
+}
+
+// The print sheet explains its values in their own order; data set 2's column runs upwards.
+TEST(PrintSheetExplanations, ThePrintSheetExplainsItsValues) {
+  TestProgram t;
+  load(t, 1, {"3", "1", "4"});
+  t.shell.answers.push_back(QStringLiteral("山田"));
+  t.mainWindow().printButton.click();
+  const PrintSheetModel& sheet = t.program.printSheet;
+  ASSERT_TRUE(sheet.loaded);
+  const std::array<const char*, 8> expected{
+      "最大値 4 − 最小値 1 = 3",
+      "合計 8 ÷ 3 = 2.66666666666667 → 3（最初の値が整数なので、小数第 1 位を四捨五入）",
+      "3 個を小さい順に並べた 2 番目の値 3",
+      "度数分布表をまだ作っていません（最頻値は表を作ると求まります）",
+      "度数分布表をまだ作っていません（最頻値は表を作ると求まります）。0 は表を作る前の値",
+      "資料〔 2.txt 〕をまだ読み込んでいません",
+      "資料〔 2.txt 〕をまだ読み込んでいません",
+      "資料〔 2.txt 〕をまだ読み込んでいません",
+  };
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(sheet.explanations[i].toStdString(), expected[i]) << i;
+}
+
+// Without the window's fixed decimals the sheet shows data set 2's unrounded mean in 7 digits,
+// and so does its working.
+TEST(PrintSheetExplanations, ThePrintSheetShowsDataSetTwosSingleMean) {
+  TestProgram t;
+  load(t, 2, {"1.001", "2.002", "4.004"});
+  t.shell.answers.push_back(QStringLiteral("山田"));
+  t.mainWindow().printButton.click();
+  const PrintSheetModel& sheet = t.program.printSheet;
+  EXPECT_EQ(sheet.values[6].toStdString(), "2.335667");
+  EXPECT_EQ(sheet.explanations[6].toStdString(),
+            "合計 7.007 ÷ 3 = 2.335667（最初の値の小数が 3 けた以上なので四捨五入しない）");
+  EXPECT_EQ(sheet.explanations[7].toStdString(), "最大値 4.004 − 最小値 1.001 = 3.003");
+}
+
+}  // namespace
+}  // namespace tabulark
