@@ -4,9 +4,9 @@
 #include "data/DecimalDigits.h"
 #include "data/NumberRules.h"
 #include "data/TableFormats.h"
+#include "data/ValueExplanations.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace tabulark {
 
@@ -34,14 +34,9 @@ QString count(std::size_t n) { return QString::number(n); }
 // The place of a value in a run of values, counted from 1.
 QString place(std::size_t i) { return QString::number(i + 1); }
 
-// A number after "+": a negative one in brackets.
-QString operand(const QString& number) {
-  return number.startsWith(QLatin1Char('-')) ? QLatin1Char('(') + number + QLatin1Char(')') : number;
-}
-
 // "(a + b) ÷ 2 = m": the mean of the two values of a middle, as the table shows it.
 QString meanOfTwo(const BoxPlotWorking& w, Middle m, const QString& shown) {
-  return QLatin1Char('(') + w.sortedTexts[m.lower] + QStringLiteral(" + ") + operand(w.sortedTexts[m.upper]) +
+  return QLatin1Char('(') + w.sortedTexts[m.lower] + QStringLiteral(" + ") + operandText(w.sortedTexts[m.upper]) +
          QStringLiteral(") ÷ 2 = ") + shown;
 }
 
@@ -54,12 +49,11 @@ QString listOf(const BoxPlotWorking& w, std::size_t from, std::size_t to) {
 
 QString medianWorking(const BoxPlotWorking& w, const QString& shown) {
   const Middle m = w.places.median;
-  const QString sorted = count(w.places.count) + QStringLiteral(" 個を小さい順に並べた");
-  if (m.isOneValue())
-    return sorted + QStringLiteral("真ん中、") + place(m.lower) + QStringLiteral(" 番目の値 ") + shown;
-  return sorted + QLatin1Char(' ') + place(m.lower) + QStringLiteral(" 番目 ") + w.sortedTexts[m.lower] +
-         QStringLiteral(" と ") + place(m.upper) + QStringLiteral(" 番目 ") + w.sortedTexts[m.upper] +
-         QStringLiteral(" の平均 ") + meanOfTwo(w, m, shown);
+  const QString sorted = count(w.places.count) + QStringLiteral(" 個を小さい順に並べた ");
+  if (m.isOneValue()) return sorted + place(m.lower) + QStringLiteral(" 番目の値 ") + shown;
+  return sorted + place(m.lower) + QStringLiteral(" 番目 ") + w.sortedTexts[m.lower] + QStringLiteral(" と ") +
+         place(m.upper) + QStringLiteral(" 番目 ") + w.sortedTexts[m.upper] + QStringLiteral(" の平均 ") +
+         meanOfTwo(w, m, shown);
 }
 
 // "下位 6 個 80, 95, 103, 112, 120, 133 の中央値 (103 + 112) ÷ 2 = 107.5": the median of the
@@ -81,30 +75,6 @@ QString quartileWorking(const BoxPlotWorking& w, const QString& which, std::size
     return text + QStringLiteral("：その ") + place(m.lower - from) + QStringLiteral(" 番目の値 ") + shown;
   return text + QStringLiteral("：その ") + place(m.lower - from) + QStringLiteral(" 番目と ") + place(m.upper - from) +
          QStringLiteral(" 番目の平均 ") + meanOfTwo(w, m, shown);
-}
-
-// How the mean was rounded: to the places of the data set's first value, or not at all.
-QString meanWorking(const DataSet& d, const BoxPlotWorking& w, const QString& shown) {
-  const double n = static_cast<double>(w.places.count);
-  const double quotient = d.inPrecision(d.valueSum / n);
-  const QString quotientText = d.isSingle() ? numberText(Number::singlePrecision(quotient)) : numberText(quotient);
-  const QString division = QStringLiteral("合計 ") + numberText(d.valueSum) + QStringLiteral(" ÷ ") +
-                           count(w.places.count) + QStringLiteral(" = ");
-  if (d.decimals < 0 || d.decimals > 2)
-    return division + shown + QStringLiteral("（最初の値の小数部分が 3 けた以上あるので四捨五入しない）");
-  QString text = division + quotientText + QStringLiteral(" → ") + shown +
-                 QStringLiteral("（最初の値にそろえて小数第 ") + QString::number(d.decimals + 1) +
-                 QStringLiteral(" 位を四捨五入");
-  // Data set 2 rounds its quotient, times 10 or 100 in single precision: where that
-  // product lies on the other side of the half than the seven digits shown suggest, it is
-  // written out.
-  if (d.isSingle() && formatFixed(leadingNumber(quotientText), d.decimals) != shown) {
-    const double factor = std::pow(10.0, d.decimals);
-    text += QStringLiteral("。単精度で ") + quotientText;
-    if (d.decimals > 0) text += QStringLiteral(" × ") + numberText(factor);
-    text += QStringLiteral(" = ") + numberText(toSingle(quotient * factor));
-  }
-  return text + QStringLiteral("）");
 }
 
 }  // namespace
@@ -170,10 +140,10 @@ QStringList boxPlotExplanations(const DataSet& d, const BoxPlotWorking& w) {
         << sorted + place(n - 1) + QStringLiteral(" 番目の値 ") + c[kMaximumRow];
   }
   out << QStringLiteral("第3四分位数 ") + c[kThirdQuartileRow] + QStringLiteral(" − 第1四分位数 ") +
-             c[kFirstQuartileRow] + QStringLiteral(" = ") + c[kInterquartileRangeRow]
-      << QStringLiteral("最大値 ") + c[kMaximumRow] + QStringLiteral(" − 最小値 ") + c[kMinimumRow] +
+             operandText(c[kFirstQuartileRow]) + QStringLiteral(" = ") + c[kInterquartileRangeRow]
+      << QStringLiteral("最大値 ") + c[kMaximumRow] + QStringLiteral(" − 最小値 ") + operandText(c[kMinimumRow]) +
              QStringLiteral(" = ") + c[kRangeRow]
-      << meanWorking(d, w, c[kMeanRow]);
+      << meanExplanation(d, c[kMeanRow]);
   return out;
 }
 

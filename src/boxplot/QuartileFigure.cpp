@@ -177,11 +177,14 @@ void drawMarkNames(Surface& s, const QuartileFigureSeries& series, const Block& 
     }
     const std::vector<double> lefts = spreadOut(centres, widths, kMargin, s.width() - kMargin);
     for (std::size_t i = 0; i < here.size(); ++i) {
-      const double middle = lefts[i] + widths[i] / 2;
-      placeText(s, middle - s.textWidth(here[i]->name) / 2, r.top, here[i]->name);
-      placeText(s, middle - s.textWidth(here[i]->number) / 2, r.top + kTextHeight + 1, here[i]->number);
+      const double nameWidth = s.textWidth(here[i]->name);
+      const double numberWidth = s.textWidth(here[i]->number);
+      placeText(s, lefts[i] + (widths[i] - nameWidth) / 2, r.top, here[i]->name);
+      // The number as near above its mark as the name's room allows, the leader from it.
+      const double at = std::clamp(centres[i], lefts[i] + numberWidth / 2, lefts[i] + widths[i] - numberWidth / 2);
+      placeText(s, at - numberWidth / 2, r.top + kTextHeight + 1, here[i]->number);
       const double from = r.top + 2 * kTextHeight + 3;
-      s.line(px(middle), px(from), px(centres[i] - middle), px(r.valueTop + kMarkTop - from), colors::gridLine);
+      s.line(px(at), px(from), px(centres[i] - at), px(r.valueTop + kMarkTop - from), colors::gridLine);
     }
   }
 }

@@ -60,7 +60,7 @@ class BoxPlotWindow : public ProgramWindow {
     auto* top = new QGridLayout;
     top->addWidget(picture_, 0, 0, Qt::AlignTop);
     top->addWidget(view_, 0, 1);
-    top->addWidget(figureArea_, 1, 0, Qt::AlignLeft | Qt::AlignTop);
+    top->addWidget(figureArea_, 1, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
     top->setColumnStretch(1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
