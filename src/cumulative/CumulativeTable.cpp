@@ -3,17 +3,23 @@
 #include "core/Program.h"
 #include "cumulative/TableCopy.h"
 #include "data/NumberRules.h"
+#include "data/DecimalDigits.h"
 #include "data/TableFormats.h"
+#include "data/ValueExplanations.h"
 #include "frequency/ClassCounting.h"
 #include "frequency/TableDrawing.h"
+#include "frequency/TableExplanations.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace tabulark {
 
 namespace {
 
 const QString kTotal = QStringLiteral("合計");
+// A running sum of more terms is written with its first terms, "…" and its last.
+constexpr int kWrittenTerms = 6;
 
 // Whether data set k is ticked.
 bool ticked(const Program& p, int k) { return p.mainWindow.dataSetChecks[static_cast<std::size_t>(k - 1)].ticked(); }
@@ -21,41 +27,69 @@ bool ticked(const Program& p, int k) { return p.mainWindow.dataSetChecks[static_
 // A class bound as the main window's table writes it, without the padding of its columns.
 QString boundText(double bound, double classWidth) { return classBoundText(bound, classWidth).trimmed(); }
 
-std::vector<TableColumn> classColumns(const AppState& s, const DataSet& classes, int rows) {
-  TableColumn bounds{QStringLiteral("階級") + s.variableUnit + QStringLiteral("\n以上 ～ 未満"), {}, 0};
-  TableColumn marks{QStringLiteral("階級値"), {}, 0};
+// A column of the table and how each of its cells came about.
+struct ExplainedColumn {
+  TableColumn column;
+  QStringList explanations;
+
+  void add(const QString& cell, const QString& explanation) {
+    column.cells << cell;
+    explanations << explanation;
+  }
+};
+
+std::vector<ExplainedColumn> classColumns(const AppState& s, const DataSet& classes, int rows) {
+  ExplainedColumn bounds{{QStringLiteral("階級") + s.variableUnit + QStringLiteral("\n以上 ～ 未満"), {}, 0}, {}};
+  ExplainedColumn marks{{QStringLiteral("階級値"), {}, 0}, {}};
   const double start = classes.classStart;
   const double width = classes.classWidth;
   for (int i = 0; i < rows; ++i) {
     const double lower = start + i * width;
     const double upper = start + (i + 1) * width;
-    bounds.cells << boundText(lower, width) + QStringLiteral(" ～ ") + boundText(upper, width);
-    marks.cells << numberText(classMark(start, width, i));
+    bounds.add(boundText(lower, width) + QStringLiteral(" ～ ") + boundText(upper, width),
+               classExplanation(start, width, i));
+    marks.add(numberText(classMark(start, width, i)), classMarkExplanation(start, width, i));
   }
-  bounds.cells << kTotal;
-  marks.cells << QString();
+  bounds.add(kTotal, QStringLiteral("いちばん下の行は度数と相対度数の合計"));
+  marks.add(QString(), QString());
   return {bounds, marks};
 }
 
-std::vector<TableColumn> dataSetColumns(const DataSet& d, int rows) {
+std::vector<ExplainedColumn> dataSetColumns(const DataSet& d, double classCount, int rows) {
   const QString label = d.seriesLabel + QLatin1Char('\n');
-  TableColumn counts{label + QStringLiteral("度数") + d.seriesUnit, {}, d.index};
-  TableColumn shares{label + QStringLiteral("相対度数"), {}, d.index};
-  TableColumn cumulative{label + QStringLiteral("累積度数") + d.seriesUnit, {}, d.index};
-  TableColumn cumulativeShares{label + QStringLiteral("累積相対度数"), {}, d.index};
+  ExplainedColumn counts{{label + QStringLiteral("度数") + d.seriesUnit, {}, d.index}, {}};
+  ExplainedColumn shares{{label + QStringLiteral("相対度数"), {}, d.index}, {}};
+  ExplainedColumn cumulative{{label + QStringLiteral("累積度数") + d.seriesUnit, {}, d.index}, {}};
+  ExplainedColumn cumulativeShares{{label + QStringLiteral("累積相対度数"), {}, d.index}, {}};
   const std::vector<int> sums = cumulativeCounts(d, rows);
+  const std::vector<int> frequencies(d.frequency.begin(), d.frequency.begin() + rows);
+  const CountedValues values = countedValues(d, classCount);
+  const RelativeFrequencyWorking working = workOutRelativeFrequencies(d, classCount);
   for (int i = 0; i < rows; ++i) {
     const auto slot = static_cast<std::size_t>(i);
-    counts.cells << QString::number(d.frequency[slot]);
-    shares.cells << formatFixed(d.relFrequency[slot], 2);
-    cumulative.cells << QString::number(sums[slot]);
-    cumulativeShares.cells << cumulativeShareText(sums[slot], d.total);
+    counts.add(QString::number(d.frequency[slot]), countExplanation(d, values, i));
+    shares.add(formatFixed(d.relFrequency[slot], 2), relativeExplanation(d, working, i));
+    cumulative.add(QString::number(sums[slot]), cumulativeCountExplanation(frequencies, i));
+    cumulativeShares.add(cumulativeShareText(sums[slot], d.total), cumulativeShareExplanation(sums[slot], d.total));
   }
-  counts.cells << QString::number(d.total);
-  shares.cells << QStringLiteral("1.00");
-  cumulative.cells << QString();
-  cumulativeShares.cells << QString();
+  counts.add(QString::number(d.total), totalExplanation(d, values));
+  shares.add(QStringLiteral("1.00"), relativeTotalExplanation(d, working));
+  cumulative.add(QString(), QString());
+  cumulativeShares.add(QString(), QString());
   return {counts, shares, cumulative, cumulativeShares};
+}
+
+std::vector<ExplainedColumn> explainedColumns(const AppState& s, bool first, bool second) {
+  if (s.classCount < 1) return {};
+  if (!first && !second) return {};
+  const int rows = static_cast<int>(std::min<double>(s.classCount, kSlotCount - 1));
+  // The class texts follow the first data set shown, as in the main window's table.
+  std::vector<ExplainedColumn> columns = classColumns(s, s.dataSet(first ? 1 : 2), rows);
+  for (int k = 1; k <= 2; ++k) {
+    if (!(k == 1 ? first : second)) continue;
+    for (ExplainedColumn& c : dataSetColumns(s.dataSet(k), s.classCount, rows)) columns.push_back(std::move(c));
+  }
+  return columns;
 }
 
 }  // namespace
@@ -78,16 +112,45 @@ QString cumulativeShareText(int cumulative, int total) {
 }
 
 std::vector<TableColumn> cumulativeTableColumns(const AppState& s, bool first, bool second) {
-  if (s.classCount < 1) return {};
-  if (!first && !second) return {};
-  const int rows = static_cast<int>(std::min<double>(s.classCount, kSlotCount - 1));
-  // The class texts follow the first data set shown, as in the main window's table.
-  std::vector<TableColumn> columns = classColumns(s, s.dataSet(first ? 1 : 2), rows);
-  for (int k = 1; k <= 2; ++k) {
-    if (!(k == 1 ? first : second)) continue;
-    for (TableColumn& c : dataSetColumns(s.dataSet(k), rows)) columns.push_back(std::move(c));
-  }
+  std::vector<TableColumn> columns;
+  for (ExplainedColumn& c : explainedColumns(s, first, second)) columns.push_back(std::move(c.column));
   return columns;
+}
+
+std::vector<QStringList> cumulativeTableExplanations(const AppState& s, bool first, bool second) {
+  std::vector<QStringList> explanations;
+  for (ExplainedColumn& c : explainedColumns(s, first, second)) explanations.push_back(std::move(c.explanations));
+  return explanations;
+}
+
+QString cumulativeCountExplanation(const std::vector<int>& frequencies, int i) {
+  const int sum = std::accumulate(frequencies.begin(), frequencies.begin() + i + 1, 0);
+  if (i == 0) return QStringLiteral("%1（最初の階級の度数）").arg(sum);
+  QStringList terms;
+  const bool shortened = i + 1 > kWrittenTerms;
+  for (int j = 0; j <= i; ++j) {
+    if (shortened && j == kWrittenTerms - 2) {
+      terms << QStringLiteral("…");
+      j = i - 1;
+      continue;
+    }
+    terms << QString::number(frequencies[static_cast<std::size_t>(j)]);
+  }
+  QString text = terms.join(QStringLiteral(" + ")) + QStringLiteral(" = %1").arg(sum);
+  if (shortened) text += QStringLiteral("（1 番目から %1 番目の階級までの度数の合計）").arg(i + 1);
+  return text;
+}
+
+QString cumulativeShareExplanation(int cumulative, int total) {
+  const QString shown = cumulativeShareText(cumulative, total);
+  if (total <= 0) return QStringLiteral("数えた値がないので ") + shown;
+  const double quotient = static_cast<double>(cumulative) / total;
+  QString text = QStringLiteral("累積度数 %1 ÷ 度数の合計 %2 = ").arg(cumulative).arg(total) + numberText(quotient);
+  if (decimalPlaces(quotient) > 2)
+    text += QStringLiteral(" → ") + shown + QStringLiteral("（") + roundingText(2) + QStringLiteral("）");
+  else if (numberText(quotient) != shown)
+    text += QStringLiteral(" → ") + shown;
+  return text;
 }
 
 void takeCumulativeTable(Program& p) {
@@ -95,6 +158,7 @@ void takeCumulativeTable(Program& p) {
   m.madeFrom = std::make_shared<const AppState>(p.state);
   m.madeTicked = {ticked(p, 1), ticked(p, 2)};
   m.tableColumns.clear();
+  m.tableExplanations.clear();
   m.tableColumnsWritten = false;
   showCumulativeSets(p);
 }
@@ -104,21 +168,34 @@ void showCumulativeSets(Program& p) {
   // Forty rows of texts are as much work as the main window's table: written only for an open window.
   if (!m.loaded) {
     m.columns.clear();
+    m.explanations.clear();
     return;
   }
   if (!m.tableColumnsWritten && m.madeFrom) {
-    m.tableColumns = cumulativeTableColumns(*m.madeFrom, m.madeTicked[0], m.madeTicked[1]);
+    m.tableColumns.clear();
+    m.tableExplanations.clear();
+    for (ExplainedColumn& c : explainedColumns(*m.madeFrom, m.madeTicked[0], m.madeTicked[1])) {
+      m.tableColumns.push_back(std::move(c.column));
+      m.tableExplanations.push_back(std::move(c.explanations));
+    }
     m.tableColumnsWritten = true;
   }
   std::vector<TableColumn> shown;
+  std::vector<QStringList> explanations;
   bool anyDataSet = false;
-  for (const TableColumn& c : m.tableColumns) {
+  for (std::size_t i = 0; i < m.tableColumns.size(); ++i) {
+    const TableColumn& c = m.tableColumns[i];
     if (c.dataSet != 0 && !ticked(p, c.dataSet)) continue;
     anyDataSet = anyDataSet || c.dataSet != 0;
     shown.push_back(c);
+    explanations.push_back(m.tableExplanations[i]);
   }
-  if (!anyDataSet) shown.clear();
+  if (!anyDataSet) {
+    shown.clear();
+    explanations.clear();
+  }
   m.columns = std::move(shown);
+  m.explanations = std::move(explanations);
 }
 
 void showCumulativeTableWindow(Program& p) {

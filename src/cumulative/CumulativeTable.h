@@ -3,6 +3,7 @@
 #include "core/Controls.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -22,6 +23,13 @@ QString cumulativeShareText(int cumulative, int total);
 // 階級, 階級値, then for each data set shown 度数, 相対度数, 累積度数 and 累積相対度数; one row
 // per class and the total row "合計". Empty when the table has no classes or no data set is shown.
 std::vector<TableColumn> cumulativeTableColumns(const AppState& state, bool first, bool second);
+// How each cell of those columns came about, column by column.
+std::vector<QStringList> cumulativeTableExplanations(const AppState& state, bool first, bool second);
+
+// "1 + 1 + 1 + 2 = 5": the cumulative frequency of class i as the running sum of `frequencies`.
+QString cumulativeCountExplanation(const std::vector<int>& frequencies, int i);
+// "累積度数 5 ÷ 度数の合計 32 = 0.15625 → 0.16（小数第 3 位を四捨五入）".
+QString cumulativeShareExplanation(int cumulative, int total);
 
 // After every table (the table and graph buttons): the window takes the new table, or is emptied by
 // a refusal or a table without classes. The table is kept as made; its texts are written
