@@ -3,6 +3,7 @@
 #include "app/Clicks.h"
 #include "app/FollowingWindows.h"
 #include "core/Program.h"
+#include "data/DataEditor.h"
 #include "frequency/TableDrawing.h"
 #include "graph/GraphDrawing.h"
 #include "surface/Surface.h"
@@ -61,6 +62,7 @@ void startUp(Program& p) {
   setUpSurfaces(p);
   setUpMainWindow(p);
   setUpCloseButtons(p);
+  setUpDataEditors(p);
   p.mainWindow.dataSetChecks[0].enabled = false;
   p.mainWindow.dataSetChecks[1].enabled = false;
   p.mainWindow.statsButton1.enabled = false;

@@ -6,6 +6,7 @@
 #include "core/Program.h"
 #include "core/ShellServices.h"
 #include "cumulative/CumulativeTable.h"
+#include "data/DataEditor.h"
 #include "data/DataFileEditing.h"
 #include "data/DataLoading.h"
 #include "data/Selection.h"
@@ -51,7 +52,14 @@ void openStatsWindow2(Program& p) { openStatsWindow(p, 2); }
 void closeStatsWindow1(Program& p) { closeStatsWindow(p, 1); }
 void closeStatsWindow2(Program& p) { closeStatsWindow(p, 2); }
 void graphKindClicked(Program& p) { graphKindChosen(p, p.mainWindow.graphKind.selected); }
-void endProgram(Program& p) { p.shell.endProgram(); }
+void saveDataEditor1(Program& p) { saveDataEditor(p, 1); }
+void saveDataEditor2(Program& p) { saveDataEditor(p, 2); }
+void closeDataEditor1(Program& p) { closeDataEditor(p, 1); }
+void closeDataEditor2(Program& p) { closeDataEditor(p, 2); }
+// Text the pupil has not saved is asked about first; a cancel ends nothing.
+void endProgram(Program& p) {
+  if (dataEditorsLetProgramEnd(p)) p.shell.endProgram();
+}
 
 // The table button: a refused table leaves no graph beside it.
 void tableOrEmptyGraph(Program& p) {
@@ -104,6 +112,10 @@ void wireClicks(Program& p) {
       {p.statsWindow2.close, {closeStatsWindow2}},
       {p.printSheet.close, {closePrintSheet}},
       {p.hintWindow.close, {closeHintWindow}},
+      {p.dataEditor1.save, {saveDataEditor1}},
+      {p.dataEditor2.save, {saveDataEditor2}},
+      {p.dataEditor1.close, {closeDataEditor1}},
+      {p.dataEditor2.close, {closeDataEditor2}},
       {tableItems[0], {showCumulativeTableWindow}},
       {tableItems[1], {copyTablePicture}},
       {tableItems[2], {saveTablePicture}},

@@ -122,6 +122,23 @@ struct HintWindowModel : WindowModel {
   ButtonModel close;  // "閉じる"
 };
 
+// A data file as the program's editor read or last saved it (its encoding, line ends and
+// stamp on disk); the data layer defines it.
+struct EditedFile;
+
+// The program's own editor of a data file, for a desktop without an application for text files.
+struct DataEditorModel : WindowModel {
+  QString caption;                   // the window's title: "資料〔 1.txt 〕の作成・修正　by Ostrevin"
+  QString text;                      // as the pupil has it, lines joined by "\n"
+  QString savedText;                 // as it was read or last saved
+  bool modified = false;             // `text` differs from `savedText`
+  int textRead = 0;                  // grows each time the text is read from the file afresh
+  QStringList status;                // what loading will make of the text
+  std::shared_ptr<EditedFile> file;  // null until the file is read
+  ButtonModel save;                  // "保存"
+  ButtonModel close;                 // "閉じる"; the title-bar box does the same
+};
+
 // One item of a context menu.
 struct MenuItemModel {
   QString caption;
@@ -157,7 +174,6 @@ struct CumulativeTableModel : WindowModel {
   std::shared_ptr<const AppState> madeFrom;
   std::array<bool, 2> madeTicked{};
   std::vector<TableColumn> tableColumns;  // every column of the last table, once written out
-  std::vector<QStringList> tableExplanations;  // how each cell of `tableColumns` came about
   bool tableColumnsWritten = false;
   ButtonModel copy;   // "表をコピー"
   ButtonModel close;  // "閉じる"

@@ -24,7 +24,8 @@ Program::Program(ShellServices& shellServices, Surfaces pictures)
       quartileFigure(pictures.quartileFigure) {}
 
 std::vector<WindowModel*> Program::otherWindows() {
-  return {&statsWindow1, &statsWindow2, &printSheet, &hintWindow, &cumulativeTable, &boxPlot};
+  return {&statsWindow1,    &statsWindow2, &printSheet,  &hintWindow,
+          &cumulativeTable, &boxPlot,      &dataEditor1, &dataEditor2};
 }
 
 std::vector<const WindowModel*> Program::otherWindows() const {

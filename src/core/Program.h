@@ -37,6 +37,8 @@ struct Program {
   HintWindowModel hintWindow;     // Form5
   CumulativeTableModel cumulativeTable;
   BoxPlotModel boxPlot;
+  DataEditorModel dataEditor1;  // the program's own editor of "1.txt"
+  DataEditorModel dataEditor2;  // of "2.txt"
 
   ShellServices& shell;
   Surface& tablePicture;
@@ -53,6 +55,7 @@ struct Program {
   std::function<void()> clickDone;
 
   StatsWindowModel& statsWindow(int k) { return k == 1 ? statsWindow1 : statsWindow2; }
+  DataEditorModel& dataEditor(int k) { return k == 1 ? dataEditor1 : dataEditor2; }
 
   // Every window of the program other than the main window, each once. The rule that ends the program
   // reads this list and the main window makes its windows from it: a window is added here

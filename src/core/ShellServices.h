@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace tabulark {
 
@@ -17,6 +18,10 @@ class ShellServices {
   virtual void showMessage(const QString& prompt, const QString& title) = 0;
   // Modal input box with an empty field; Cancel gives the empty text.
   virtual QString askText(const QString& prompt, const QString& title) = 0;
+  // Modal question with a button for each of `answers`, no icon; gives the index of the one
+  // chosen. The last answer is the one that leaves things as they are: closing the box or
+  // pressing Escape gives it. A lone CR in the prompt breaks the line.
+  virtual int askChoice(const QString& prompt, const QString& title, const QStringList& answers) = 0;
   // The folder that holds the program, without a closing separator.
   virtual QString programFolder() const = 0;
   // Whether anything stands at the path: a file, a folder, a pipe, a device.
@@ -27,8 +32,11 @@ class ShellServices {
   // Creates a new empty file. Never opens, changes or truncates an existing one: gives
   // false when the file is there already or cannot be made.
   virtual bool createEmptyFile(const QString& path) = 0;
-  // Hands the file to the application the desktop associates with it; returns at once.
-  virtual void openWithAssociatedApplication(const QString& path) = 0;
+  // Whether the desktop has an application for text files that the file can be handed to.
+  virtual bool hasApplicationForTextFiles() = 0;
+  // Hands the file to the application the desktop associates with it; returns at once. False
+  // when it could not be handed over.
+  virtual bool openWithAssociatedApplication(const QString& path) = 0;
   // Prints the print sheet as one page scaled onto the paper and ends the print job.
   virtual void printSheet(const PrintSheetModel& sheet) = 0;
   // Ends the program at once: every window closes, no close handler runs.

@@ -2,6 +2,7 @@
 
 #include "core/Program.h"
 #include "core/ShellServices.h"
+#include "data/DataEditor.h"
 #include "data/DataLoading.h"
 
 namespace tabulark {
@@ -10,6 +11,11 @@ void openDataFile(Program& program, int k) {
   ShellServices& shell = program.shell;
   const QString path = dataFilePath(program, k);
   if (toldLinkToNothing(program, k)) return;
+  // Once the program's own editor has the file, it stays the one window of it.
+  if (program.dataEditor(k).loaded) {
+    openInDataEditor(program, k);
+    return;
+  }
   // Created only when nothing stands at the name, never over a file that appeared in
   // between. Only a regular file goes to the editor: a folder, a pipe or a device of that
   // name is left alone, as a file that cannot be created.
@@ -20,7 +26,10 @@ void openDataFile(Program& program, int k) {
         QStringLiteral("お知らせ"));
     return;
   }
-  shell.openWithAssociatedApplication(path);
+  // Without an application for text files, or when it cannot be reached, the program's
+  // own editor takes the file.
+  if (shell.hasApplicationForTextFiles() && shell.openWithAssociatedApplication(path)) return;
+  openInDataEditor(program, k);
 }
 
 }  // namespace tabulark

@@ -5,6 +5,7 @@
 #include "render/ProgramPictures.h"
 #include "ui/BoxPlotWindow.h"
 #include "ui/CumulativeTableWindow.h"
+#include "ui/DataEditorWindow.h"
 #include "ui/GraphicalButton.h"
 #include "ui/HintWindow.h"
 #include "ui/PictureBox.h"
@@ -184,6 +185,8 @@ void MainWindow::addWindows(const ProgramPictures& pictures) {
       {&program_.hintWindow, [this] { return createHintWindow(program_); }},
       {&program_.cumulativeTable, [this] { return createCumulativeTableWindow(program_); }},
       {&program_.boxPlot, [this, &boxPlot, &quartiles] { return createBoxPlotWindow(program_, boxPlot, quartiles); }},
+      {&program_.dataEditor1, [this] { return createDataEditorWindow(program_, 1); }},
+      {&program_.dataEditor2, [this] { return createDataEditorWindow(program_, 2); }},
   };
   // A model without a maker here stays without a window: the widget tests open every window
   // of the list and fail on it.

@@ -1,5 +1,7 @@
 #include "ui/QtShellServices.h"
 
+#include "ui/DesktopApplications.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
@@ -8,7 +10,11 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
+
+#include <algorithm>
+#include <vector>
 
 namespace tabulark {
 
@@ -24,10 +30,32 @@ QtShellServices::QtShellServices(const ImageSurface& sheetTablePicture, const Im
 // A prompt may carry a file's or the user's text (a path, for one): it is shown as it
 // stands, never read as markup.
 void QtShellServices::showMessage(const QString& prompt, const QString& title) {
-  QMessageBox box(QMessageBox::NoIcon, title, QString(), QMessageBox::Ok, parent_);
+  QMessageBox box(QMessageBox::NoIcon, title, QString(), QMessageBox::Ok, messageOwner());
   box.setTextFormat(Qt::PlainText);
   box.setText(withLineBreaks(prompt));
   box.exec();
+}
+
+int QtShellServices::askChoice(const QString& prompt, const QString& title, const QStringList& answers) {
+  QMessageBox box(QMessageBox::NoIcon, title, QString(), QMessageBox::NoButton, messageOwner());
+  box.setTextFormat(Qt::PlainText);
+  box.setText(withLineBreaks(prompt));
+  std::vector<QPushButton*> buttons;
+  for (qsizetype i = 0; i < answers.size(); ++i) {
+    const bool last = i == answers.size() - 1;
+    buttons.push_back(box.addButton(answers[i], last ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
+  }
+  if (buttons.empty()) return -1;
+  box.setDefaultButton(buttons.front());
+  box.setEscapeButton(buttons.back());
+  box.exec();
+  const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+  return chosen == buttons.end() ? static_cast<int>(buttons.size()) - 1 : static_cast<int>(chosen - buttons.begin());
+}
+
+QWidget* QtShellServices::messageOwner() const {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  return parent_;
 }
 
 QString QtShellServices::askText(const QString& prompt, const QString& title) {
@@ -86,8 +114,10 @@ bool QtShellServices::createEmptyFile(const QString& path) {
   return true;
 }
 
-void QtShellServices::openWithAssociatedApplication(const QString& path) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+bool QtShellServices::hasApplicationForTextFiles() { return desktopHasTextFileApplication(); }
+
+bool QtShellServices::openWithAssociatedApplication(const QString& path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void closeAllWindowsAndQuit() {

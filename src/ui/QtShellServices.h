@@ -22,11 +22,13 @@ class QtShellServices : public ShellServices {
 
   void showMessage(const QString& prompt, const QString& title) override;
   QString askText(const QString& prompt, const QString& title) override;
+  int askChoice(const QString& prompt, const QString& title, const QStringList& answers) override;
   QString programFolder() const override;
   bool fileExists(const QString& path) const override;
   bool isRegularFile(const QString& path) const override;
   bool createEmptyFile(const QString& path) override;
-  void openWithAssociatedApplication(const QString& path) override;
+  bool hasApplicationForTextFiles() override;
+  bool openWithAssociatedApplication(const QString& path) override;
   void printSheet(const PrintSheetModel& sheet) override;
   void endProgram() override;
   void copyPicture(const Surface& picture) override;
@@ -34,6 +36,10 @@ class QtShellServices : public ShellServices {
   void copyTable(const QString& tabText, const QString& html) override;
 
  private:
+  // The window a message or question belongs to: the program's window in front (an editor
+  // asks over itself), else the main window.
+  QWidget* messageOwner() const;
+
   const ImageSurface& sheetTablePicture_;
   const ImageSurface& sheetGraphPicture_;
   QPointer<QWidget> parent_;

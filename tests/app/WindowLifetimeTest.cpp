@@ -5,6 +5,8 @@
 #include "app/Application.h"
 #include "boxplot/BoxPlot.h"
 #include "cumulative/CumulativeTable.h"
+#include "data/DataEditor.h"
+#include "data/DataFileEditing.h"
 #include "print/PrintSheet.h"
 #include "stats/StatsHandlers.h"
 
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,10 +24,13 @@ namespace {
 using testing::TestProgram;
 
 // A program without a data folder: opening and closing windows reads no file, so the sweep
-// below can afford a fresh program for every order of closing.
+// below can afford a fresh program for every order of closing. The editors need a folder.
 struct Session {
-  Session() { startUp(program); }
-  testing::ScriptedShell shell{QStringLiteral("/no-folder")};
+  explicit Session(const QString& folder = QStringLiteral("/no-folder")) : shell(folder) {
+    shell.hasTextApplication = false;
+    startUp(program);
+  }
+  testing::ScriptedShell shell;
   RecordingSurface tablePicture{kTableWidth, kTableHeight};
   RecordingSurface graphPicture{kGraphWidth, kGraphHeight};
   RecordingSurface sheetTablePicture{kSheetTableWidth, kSheetTableHeight};
@@ -35,13 +41,16 @@ struct Session {
                   {tablePicture, graphPicture, sheetTablePicture, sheetGraphPicture, boxPlotPicture, quartileFigure}};
 };
 
-// Every window of the program but the main window: how it opens and how its own button closes it.
+// Every window of the program but the main window: how it opens, how its own button closes it
+// and what its title-bar box does.
 struct WindowCase {
   const char* name;
   WindowModel& (*model)(Program&);
   void (*open)(Session&);
   void (*closeByButton)(Program&);
+  void (*closeByTitleBar)(Program&, WindowModel&) = tabulark::closeByTitleBar;
 };
+using Windows = std::span<const WindowCase>;
 
 const WindowCase kWindows[] = {
     {"StatsWindow1", [](Program& p) -> WindowModel& { return p.statsWindow1; },
@@ -62,23 +71,34 @@ const WindowCase kWindows[] = {
     {"BoxPlot", [](Program& p) -> WindowModel& { return p.boxPlot; },
      [](Session& s) { showWindow(s.program, s.program.boxPlot); }, [](Program& p) { closeBoxPlotWindow(p); }},
 };
+// The editors' title-bar box does what their button does: it asks about unsaved text first.
+const WindowCase kEditors[] = {
+    {"DataEditor1", [](Program& p) -> WindowModel& { return p.dataEditor1; },
+     [](Session& s) { openDataFile(s.program, 1); }, [](Program& p) { p.dataEditor1.close.click(); },
+     [](Program& p, WindowModel&) { p.dataEditor1.close.click(); }},
+    {"DataEditor2", [](Program& p) -> WindowModel& { return p.dataEditor2; },
+     [](Session& s) { openDataFile(s.program, 2); }, [](Program& p) { p.dataEditor2.close.click(); },
+     [](Program& p, WindowModel&) { p.dataEditor2.close.click(); }},
+};
+// The editors swept with the windows whose closing may open another afresh, so that the sweep
+// stays small: every other window follows the same rule as these.
+const WindowCase kEditorSweep[] = {kEditors[0], kEditors[1], kWindows[0], kWindows[1]};
 constexpr int kMainWindow = -1;
-constexpr unsigned kWindowCount = std::size(kWindows);
 
-bool windowLeft(Program& p) {
+bool windowLeft(Windows windows, Program& p) {
   if (!p.mainWindow.closed) return true;
-  return std::any_of(std::begin(kWindows), std::end(kWindows), [&p](const WindowCase& w) { return w.model(p).loaded; });
+  return std::any_of(windows.begin(), windows.end(), [&p](const WindowCase& w) { return w.model(p).loaded; });
 }
 
 // The closing order, such as "StatsWindow1(button) MainWindow(title) BoxPlot(title)".
-std::string describe(const std::vector<int>& order, unsigned byButton) {
+std::string describe(Windows windows, const std::vector<int>& order, unsigned byButton) {
   std::string text;
   unsigned bit = 0;
   for (int w : order) {
     if (w == kMainWindow) {
       text += "MainWindow(title) ";
     } else {
-      text += kWindows[w].name;
+      text += windows[w].name;
       text += (byButton & (1U << bit++)) != 0 ? "(button) " : "(title) ";
     }
   }
@@ -87,21 +107,23 @@ std::string describe(const std::vector<int>& order, unsigned byButton) {
 
 // Opens the windows of `order`, then closes them in that order, the main window by its title-bar box,
 // the others by their buttons where `byButton` has a bit. The empty text when all went well.
-std::string closeInTurn(const std::vector<int>& order, unsigned byButton) {
-  Session s;
+std::string closeInTurn(Windows windows, const std::vector<int>& order, unsigned byButton,
+                        const QString& folder = QStringLiteral("/no-folder")) {
+  Session s(folder);
   Program& p = s.program;
   for (int w : order)
     if (w != kMainWindow) {
-      kWindows[w].open(s);
-      if (!kWindows[w].model(p).loaded) return std::string(kWindows[w].name) + " did not open";
+      windows[w].open(s);
+      if (!windows[w].model(p).loaded) return std::string(windows[w].name) + " did not open";
     }
   const auto failure = [&](std::size_t step, const char* what) {
-    return describe(order, byButton) + "at step " + std::to_string(step) + ": " + what;
+    return describe(windows, order, byButton) + "at step " + std::to_string(step) + ": " + what;
   };
   // Ended once when no window is left, never before.
   const auto wrongEnd = [&](std::size_t step) -> std::string {
-    if (s.shell.endProgramCalls == (windowLeft(p) ? 0 : 1)) return {};
-    return failure(step, windowLeft(p) ? "ended with a window left" : "goes on without a window");
+    const bool left = windowLeft(windows, p);
+    if (s.shell.endProgramCalls == (left ? 0 : 1)) return {};
+    return failure(step, left ? "ended with a window left" : "goes on without a window");
   };
   unsigned bit = 0;
   int mainWindowRaised = -1;
@@ -111,23 +133,39 @@ std::string closeInTurn(const std::vector<int>& order, unsigned byButton) {
       closeMainWindowByTitleBar(p);
       mainWindowRaised = p.mainWindow.raiseCount;
     } else {
-      if (!kWindows[w].model(p).loaded) return failure(i + 1, "gone already");
+      if (!windows[w].model(p).loaded) return failure(i + 1, "gone already");
       if ((byButton & (1U << bit++)) != 0)
-        kWindows[w].closeByButton(p);
+        windows[w].closeByButton(p);
       else
-        closeByTitleBar(p, kWindows[w].model(p));
+        windows[w].closeByTitleBar(p, windows[w].model(p));
     }
     if (std::string wrong = wrongEnd(i + 1); !wrong.empty()) return wrong;
     if (mainWindowRaised >= 0 && p.mainWindow.raiseCount != mainWindowRaised)
       return failure(i + 1, "the main window came back");
   }
   // A stats window closed by its button opens the other afresh when both were shown.
-  for (const WindowCase& w : kWindows)
+  for (const WindowCase& w : windows)
     if (w.model(p).loaded) {
       w.closeByButton(p);
       if (std::string wrong = wrongEnd(order.size() + 1); !wrong.empty()) return wrong;
     }
-  if (windowLeft(p)) return failure(order.size() + 1, "a window is left");
+  if (windowLeft(windows, p)) return failure(order.size() + 1, "a window is left");
+  return {};
+}
+
+// Every set of `windows` open, every order of closing them with the main window among them, each
+// by its button or by its title-bar box; the first failure, or the empty text.
+std::string sweep(Windows windows, const QString& folder = QStringLiteral("/no-folder")) {
+  const auto count = static_cast<unsigned>(windows.size());
+  for (unsigned subset = 0; subset < (1U << count); ++subset) {
+    std::vector<int> order = {kMainWindow};
+    for (unsigned i = 0; i < count; ++i)
+      if ((subset & (1U << i)) != 0) order.push_back(static_cast<int>(i));
+    do {
+      for (unsigned byButton = 0; byButton < (1U << (order.size() - 1)); ++byButton)
+        if (std::string wrong = closeInTurn(windows, order, byButton, folder); !wrong.empty()) return wrong;
+    } while (std::next_permutation(order.begin(), order.end()));
+  }
   return {};
 }
 
@@ -135,6 +173,7 @@ TEST(WindowLifetime, TheSweepKnowsEveryWindowOfTheProgram) {
   Session s;
   std::set<const WindowModel*> known;
   for (const WindowCase& w : kWindows) known.insert(&w.model(s.program));
+  for (const WindowCase& w : kEditors) known.insert(&w.model(s.program));
   const std::vector<WindowModel*> listed = s.program.otherWindows();
   EXPECT_EQ(known, std::set<const WindowModel*>(listed.begin(), listed.end()));
   EXPECT_EQ(listed.size(), known.size());  // each once
@@ -143,16 +182,13 @@ TEST(WindowLifetime, TheSweepKnowsEveryWindowOfTheProgram) {
 // Every set of open windows, every order of closing them with the main window among them, each other
 // window by its button or by its title-bar box: the program ends exactly when the last one
 // goes, and the main window never comes back.
-TEST(WindowLifetime, EveryOrderOfClosingEndsTheProgramWithTheLastWindow) {
-  for (unsigned subset = 0; subset < (1U << kWindowCount); ++subset) {
-    std::vector<int> order = {kMainWindow};
-    for (unsigned i = 0; i < kWindowCount; ++i)
-      if ((subset & (1U << i)) != 0) order.push_back(static_cast<int>(i));
-    do {
-      for (unsigned byButton = 0; byButton < (1U << (order.size() - 1)); ++byButton)
-        ASSERT_EQ(closeInTurn(order, byButton), std::string());
-    } while (std::next_permutation(order.begin(), order.end()));
-  }
+TEST(WindowLifetime, EveryOrderOfClosingEndsTheProgramWithTheLastWindow) { EXPECT_EQ(sweep(kWindows), std::string()); }
+
+// The same with the program's own editors of the data files, which the program ends with too
+// and never while one is open.
+TEST(WindowLifetime, EveryOrderOfClosingWithTheEditorsEndsTheProgramWithTheLastWindow) {
+  const QTemporaryDir folder;
+  EXPECT_EQ(sweep(kEditorSweep, folder.path()), std::string());
 }
 
 TEST(WindowLifetime, MainWindowClosedAloneEndsTheProgram) {
@@ -197,17 +233,20 @@ TEST(WindowLifetime, ClosingOneStatsWindowThatReopensTheOtherKeepsTheProgram) {
 }
 
 TEST(WindowLifetime, WhileMainWindowIsOpenClosingTheOthersNeverEndsTheProgram) {
-  Session s;
+  const QTemporaryDir folder;
+  Session s(folder.path());
   bool button = false;
-  for (const WindowCase& w : kWindows) {
+  std::vector<WindowCase> every(std::begin(kWindows), std::end(kWindows));
+  every.insert(every.end(), std::begin(kEditors), std::end(kEditors));
+  for (const WindowCase& w : every) {
     w.open(s);
     ASSERT_TRUE(w.model(s.program).loaded) << w.name;
   }
-  for (const WindowCase& w : kWindows) {
+  for (const WindowCase& w : every) {
     if (button)
       w.closeByButton(s.program);
     else
-      closeByTitleBar(s.program, w.model(s.program));
+      w.closeByTitleBar(s.program, w.model(s.program));
     button = !button;
     EXPECT_TRUE(anyWindowOpen(s.program)) << w.name;
   }

@@ -263,7 +263,8 @@ QStringList openWindows(const Program& p) {
       {"MainWindow", !p.mainWindow.closed},    {"StatsWindow1", p.statsWindow1.loaded},
       {"StatsWindow2", p.statsWindow2.loaded}, {"PrintSheet", p.printSheet.loaded},
       {"HintWindow", p.hintWindow.loaded},     {"the cumulative table", p.cumulativeTable.loaded},
-      {"the box plots", p.boxPlot.loaded}};
+      {"the box plots", p.boxPlot.loaded},     {"DataEditor1", p.dataEditor1.loaded},
+      {"DataEditor2", p.dataEditor2.loaded}};
   QStringList open;
   for (const auto& [name, isOpen] : windows)
     if (isOpen) open << QString::fromUtf8(name);

@@ -6,6 +6,7 @@
 #include "TestProgram.h"
 #include "app/Application.h"
 
+#include "data/DataEditor.h"
 #include "data/NumberRules.h"
 #include "print/PrintSheet.h"
 #include "stats/StatsHandlers.h"
@@ -115,15 +116,26 @@ QString randomTyping(std::mt19937& rng) {
 struct UseSetup {
   const char* name;
   std::uint32_t seed;
-  bool file1;       // 1.txt is there at the start
-  bool file2;       // 2.txt is there at the start
-  bool noiseFile2;  // 2.txt holds random bytes instead of data
+  bool file1;                      // 1.txt is there at the start
+  bool file2;                      // 2.txt is there at the start
+  bool noiseFile2;                 // 2.txt holds random bytes instead of data
+  bool noTextApplication = false;  // the edit buttons open the program's own editor
 };
 
 void PrintTo(const UseSetup& s, std::ostream* os) { *os << s.name << " (seed " << s.seed << ")"; }
 
 // The window whose control an action uses: only an open window can be clicked.
-enum class On { MainWindow, StatsWindow1, StatsWindow2, PrintSheet, HintWindow, CumulativeTable, BoxPlot };
+enum class On {
+  MainWindow,
+  StatsWindow1,
+  StatsWindow2,
+  PrintSheet,
+  HintWindow,
+  CumulativeTable,
+  BoxPlot,
+  DataEditor1,
+  DataEditor2
+};
 
 bool isOpen(const Program& p, On window) {
   switch (window) {
@@ -134,6 +146,8 @@ bool isOpen(const Program& p, On window) {
     case On::HintWindow: return p.hintWindow.loaded;
     case On::CumulativeTable: return p.cumulativeTable.loaded;
     case On::BoxPlot: return p.boxPlot.loaded;
+    case On::DataEditor1: return p.dataEditor1.loaded;
+    case On::DataEditor2: return p.dataEditor2.loaded;
   }
   return false;
 }
@@ -155,6 +169,7 @@ TEST_P(RandomUse, InvariantsHoldAfterEveryActionAndFilesStayAsTheyWere) {
   bool typed = false;
   auto start = [&] {
     t = std::make_unique<TestProgram>();
+    t->shell.hasTextApplication = !setup.noTextApplication;
     p = &t->program;
     typed = false;
     files.clear();
@@ -224,6 +239,22 @@ TEST_P(RandomUse, InvariantsHoldAfterEveryActionAndFilesStayAsTheyWere) {
     handedOver += robust::copiedTableViolations(columns, robust::everyCell(columns), true, copy.tabText, copy.html);
   };
   auto mainWindow = [&]() -> MainWindowControls& { return p->mainWindow; };
+  // The editors are typed into and closed, never saved: the data files stay as they were.
+  // Asked about unsaved text, the pupil drops it or cancels.
+  auto typeIntoEditor = [&](int k) {
+    const QString text = p->dataEditor(k).text;
+    const auto at = static_cast<qsizetype>(pick(static_cast<int>(text.size()) + 1));
+    editDataText(*p, k, text.left(at) + randomTyping(rng) + QLatin1Char('\n') + text.mid(at));
+    if (pick(3) == 0) checkDataEditorText(*p, k);
+  };
+  auto closeEditor = [&](int k, bool byTitleBar) {
+    t->shell.choiceAnswers = {1 + pick(2)};  // 保存しない or キャンセル
+    if (byTitleBar)
+      closeDataEditor(*p, k);
+    else
+      p->dataEditor(k).close.click();
+    t->shell.choiceAnswers.clear();
+  };
 
   const struct Action {
     const char* name;
@@ -277,7 +308,11 @@ TEST_P(RandomUse, InvariantsHoldAfterEveryActionAndFilesStayAsTheyWere) {
       {"EditButton1", On::MainWindow, 1, [&] { mainWindow().editButton1.click(); }},
       {"EditButton2", On::MainWindow, 1, [&] { mainWindow().editButton2.click(); }},
       {"HintButton", On::MainWindow, 1, [&] { mainWindow().hintButton.click(); }},
-      {"QuitButton", On::MainWindow, 1, [&] { mainWindow().quitButton.click(); }},
+      {"QuitButton", On::MainWindow, 1,
+       [&] {
+         t->shell.choiceAnswers = {1, 1};  // unsaved text in the editors is dropped
+         mainWindow().quitButton.click();
+       }},
       {"TablePicture 累積度数分布表を表示", On::MainWindow, 4, [&] { mainWindow().tableMenu.items.at(0).click(); }},
       {"TablePicture 表をコピー", On::MainWindow, 1,
        [&] { copyPicture(mainWindow().tableMenu.items.at(1), t->tablePicture); }},
@@ -306,6 +341,12 @@ TEST_P(RandomUse, InvariantsHoldAfterEveryActionAndFilesStayAsTheyWere) {
       {"箱ひげ図 menu save", On::BoxPlot, 1, [&] { savePicture(p->boxPlot.menu.items.at(1), t->boxPlotPicture); }},
       {"箱ひげ図 閉じる", On::BoxPlot, 1, [&] { p->boxPlot.close.click(); }},
       {"箱ひげ図 title bar", On::BoxPlot, 1, [&] { closeByTitleBar(*p, p->boxPlot); }},
+      {"DataEditor1 type", On::DataEditor1, 6, [&] { typeIntoEditor(1); }},
+      {"DataEditor2 type", On::DataEditor2, 6, [&] { typeIntoEditor(2); }},
+      {"DataEditor1 閉じる", On::DataEditor1, 1, [&] { closeEditor(1, false); }},
+      {"DataEditor2 閉じる", On::DataEditor2, 1, [&] { closeEditor(2, false); }},
+      {"DataEditor1 title bar", On::DataEditor1, 1, [&] { closeEditor(1, true); }},
+      {"DataEditor2 title bar", On::DataEditor2, 1, [&] { closeEditor(2, true); }},
   };
 
   start();
@@ -385,7 +426,8 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomUse,
                                            UseSetup{"BothFilesAgain", 2, true, true, false},
                                            UseSetup{"OnlyFile1", 3, true, false, false},
                                            UseSetup{"NoFiles", 4, false, false, false},
-                                           UseSetup{"NoiseInFile2", 5, true, true, true}),
+                                           UseSetup{"NoiseInFile2", 5, true, true, true},
+                                           UseSetup{"NoTextApplication", 6, true, false, false, true}),
                          [](const ::testing::TestParamInfo<UseSetup>& param) { return param.param.name; });
 
 }  // namespace

@@ -17,6 +17,14 @@ QString ScriptedShell::askText(const QString& prompt, const QString& title) {
   return answer;
 }
 
+int ScriptedShell::askChoice(const QString& prompt, const QString& title, const QStringList& offered) {
+  choices.push_back({prompt, title, offered});
+  if (choiceAnswers.empty()) return static_cast<int>(offered.size()) - 1;
+  const int answer = choiceAnswers.front();
+  choiceAnswers.pop_front();
+  return answer;
+}
+
 bool ScriptedShell::fileExists(const QString& path) const { return QFileInfo::exists(path); }
 
 bool ScriptedShell::isRegularFile(const QString& path) const { return QFileInfo(path).isFile(); }
@@ -29,7 +37,11 @@ bool ScriptedShell::createEmptyFile(const QString& path) {
   return true;
 }
 
-void ScriptedShell::openWithAssociatedApplication(const QString& path) { opened.push_back(path); }
+bool ScriptedShell::openWithAssociatedApplication(const QString& path) {
+  if (failHandOver) return false;
+  opened.push_back(path);
+  return true;
+}
 
 void ScriptedShell::printSheet(const PrintSheetModel& sheet) { printed.push_back(sheet); }
 

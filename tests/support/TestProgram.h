@@ -28,11 +28,13 @@ class ScriptedShell : public ShellServices {
 
   void showMessage(const QString& prompt, const QString& title) override;
   QString askText(const QString& prompt, const QString& title) override;
+  int askChoice(const QString& prompt, const QString& title, const QStringList& offered) override;
   QString programFolder() const override { return folder_; }
   bool fileExists(const QString& path) const override;
   bool isRegularFile(const QString& path) const override;
   bool createEmptyFile(const QString& path) override;
-  void openWithAssociatedApplication(const QString& path) override;
+  bool hasApplicationForTextFiles() override { return hasTextApplication; }
+  bool openWithAssociatedApplication(const QString& path) override;
   void printSheet(const PrintSheetModel& sheet) override;
   void endProgram() override { ++endProgramCalls; }
   void copyPicture(const Surface& picture) override { copiedPictures.push_back(&picture); }
@@ -49,12 +51,21 @@ class ScriptedShell : public ShellServices {
     QString tabText;
     QString html;
   };
+  struct Choice {
+    QString prompt;
+    QString title;
+    QStringList answers;
+  };
 
   std::vector<Message> messages;
   std::vector<Message> questions;  // askText prompts and titles
   std::deque<QString> answers;     // what askText returns, in turn; empty text when used up
   QStringList created;             // paths of files created
+  std::vector<Choice> choices;     // askChoice questions
+  std::deque<int> choiceAnswers;   // what askChoice gives, in turn; the last answer when used up
   QStringList opened;              // paths handed to the associated application
+  bool hasTextApplication = true;  // the desktop has an application for text files
+  bool failHandOver = false;       // handing a file to that application fails
   std::vector<PrintSheetModel> printed;
   int endProgramCalls = 0;
   bool failCreation = false;  // createEmptyFile fails as in a write-protected folder

@@ -1,0 +1,161 @@
+#include "data/DataEditor.h"
+
+#include "core/Program.h"
+#include "core/ShellServices.h"
+#include "data/DataLoading.h"
+#include "data/DataTextCheck.h"
+#include "data/EditedFile.h"
+
+#include <memory>
+
+namespace tabulark {
+
+namespace {
+
+const QString kTitle = QStringLiteral("お知らせ");
+
+QString fileTitle(int k) { return QStringLiteral("資料【 %1.txt 】").arg(k); }
+
+void tell(Program& program, const QStringList& lines) {
+  program.shell.showMessage(lines.join(QLatin1Char('\r')), kTitle);
+}
+
+// Why a file cannot be taken into the editor; empty when it can.
+QStringList refusal(EditedFile::Outcome outcome, int k) {
+  switch (outcome) {
+    case EditedFile::Opened:
+    case EditedFile::New: return {};
+    case EditedFile::TooLarge:
+      return {fileTitle(k) + QStringLiteral("は大きすぎて、"), QStringLiteral("作成・修正の画面では開けません。"),
+              QStringLiteral("別のファイルでないか確かめましょう。")};
+    case EditedFile::NotRegularFile:
+      return {fileTitle(k) + QStringLiteral("を開けません。"), QStringLiteral("同じ名前のフォルダでないか"),
+              QStringLiteral("確かめましょう。")};
+    case EditedFile::CannotRead: break;
+  }
+  return {fileTitle(k) + QStringLiteral("を開けません。"), QStringLiteral("読み込みが許された、"),
+          QStringLiteral("文字だけのファイルか確かめましょう。")};
+}
+
+// The text as it stands in the file now; false (and told) when the editor cannot take it.
+bool readIntoEditor(Program& program, int k) {
+  EditedFile read = readFileForEditing(dataFilePath(program, k));
+  if (const QStringList why = refusal(read.outcome, k); !why.isEmpty()) {
+    tell(program, why);
+    return false;
+  }
+  DataEditorModel& editor = program.dataEditor(k);
+  editor.text = read.text;
+  editor.savedText = read.text;
+  editor.modified = false;
+  editor.file = std::make_shared<EditedFile>(std::move(read));
+  ++editor.textRead;
+  checkDataEditorText(program, k);
+  return true;
+}
+
+SaveOutcome saveText(Program& program, int k, bool overwriteChanges) {
+  const DataEditorModel& editor = program.dataEditor(k);
+  return saveEditedFile(dataFilePath(program, k), editor.text, *editor.file, overwriteChanges);
+}
+
+// Unsaved text before the window goes: saved, dropped or kept as the pupil answers. True
+// when the window may go.
+bool settleUnsaved(Program& program, int k) {
+  if (!program.dataEditor(k).modified) return true;
+  const int answer =
+      program.shell.askChoice(fileTitle(k) + QStringLiteral("は変更されています。\r保存しますか？"), kTitle,
+                              {QStringLiteral("保存"), QStringLiteral("保存しない"), QStringLiteral("キャンセル")});
+  if (answer == 0) return saveDataEditor(program, k);
+  return answer == 1;
+}
+
+}  // namespace
+
+void setUpDataEditors(Program& program) {
+  for (const int k : {1, 2}) {
+    DataEditorModel& editor = program.dataEditor(k);
+    editor.caption = QStringLiteral("資料〔 %1.txt 〕の作成・修正\u3000by Ostrevin").arg(k);
+    editor.save.caption = QStringLiteral("保存");
+    editor.close.caption = QStringLiteral("閉じる");
+  }
+}
+
+void openInDataEditor(Program& program, int k) {
+  DataEditorModel& editor = program.dataEditor(k);
+  if (!editor.loaded) {
+    if (!readIntoEditor(program, k)) return;
+  } else if (!editor.modified && editor.file && stampOf(dataFilePath(program, k)) != editor.file->stamp) {
+    // Changed by someone else while the pupil changed nothing: the window shows it as it
+    // is now. Should it no longer be readable, the window keeps what it showed.
+    readIntoEditor(program, k);
+  }
+  showWindow(program, editor);
+}
+
+void editDataText(Program& program, int k, const QString& text) {
+  DataEditorModel& editor = program.dataEditor(k);
+  editor.text = text;
+  editor.modified = text != editor.savedText;
+}
+
+void checkDataEditorText(Program& program, int k) {
+  DataEditorModel& editor = program.dataEditor(k);
+  editor.status = checkDataText(editor.text, k).statusLines();
+}
+
+bool saveDataEditor(Program& program, int k) {
+  DataEditorModel& editor = program.dataEditor(k);
+  if (!editor.loaded || !editor.file) return false;
+  SaveOutcome saved = saveText(program, k, false);
+  if (saved.result == SaveOutcome::ChangedOnDisk) {
+    const int answer = program.shell.askChoice(fileTitle(k) + QStringLiteral("は、開いたあとで") +
+                                                   QStringLiteral("\r別のところで書き換えられています。") +
+                                                   QStringLiteral("\r上書きしますか？"),
+                                               kTitle, {QStringLiteral("上書きする"), QStringLiteral("上書きしない")});
+    if (answer != 0) return false;
+    saved = saveText(program, k, true);
+  }
+  switch (saved.result) {
+    case SaveOutcome::Saved:
+      editor.savedText = editor.text;
+      editor.modified = false;
+      editor.file->stamp = saved.stamp;
+      editor.file->outcome = EditedFile::Opened;
+      return true;
+    case SaveOutcome::NotEncodable:
+      tell(program,
+           {fileTitle(k) + QStringLiteral("の%1行目の「%2」は、").arg(saved.line).arg(saved.character),
+            QStringLiteral("このファイルに保存できない文字です。"), QStringLiteral("別の文字に書き直しましょう。")});
+      return false;
+    case SaveOutcome::CannotWrite: {
+      QStringList lines{fileTitle(k) + QStringLiteral("を保存できません。"),
+                        QStringLiteral("ファイルとフォルダに書き込めるか"), QStringLiteral("確かめましょう。")};
+      if (!saved.error.isEmpty()) lines << QStringLiteral("（") + saved.error + QStringLiteral("）");
+      tell(program, lines);
+      return false;
+    }
+    case SaveOutcome::ChangedOnDisk: break;  // overwriting was asked for: cannot come again
+  }
+  return false;
+}
+
+void closeDataEditor(Program& program, int k) {
+  DataEditorModel& editor = program.dataEditor(k);
+  if (!editor.loaded || !settleUnsaved(program, k)) return;
+  editor.text.clear();
+  editor.savedText.clear();
+  editor.modified = false;
+  editor.status.clear();
+  editor.file.reset();
+  unloadWindow(program, editor);
+  endIfNoWindowLeft(program);
+}
+
+bool dataEditorsLetProgramEnd(Program& program) {
+  for (const int k : {1, 2})
+    if (program.dataEditor(k).loaded && !settleUnsaved(program, k)) return false;
+  return true;
+}
+
+}  // namespace tabulark

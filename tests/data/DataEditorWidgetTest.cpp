@@ -1,0 +1,149 @@
+// The program's own editor window as a pupil uses it, offscreen.
+
+#include "ShownText.h"
+#include "WidgetProgram.h"
+#include "ui/ProgramWindow.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace tabulark {
+namespace {
+
+using testing::WidgetProgram;
+
+constexpr int kDontSave = 1;
+
+// The main window on a desktop without an application for text files, and the editor of
+// "1.txt" opened by its edit button.
+struct EditorWindow : WidgetProgram {
+  explicit EditorWindow(const QByteArray& file) {
+    shell.hasTextApplication = false;
+    QFile out(QDir(folder.path()).filePath(u"1.txt"_s));
+    if (out.open(QIODevice::WriteOnly)) out.write(file);
+    out.close();
+    child<QPushButton>("EditButton1")->click();
+    QApplication::processEvents();
+    window1 = window->windowOf(program.dataEditor1);
+    if (window1 != nullptr) {
+      text = window1->findChild<QPlainTextEdit*>(u"Text"_s);
+      status = window1->findChild<QLabel*>(u"Status"_s);
+    }
+  }
+  QByteArray file() const {
+    QFile in(QDir(folder.path()).filePath(u"1.txt"_s));
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+  }
+  // Waits for the status to say `line`, as it does a moment after typing.
+  bool statusSays(const QString& line) const {
+    return QTest::qWaitFor([&] { return testing::shownText(*status).split(u'\n').contains(line); }, 5000);
+  }
+  // Types at the end of the text as on a keyboard, Return for each "\n".
+  void typeAtEnd(const QString& keys) const {
+    text->moveCursor(QTextCursor::End);
+    const QStringList lines = keys.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      if (i > 0) QTest::keyClick(text, Qt::Key_Return);
+      QTest::keyClicks(text, lines[i]);
+    }
+  }
+
+  ProgramWindow* window1 = nullptr;
+  QPlainTextEdit* text = nullptr;
+  QLabel* status = nullptr;
+};
+
+TEST(DataEditorWindow, ShowsTheFileUnderItsCaptionAndWhatLoadingMakesOfIt) {
+  EditorWindow w(u"身長(cm) 1組(人)\r\n151.3\r\n"_s.toUtf8());
+  ASSERT_NE(w.window1, nullptr);
+  ASSERT_NE(w.text, nullptr);
+  ASSERT_NE(w.status, nullptr);
+  EXPECT_TRUE(w.window1->isVisible());
+  EXPECT_EQ(w.window1->windowTitle(), u"資料〔 1.txt 〕の作成・修正\u3000by Ostrevin"_s);
+  EXPECT_EQ(w.text->toPlainText(), u"身長(cm) 1組(人)\n151.3\n"_s);
+  EXPECT_EQ(w.status->textFormat(), Qt::PlainText);
+  EXPECT_TRUE(w.statusSays(u"数値は 1 個、読み込むのは 1 個です。"_s)) << testing::shownText(*w.status).toStdString();
+  for (const char* name : {"Save", "Close"}) {
+    auto* button = w.window1->findChild<QPushButton*>(QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_TRUE(button->isVisible()) << name;
+  }
+  testing::saveShot(w.window1, u"data-editor"_s);
+}
+
+TEST(DataEditorWindow, TypingUpdatesTheStatusAndLeavesTheFileAlone) {
+  EditorWindow w("h\n1\n");
+  ASSERT_NE(w.text, nullptr);
+  w.typeAtEnd(u"2\n3"_s);
+  EXPECT_EQ(w.program.dataEditor1.text, u"h\n1\n2\n3"_s);
+  EXPECT_TRUE(w.program.dataEditor1.modified);
+  EXPECT_TRUE(w.statusSays(u"数値は 3 個、読み込むのは 3 個です。"_s)) << testing::shownText(*w.status).toStdString();
+  EXPECT_EQ(w.text->toPlainText(), u"h\n1\n2\n3"_s);  // the check never touches the text
+  EXPECT_EQ(w.file(), QByteArray("h\n1\n"));
+}
+
+TEST(DataEditorWindow, ControlSSavesAsTheButtonDoes) {
+  for (const bool button : {false, true}) {
+    SCOPED_TRACE(button ? "保存" : "Ctrl+S");
+    EditorWindow w("h\r\n1\r\n");
+    ASSERT_NE(w.text, nullptr);
+    w.typeAtEnd(u"5\n"_s);
+    if (button)
+      w.window1->findChild<QPushButton*>(u"Save"_s)->click();
+    else
+      QTest::keySequence(w.text, QKeySequence::Save);
+    EXPECT_EQ(w.file(), QByteArray("h\r\n1\r\n5\r\n"));
+    EXPECT_FALSE(w.program.dataEditor1.modified);
+    EXPECT_TRUE(w.shell.messages.empty());
+  }
+}
+
+TEST(DataEditorWindow, APasteFromASpreadsheetRowBecomesOneValuePerLine) {
+  EditorWindow w("h\n");
+  ASSERT_NE(w.text, nullptr);
+  QApplication::clipboard()->setText(u"1\t2\t3"_s);
+  w.text->moveCursor(QTextCursor::End);
+  w.text->paste();
+  EXPECT_EQ(w.text->toPlainText(), u"h\n1\n2\n3"_s);
+  EXPECT_EQ(w.text->document()->blockCount(), 4);
+  EXPECT_EQ(w.program.dataEditor1.text, u"h\n1\n2\n3"_s);
+}
+
+TEST(DataEditorWindow, ClosingWithUnsavedTextAsksAndCancelKeepsTheWindow) {
+  EditorWindow w("h\n1\n");
+  ASSERT_NE(w.text, nullptr);
+  w.typeAtEnd(u"2"_s);
+
+  w.window1->close();  // the title-bar box; no answer given: cancel
+  QApplication::processEvents();
+  ASSERT_EQ(w.shell.choices.size(), 1U);
+  EXPECT_EQ(w.shell.choices[0].answers, (QStringList{u"保存"_s, u"保存しない"_s, u"キャンセル"_s}));
+  EXPECT_EQ(w.window->windowOf(w.program.dataEditor1), w.window1);
+  EXPECT_TRUE(w.window1->isVisible());
+  EXPECT_EQ(w.text->toPlainText(), u"h\n1\n2"_s);
+
+  w.shell.choiceAnswers = {kDontSave};
+  w.window1->findChild<QPushButton*>(u"Close"_s)->click();
+  QApplication::processEvents();
+  EXPECT_EQ(w.shell.choices.size(), 2U);
+  EXPECT_EQ(w.window->windowOf(w.program.dataEditor1), nullptr);
+  EXPECT_EQ(w.file(), QByteArray("h\n1\n"));
+}
+
+TEST(DataEditorWindow, TextFromTheFileShowsAsItStands) {
+  const QString markup = u"<b>身長</b>(cm) 1組(人)&amp;"_s;
+  EditorWindow w((markup + u"\n1\n"_s).toUtf8());
+  ASSERT_NE(w.status, nullptr);
+  EXPECT_EQ(w.text->toPlainText(), markup + u"\n1\n"_s);
+  EXPECT_TRUE(testing::shownText(*w.status).contains(u"<b>身長</b>"_s)) << testing::shownText(*w.status).toStdString();
+}
+
+}  // namespace
+}  // namespace tabulark
