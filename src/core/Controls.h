@@ -174,6 +174,7 @@ struct CumulativeTableModel : WindowModel {
   std::shared_ptr<const AppState> madeFrom;
   std::array<bool, 2> madeTicked{};
   std::vector<TableColumn> tableColumns;  // every column of the last table, once written out
+  std::vector<QStringList> tableExplanations;  // how each cell of `tableColumns` came about
   bool tableColumnsWritten = false;
   ButtonModel copy;   // "表をコピー"
   ButtonModel close;  // "閉じる"
