@@ -49,6 +49,7 @@ QStringList FuzzProgram::violations(bool textsTyped) const {
   broken += robust::drawingViolations(program, sheetGraphPicture, QStringLiteral("PrintSheet.GraphPicture"));
   broken += robust::boxPlotViolations(program);
   broken += robust::boxPlotDrawingViolations(boxPlotPicture);
+  broken += robust::quartileFigureViolations(program, quartileFigure);
   broken += robust::cumulativeTableViolations(program);
   return broken;
 }

@@ -1,5 +1,6 @@
 #include "Invariants.h"
 
+#include "boxplot/QuartileFigure.h"
 #include "data/NumberRules.h"
 
 #include <algorithm>
@@ -367,6 +368,30 @@ QStringList boxPlotDrawingViolations(const RecordingSurface& surface) {
       out << what + QStringLiteral(", outside %1 × %2").arg(kBoxPlotWidth).arg(kBoxPlotHeight);
     }
     ++index;
+  }
+  return out;
+}
+
+QStringList quartileFigureViolations(const Program& p, const RecordingSurface& surface) {
+  QStringList out;
+  const double height = p.boxPlot.figureHeight;
+  int index = 0;
+  for (const DrawCall& c : surface.callsSinceCls()) {
+    QString what = QStringLiteral("quartile figure call %1 at (%2, %3)-(%4, %5)")
+                       .arg(index++)
+                       .arg(str(c.x1), str(c.y1), str(c.x2), str(c.y2));
+    if (c.kind == DrawCall::Kind::Print) what += QStringLiteral(" prints \"") + c.text + QLatin1Char('"');
+    for (const double x : {c.x1, c.x2})
+      if (!std::isfinite(x) || x < 0 || x > surface.width()) out << what + QStringLiteral(", outside its width");
+    for (const float y : {c.y1, c.y2})
+      if (!std::isfinite(y) || y < 0 || y > height) out << what + QStringLiteral(", below its height %1").arg(height);
+    if (c.kind != DrawCall::Kind::Print) continue;
+    if (c.y1 + c.fontSize * 4 / 3 > height) out << what + QStringLiteral(", its text below its height %1").arg(height);
+    RecordingSurface measure(1, 1);
+    measure.setFontSize(c.fontSize);
+    const double width = std::min(measure.textWidth(c.text), c.width);
+    if (c.x1 < quartilefigure::kMargin - 1e-3 || c.x1 + width > surface.width() - quartilefigure::kMargin + 1e-3)
+      out << what + QStringLiteral(", past a margin");
   }
   return out;
 }

@@ -61,6 +61,11 @@ QStringList boxPlotViolations(const Program& program);
 // Every recorded call on the box-plot drawing: finite coordinates inside its 600 × 250.
 QStringList boxPlotDrawingViolations(const RecordingSurface& surface);
 
+// The figure of the quartiles as last drawn: finite coordinates inside its width and the
+// height the window is told it takes, texts and all; every text clear of the left and right
+// margins.
+QStringList quartileFigureViolations(const Program& program, const RecordingSurface& surface);
+
 // The cumulative table window, while it shows a table: for each data set, 累積度数 never
 // goes down and ends at the count of its 合計 row; 累積相対度数 never goes down, is at most 1
 // and ends at 1 when there is a count.

@@ -101,5 +101,24 @@ TEST(Invariants, BoxPlotMarksStayInsideTheDrawing) {
   }
 }
 
+// At 10.5 points "12" is 14 pixels wide: it fits from x 8 to x 578.
+TEST(Invariants, QuartileFigureStaysWithinItsMarginsAndHeight) {
+  const struct {
+    float x, y, room;
+    bool right;
+  } cases[] = {{8, 0, kAnyWidth, true},     {578, 100, kAnyWidth, true}, {7.5f, 50, kAnyWidth, false},
+               {579, 50, kAnyWidth, false}, {579, 50, 13, true},         {300, 100.5f, kAnyWidth, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.x << ", " << c.y);
+    testing::TestProgram t;
+    t.program.boxPlot.figureHeight = 114;
+    RecordingSurface s(kQuartileFigureWidth, kQuartileFigureHeight);
+    s.cls();
+    s.setFontSize(10.5F);
+    s.printAt(c.x, c.y, QStringLiteral("12"), c.room);
+    EXPECT_EQ(robust::quartileFigureViolations(t.program, s).isEmpty(), c.right);
+  }
+}
+
 }  // namespace
 }  // namespace tabulark

@@ -396,6 +396,8 @@ TEST_P(RandomUse, InvariantsHoldAfterEveryActionAndFilesStayAsTheyWere) {
     broken += robust::boxPlotViolations(*p);
     broken += robust::boxPlotDrawingViolations(t->boxPlotPicture);
     t->boxPlotPicture.clearCalls();
+    broken += robust::quartileFigureViolations(*p, t->quartileFigure);
+    t->quartileFigure.clearCalls();
     broken += robust::cumulativeTableViolations(*p);
     broken += handedOver;
     // The quit button ends the program at once, whatever is open.
