@@ -3,6 +3,9 @@
 #include "boxplot/QuartileFigure.h"
 #include "data/NumberRules.h"
 
+#include <QPointF>
+#include <QRectF>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -252,6 +255,24 @@ QStringList drawingViolations(const Program& p, const RecordingSurface& surface,
     if (c.kind == DrawCall::Kind::Print && !fromHeader(c.text) && spellsNonFinite(c.text))
       out << name + QStringLiteral(" call %1 prints \"%2\"").arg(index).arg(c.text);
     ++index;
+  }
+  return out;
+}
+
+QStringList tableCellViolations(const Program& p, const RecordingSurface& tablePicture) {
+  QStringList out;
+  const std::vector<ExplainedCell>& cells = p.mainWindow.tableCells.cells;
+  const QStringList frame{QStringLiteral("合 計"), QStringLiteral("以上"), QStringLiteral("未満")};
+  for (const DrawCall& c : tablePicture.callsSinceCls()) {
+    if (c.kind != DrawCall::Kind::Print || (cells.empty() && frame.contains(c.text))) continue;
+    // The middle of the text's line, an em of FontSize × 4 / 3 pixels high.
+    const QPointF left(c.x1 + 1, c.y1 + c.fontSize * 2 / 3);
+    const bool held = std::any_of(cells.begin(), cells.end(), [&](const ExplainedCell& cell) {
+      return QRectF(cell.area).contains(left) && cell.text.split(QLatin1Char('\n')).contains(c.text);
+    });
+    if (!held)
+      out << QStringLiteral("TablePicture: \"%1\" at %2, %3 stands in no cell that holds it")
+                 .arg(c.text, str(c.x1), str(c.y1));
   }
   return out;
 }

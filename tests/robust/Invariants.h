@@ -39,6 +39,11 @@ QStringList tableViolations(const Program& program, bool refused);
 // spell no infinity or NaN. `name` prefixes each line.
 QStringList drawingViolations(const Program& program, const RecordingSurface& surface, const QString& name);
 
+// The table picture since its last clearing: every text drawn stands in one of the table's
+// explained cells that holds it (its left end and the middle of its line inside the cell's
+// area), but for the bare frame's texts, which have no cells.
+QStringList tableCellViolations(const Program& program, const RecordingSurface& tablePicture);
+
 // Every window of the program, listed here one by one: the main window until closed by its
 // title-bar box; the stats windows, the print sheet, the hint window, the cumulative table and
 // the box plots while loaded.

@@ -1,5 +1,6 @@
 // The checks that the random-use test and the fuzz targets share: each holds on what is
 // right and reports what is wrong.
+#include "../frequency/FrequencyFixture.h"
 #include "Invariants.h"
 #include "TestProgram.h"
 
@@ -118,6 +119,25 @@ TEST(Invariants, QuartileFigureStaysWithinItsMarginsAndHeight) {
     s.printAt(c.x, c.y, QStringLiteral("12"), c.room);
     EXPECT_EQ(robust::quartileFigureViolations(t.program, s).isEmpty(), c.right);
   }
+}
+
+// Every text of the table picture has a cell that holds it where it was drawn.
+TEST(Invariants, EveryTextOfTheTableStandsInItsCell) {
+  testing::TestProgram t;
+  testing::fillDataSet(t, 1, QStringLiteral("身長(cm) 1組(人)"), {141, 152, 153});
+  testing::makeTable(t, QStringLiteral("140"), QStringLiteral("10"));
+  EXPECT_EQ(robust::tableCellViolations(t.program, t.tablePicture), QStringList());
+
+  std::vector<ExplainedCell>& cells = t.program.mainWindow.tableCells.cells;
+  ExplainedCell* count = nullptr;
+  for (ExplainedCell& c : cells)
+    if (c.row == 2 && c.column == 1) count = &c;
+  ASSERT_NE(count, nullptr);
+  count->area.translate(0, 300);
+  EXPECT_EQ(robust::tableCellViolations(t.program, t.tablePicture),
+            QStringList{u"TablePicture: \"  2\" at 205, 441 stands in no cell that holds it"_s});
+  cells.clear();
+  EXPECT_EQ(robust::tableCellViolations(t.program, t.tablePicture).size(), 9);  // all but the frame's three
 }
 
 }  // namespace

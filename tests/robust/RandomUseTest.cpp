@@ -389,6 +389,7 @@ TEST_P(RandomUse, InvariantsHoldAfterEveryActionAndFilesStayAsTheyWere) {
     const QString surfaceNames[] = {QStringLiteral("TablePicture"), QStringLiteral("GraphPicture"),
                                     QStringLiteral("PrintSheet.TablePicture"),
                                     QStringLiteral("PrintSheet.GraphPicture")};
+    broken += robust::tableCellViolations(*p, t->tablePicture);
     for (std::size_t i = 0; i < std::size(surfaces); ++i) {
       broken += robust::drawingViolations(*p, *surfaces[i], surfaceNames[i]);
       surfaces[i]->clearCalls();
