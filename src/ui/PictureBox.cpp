@@ -3,6 +3,7 @@
 #include "core/Controls.h"
 #include "render/ImageSurface.h"
 #include "ui/PictureAccessibility.h"
+#include "ui/ValueExplanation.h"
 #include "ui/WindowLayout.h"
 
 #include <QAccessible>
@@ -108,7 +109,7 @@ bool PictureBox::event(QEvent* event) {
     const ExplainedCell* cell = cells_->cellAt(help->pos());
     if (cell != nullptr && !cell->explanation.isEmpty()) {
       // Kept while the mouse stays on the cell; another cell brings its own.
-      QToolTip::showText(help->globalPos(), plainToolTip(cell->explanation), this, cell->area);
+      QToolTip::showText(help->globalPos(), explanationToolTip(cell->explanation, this), this, cell->area);
       return true;
     }
   }
@@ -219,8 +220,8 @@ void PictureBox::showCursorExplanation() {
   }
   // Just below the cell, as the mouse would show it; the tooltip keeps itself on the screen.
   const QRect area = cell->area.intersected(rect());
-  QToolTip::showText(mapToGlobal(QPoint(area.left(), area.bottom() + 4)), plainToolTip(cell->explanation), this,
-                     QRect());
+  QToolTip::showText(mapToGlobal(QPoint(area.left(), area.bottom() + 4)), explanationToolTip(cell->explanation, this),
+                     this, QRect());
 }
 
 void PictureBox::announceCursor() {

@@ -2,6 +2,7 @@
 
 #include "core/Controls.h"
 #include "cumulative/TableCopy.h"
+#include "ui/ValueExplanation.h"
 #include "ui/WindowLayout.h"
 
 #include <QHeaderView>
@@ -48,7 +49,7 @@ bool ProgramTable::showColumns(const std::vector<TableColumn>& columns, const st
       item->setTextAlignment(align);
       item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
       if (r < explained.size() && !explained[r].isEmpty()) {
-        item->setToolTip(plainToolTip(explained[r]));
+        item->setToolTip(explanationToolTip(explained[r], this));
         item->setData(Qt::AccessibleDescriptionRole, explained[r]);
       }
       setItem(r, c, item);

@@ -205,6 +205,21 @@ TEST_F(PictureCells, TheTooltipExplainsTheCellUnderThePointer) {
   }
 }
 
+// A long explanation near the screen's edge: broken into lines, the whole tooltip on the screen.
+TEST_F(PictureCells, ALongTooltipStaysOnTheScreen) {
+  QString values;
+  for (int i = 0; i < 20; ++i) values += u"160.%1, "_s.arg(i + 10);
+  w.program.mainWindow.graphClasses.cells[1].explanation = u"160 以上 170 未満の値："_s + values + u"ほか 12 個"_s;
+  w.window->refresh();
+  const QPoint at(100, 300);
+  QHelpEvent hover(QEvent::ToolTip, at, graph()->mapToGlobal(at));
+  QApplication::sendEvent(graph(), &hover);
+  QLabel* tip = shownToolTipLabel();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_TRUE(graph()->screen()->availableGeometry().contains(tip->geometry())) << tip->geometry().x();
+  EXPECT_GE(testing::shownText(*tip).count(QLatin1Char('\n')), 1);
+}
+
 TEST_F(PictureCells, ArrowKeysMoveTheCursorAndStopAtTheEdges) {
   focus(table());
   ASSERT_TRUE(table()->hasFocus());
