@@ -122,7 +122,10 @@ class DataEditorWindow : public ProgramWindow {
       : ProgramWindow(program, program.dataEditor(k)), k_(k), editor_(program.dataEditor(k)) {
     setObjectName(QStringLiteral("DataEditor%1").arg(k));
     setColors(this, k == 1 ? kPaleOrange : kPaleCyan);
-    resize(560, 640);
+    // Over the table, beside the main window's buttons (the main window stands at the top
+    // left): the pupil keeps 資料の読込 in sight. The second file's window a little lower.
+    move(twipsToPixels(2160) + 24 * (k - 1), twipsToPixels(960) + 24 * (k - 1));
+    resize(520, 600);
 
     edit_ = new ValueLinesEdit(this);
     edit_->setObjectName(QStringLiteral("Text"));

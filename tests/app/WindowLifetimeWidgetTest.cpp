@@ -22,7 +22,7 @@ using testing::WidgetProgram;
 enum class How { TitleBar, Button };
 
 struct Step {
-  const char* window;  // "MainWindow" … "HintWindow", "CumulativeTable", "BoxPlot"
+  const char* window;  // "MainWindow" … "HintWindow", "CumulativeTable", "BoxPlot", "DataEditor1", "DataEditor2"
   How how;
 };
 
@@ -40,6 +40,8 @@ WindowModel& modelNamed(Program& p, const std::string& name) {
   if (name == "PrintSheet") return p.printSheet;
   if (name == "CumulativeTable") return p.cumulativeTable;
   if (name == "BoxPlot") return p.boxPlot;
+  if (name == "DataEditor1") return p.dataEditor1;
+  if (name == "DataEditor2") return p.dataEditor2;
   return p.hintWindow;
 }
 
@@ -84,6 +86,8 @@ void openFromMainWindow(MainWindow& window, Program& program, const std::string&
   if (name == "HintWindow") click("HintButton");
   if (name == "CumulativeTable") program.mainWindow.tableMenu.items[0].click();
   if (name == "BoxPlot") program.mainWindow.graphMenu.items[0].click();
+  if (name == "DataEditor1") click("EditButton1");  // on a desktop without an application for text files
+  if (name == "DataEditor2") click("EditButton2");
   window.refresh();
   QApplication::processEvents();
 }
@@ -112,6 +116,7 @@ class WindowOrders : public ::testing::TestWithParam<OrderCase> {};
 TEST_P(WindowOrders, TheProgramEndsWithItsLastWindowAndMainWindowStaysClosed) {
   const OrderCase& c = GetParam();
   WidgetProgram w;
+  w.shell.hasTextApplication = false;
   prepare(*w.window, w.program, w.folder.path());
   for (const char* name : c.opened) {
     if (std::string(name) == "PrintSheet") w.shell.answers.push_back(QStringLiteral("A"));  // the name to print
@@ -171,6 +176,14 @@ const OrderCase kOrders[] = {
       {"HintWindow", How::Button},
       {"StatsWindow1", How::TitleBar}}},
     {"MainWindowLast", {"HintWindow"}, {{"HintWindow", How::Button}, {"MainWindow", How::TitleBar}}},
+    {"DataEditor1ByButton", {"DataEditor1"}, {{"MainWindow", How::TitleBar}, {"DataEditor1", How::Button}}},
+    {"DataEditor2ByTitleBar", {"DataEditor2"}, {{"MainWindow", How::TitleBar}, {"DataEditor2", How::TitleBar}}},
+    {"BothEditorsAndTheHintWindow",
+     {"DataEditor1", "HintWindow", "DataEditor2"},
+     {{"DataEditor2", How::TitleBar},
+      {"MainWindow", How::TitleBar},
+      {"DataEditor1", How::TitleBar},
+      {"HintWindow", How::Button}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Orders, WindowOrders, ::testing::ValuesIn(kOrders),

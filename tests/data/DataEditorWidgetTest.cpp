@@ -3,12 +3,15 @@
 #include "ShownText.h"
 #include "WidgetProgram.h"
 #include "ui/ProgramWindow.h"
+#include "ui/QtShellServices.h"
 
 #include <QClipboard>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -143,6 +146,42 @@ TEST(DataEditorWindow, TextFromTheFileShowsAsItStands) {
   ASSERT_NE(w.status, nullptr);
   EXPECT_EQ(w.text->toPlainText(), markup + u"\n1\n"_s);
   EXPECT_TRUE(testing::shownText(*w.status).contains(u"<b>身長</b>"_s)) << testing::shownText(*w.status).toStdString();
+}
+
+// The question the editor asks: a button for each answer, the prompt as it stands, and
+// Escape gives the last answer, the one that leaves things as they are.
+TEST(DataEditorWindow, TheQuestionOffersEveryAnswerAndEscapeLeavesThingsAsTheyAre) {
+  testing::widgetApplication();
+  ProgramPictures pictures;
+  QtShellServices shell(pictures.sheetTablePicture, pictures.sheetGraphPicture);
+  const QStringList answers{u"保存"_s, u"保存しない"_s, u"キャンセル"_s};
+  const struct {
+    const char* name;
+    QString click;  // empty: Escape
+    int answer;
+  } cases[] = {{"保存しない", u"保存しない"_s, 1}, {"保存", u"保存"_s, 0}, {"Escape", QString(), 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QStringList shown;
+    QString prompt;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      prompt = testing::shownText(*box->findChild<QLabel*>(u"qt_msgbox_label"_s));
+      for (QAbstractButton* button : box->buttons()) {
+        shown << button->text();
+        if (button->text() == c.click) button->click();
+      }
+      if (c.click.isEmpty()) QTest::keyClick(box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(shell.askChoice(u"資料【 1.txt 】は<b>変更</b>されています。\r保存しますか？"_s, u"お知らせ"_s, answers),
+              c.answer);
+    shown.sort();
+    QStringList expected = answers;
+    expected.sort();
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(prompt, u"資料【 1.txt 】は<b>変更</b>されています。\n保存しますか？"_s);
+  }
 }
 
 }  // namespace
