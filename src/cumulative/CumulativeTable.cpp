@@ -2,8 +2,8 @@
 
 #include "core/Program.h"
 #include "cumulative/TableCopy.h"
-#include "data/NumberRules.h"
 #include "data/DecimalDigits.h"
+#include "data/NumberRules.h"
 #include "data/TableFormats.h"
 #include "data/ValueExplanations.h"
 #include "frequency/ClassCounting.h"

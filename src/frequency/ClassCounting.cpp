@@ -142,9 +142,9 @@ RelativeFrequencyWorking workOutRelativeFrequencies(const DataSet& d, double cla
     // a rounding residue (-2.6e-16, or -7.2e-8 in single precision) and shows as 0.00.
     w.difference = d.inPrecision(w.sum - 1);
     const double modal = d.relFrequency[static_cast<std::size_t>(d.modeClass)];
-    const double rounded =
-        static_cast<std::size_t>(d.modeClass) < w.rounded.size() ? w.rounded[static_cast<std::size_t>(d.modeClass)]
-                                                                 : modal;
+    const double rounded = static_cast<std::size_t>(d.modeClass) < w.rounded.size()
+                               ? w.rounded[static_cast<std::size_t>(d.modeClass)]
+                               : modal;
     w.corrected = !showsBelowZero(rounded - w.difference, kRelativeDecimals);
   }
   return w;

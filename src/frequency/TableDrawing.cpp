@@ -100,8 +100,8 @@ class TableCells {
     }
   }
   void add(int row, int column, int top, int bottom, const QString& text, const QString& explanation) {
-    const auto [left, right] = column == 0 ? std::pair{kFrameLeft, kClassColumnRight}
-                                           : spans_[static_cast<std::size_t>(column - 1)];
+    const auto [left, right] =
+        column == 0 ? std::pair{kFrameLeft, kClassColumnRight} : spans_[static_cast<std::size_t>(column - 1)];
     picture_.cells.push_back({row, column, spanOf(left, right, top, bottom), text, {}, explanation});
   }
 
@@ -228,9 +228,9 @@ void drawFrequencyTable(Program& p) {
       const QString value =
           relative ? formatFixed(d.relFrequency[slot], kRelativeDecimals) : formatPadded(d.frequency[slot], 3);
       printLeftOf(s, columns[c].valueX, y, value, columns[c].lineX);
-      explained.add(i + 1, static_cast<int>(c) + 1, top, bottom, value,
-                    relative ? relativeExplanation(d, workings[c].relative, i)
-                             : countExplanation(d, workings[c].values, i));
+      explained.add(
+          i + 1, static_cast<int>(c) + 1, top, bottom, value,
+          relative ? relativeExplanation(d, workings[c].relative, i) : countExplanation(d, workings[c].values, i));
     }
     if (i != 0) s.line(10, static_cast<float>(75 + i * h), 310, 0, colors::gridLine);
   }

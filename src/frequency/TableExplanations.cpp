@@ -105,7 +105,8 @@ QString countExplanation(const DataSet& d, const CountedValues& values, int i) {
 QString relativeExplanation(const DataSet& d, const RelativeFrequencyWorking& w, int i) {
   const auto slot = static_cast<std::size_t>(i);
   const QString shown = relativeText(d.relFrequency[slot]);
-  if (w.nothingCounted) return QStringLiteral("数えた値がないので ") + shown + QStringLiteral("（0 で割ることはしない）");
+  if (w.nothingCounted)
+    return QStringLiteral("数えた値がないので ") + shown + QStringLiteral("（0 で割ることはしない）");
   const double share = w.shares[slot];
   const double rounded = w.rounded[slot];
   const QString roundedText = relativeText(rounded);
@@ -136,8 +137,9 @@ QString relativeTotalExplanation(const DataSet& d, const RelativeFrequencyWorkin
   QString text = QStringLiteral("相対度数の合計は 1（度数の合計 %1 個を 1 とする）").arg(d.total);
   if (!w.corrected && relativeText(w.sum) != relativeText(1))
     text += QStringLiteral("。表の相対度数をたすと ") + heldText(d, w.sum) +
-            QStringLiteral(" になる（度数がいちばん多い階級で合計を 1 にそろえると 0 より小さくなるので、"
-                           "四捨五入したままにした）");
+            QStringLiteral(
+                " になる（度数がいちばん多い階級で合計を 1 にそろえると 0 より小さくなるので、"
+                "四捨五入したままにした）");
   return text;
 }
 
@@ -149,11 +151,11 @@ QString modeWorkingText(const DataSet& d, double classCount) {
   if (classCount < 0 || d.modeTies == 0) return QStringLiteral("表に階級がないので") + none;
   const QString mark = classMarkText(start, width, d.modeClass);
   // Data set 2 keeps its mode in single precision, which can shorten the class mark.
-  const QString markAsMode =
-      mark == mode ? mode : mark + QStringLiteral(" を有効数字 7 けたで表した ") + mode;
+  const QString markAsMode = mark == mode ? mode : mark + QStringLiteral(" を有効数字 7 けたで表した ") + mode;
   if (classCount == 0)
     return QStringLiteral("表に階級の行がない（最初の値が最大値より大きい）ので、最初の値からの階級 ") +
-           classRangeText(start, width, 0) + QStringLiteral("の階級値 ") + markAsMode + QStringLiteral(" を最頻値とした");
+           classRangeText(start, width, 0) + QStringLiteral("の階級値 ") + markAsMode +
+           QStringLiteral(" を最頻値とした");
   if (d.maxFrequency == 0) return QStringLiteral("どの階級にも値がないので") + none;
   if (d.modeTies > 1) {
     QStringList tied;

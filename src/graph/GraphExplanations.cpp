@@ -49,14 +49,14 @@ ExplainedPicture graphClassCells(const Program& p, GraphSets sets, bool relative
     QStringList words;
     for (const DataSet* d : shown) {
       const auto slot = static_cast<std::size_t>(k);
-      const QString v = relative ? formatFixed(d->relFrequency[slot], kRelativeDecimals)
-                                 : QString::number(d->frequency[slot]);
+      const QString v =
+          relative ? formatFixed(d->relFrequency[slot], kRelativeDecimals) : QString::number(d->frequency[slot]);
       const QString named = shown.size() == 1 ? v : d->seriesLabel + QLatin1Char(' ') + v;
       values << named;
       words << (unit.isEmpty() ? named : named + QLatin1Char(' ') + unit);
     }
-    const QString explanation =
-        range + QStringLiteral("：") + (relative ? QStringLiteral("相対度数 ") : QString()) + words.join(QStringLiteral("、"));
+    const QString explanation = range + QStringLiteral("：") + (relative ? QStringLiteral("相対度数 ") : QString()) +
+                                words.join(QStringLiteral("、"));
     const QRect area(static_cast<int>(slotLeft(k + 1, st.xStep)), kCellTop, static_cast<int>(st.xStep),
                      kCellBottom - kCellTop);
     picture.cells.push_back({0, k, area, range, values.join(QStringLiteral("、")), explanation});

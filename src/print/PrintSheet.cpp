@@ -36,9 +36,14 @@ void fillPrintSheet(Program& program) {
   sheet.values[6] = numberText(d2.mean);
   sheet.values[5] = numberText(d2.median);
   sheet.values[4] = numberText(d2.mode);
-  sheet.explanations = {rangeExplanation(d1), meanExplanation(d1, sheet.values[1]), medianExplanation(d1),
-                        modeExplanation(d1),  modeExplanation(d2),                   medianExplanation(d2),
-                        meanExplanation(d2, sheet.values[6]), rangeExplanation(d2)};
+  sheet.explanations = {rangeExplanation(d1),
+                        meanExplanation(d1, sheet.values[1]),
+                        medianExplanation(d1),
+                        modeExplanation(d1),
+                        modeExplanation(d2),
+                        medianExplanation(d2),
+                        meanExplanation(d2, sheet.values[6]),
+                        rangeExplanation(d2)};
 }
 
 // The image of a picture of the main window into its copy on the sheet, unscaled, corner on corner,

@@ -32,8 +32,10 @@ struct CellCase {
 void expectExplanations(const TestProgram& t, const std::vector<CellCase>& cases) {
   const CumulativeTableModel& m = t.program.cumulativeTable;
   ASSERT_EQ(m.explanations.size(), m.columns.size());
-  for (std::size_t c = 0; c < m.columns.size(); ++c) EXPECT_EQ(m.explanations[c].size(), m.columns[c].cells.size()) << c;
-  for (const CellCase& c : cases) EXPECT_EQ(explanationAt(t, c.column, c.row), c.explanation) << c.column << ", " << c.row;
+  for (std::size_t c = 0; c < m.columns.size(); ++c)
+    EXPECT_EQ(m.explanations[c].size(), m.columns[c].cells.size()) << c;
+  for (const CellCase& c : cases)
+    EXPECT_EQ(explanationAt(t, c.column, c.row), c.explanation) << c.column << ", " << c.row;
 }
 
 // Columns: 階級, 階級値, 度数, 相対度数, 累積度数, 累積相対度数.
@@ -69,9 +71,8 @@ TEST(CumulativeExplanations, LongSumsAreShortened) {
   fillDataSet(t, 1, kHeader, values);
   makeTable(t, QStringLiteral("0"), QStringLiteral("1"));
   showCumulativeTableWindow(t.program);
-  expectExplanations(
-      t, {{4, 11, "1 + 1 + 1 + 1 + … + 1 = 12（1 番目から 12 番目の階級までの度数の合計）"},
-          {5, 11, "累積度数 12 ÷ 度数の合計 14 = 0.857142857142857 → 0.86（小数第 3 位を四捨五入）"}});
+  expectExplanations(t, {{4, 11, "1 + 1 + 1 + 1 + … + 1 = 12（1 番目から 12 番目の階級までの度数の合計）"},
+                         {5, 11, "累積度数 12 ÷ 度数の合計 14 = 0.857142857142857 → 0.86（小数第 3 位を四捨五入）"}});
 }
 
 // The cumulative share rounds its exact quotient: 23 of 40 gives 0.58, where the relative
@@ -96,7 +97,8 @@ TEST(CumulativeExplanations, TheColumnsOfAnUntickedDataSetGoWithTheirExplanation
   t.mainWindow().dataSetChecks[0].value = 0;
   showCumulativeSets(t.program);
   ASSERT_EQ(t.program.cumulativeTable.columns.size(), 6U);
-  expectExplanations(t, {{2, 0, "140 以上 150 未満の値：143, 144 の 2 個"}, {2, 2, "3 個の値を数えた（資料の値すべて）"}});
+  expectExplanations(t,
+                     {{2, 0, "140 以上 150 未満の値：143, 144 の 2 個"}, {2, 2, "3 個の値を数えた（資料の値すべて）"}});
 }
 
 }  // namespace

@@ -52,20 +52,21 @@ TEST(TableExplanations, ClassesCountsAndTotalsOfFrequencies) {
   ASSERT_EQ(t.state().classCount, 4);
   EXPECT_EQ(t.mainWindow().tableCells.rowCount, 6);
   EXPECT_EQ(t.mainWindow().tableCells.columnCount, 2);
-  expectCells(t, {
-                     {0, 0, "身長\n(cm)\n以上\n未満",
-                      "変量は「身長」、単位は「(cm)」（資料〔 1.txt 〕の見出しから）。各階級には「以上」の数から「未満」の"
-                      "数の手前までの値が入る"},
-                     {0, 1, "1組\n(人)", "資料〔 1.txt 〕の「1組」の度数、単位は「(人)」"},
-                     {1, 0, "140 ～ 150", "140 以上 150 未満（140 ≦ x ＜ 150）　階級値 145"},
-                     {2, 0, "150 ～ 160", "150 以上 160 未満（150 ≦ x ＜ 160）　階級値 155"},
-                     {2, 1, "  3", "150 以上 160 未満の値：152, 155, 158 の 3 個"},
-                     {3, 1, " 15",
-                      "160 以上 170 未満の値：160, 160, 161, 161, 162, 162, 163, 163, 164, 164, 165, 165, 166, 166, 167 "
-                      "の 15 個"},
-                     {5, 0, "合 計", "いちばん下の行は各列の合計"},
-                     {5, 1, " 32", "32 個の値を数えた（資料の値すべて）"},
-                 });
+  expectCells(t,
+              {
+                  {0, 0, "身長\n(cm)\n以上\n未満",
+                   "変量は「身長」、単位は「(cm)」（資料〔 1.txt 〕の見出しから）。各階級には「以上」の数から「未満」の"
+                   "数の手前までの値が入る"},
+                  {0, 1, "1組\n(人)", "資料〔 1.txt 〕の「1組」の度数、単位は「(人)」"},
+                  {1, 0, "140 ～ 150", "140 以上 150 未満（140 ≦ x ＜ 150）　階級値 145"},
+                  {2, 0, "150 ～ 160", "150 以上 160 未満（150 ≦ x ＜ 160）　階級値 155"},
+                  {2, 1, "  3", "150 以上 160 未満の値：152, 155, 158 の 3 個"},
+                  {3, 1, " 15",
+                   "160 以上 170 未満の値：160, 160, 161, 161, 162, 162, 163, 163, 164, 164, 165, 165, 166, 166, 167 "
+                   "の 15 個"},
+                  {5, 0, "合 計", "いちばん下の行は各列の合計"},
+                  {5, 1, " 32", "32 個の値を数えた（資料の値すべて）"},
+              });
   EXPECT_EQ(t.dataSet(1).modeWorking.toStdString(),
             "度数がいちばん多い階級は 160 以上 170 未満（15 個）で、その階級値 165 が最頻値");
 }
@@ -150,13 +151,24 @@ TEST(TableExplanations, ModeWorking) {
     const char* working;
   };
   const Case cases[] = {
-      {"tie", {141, 142, 151, 152, 165}, "140", "10",
+      {"tie",
+       {141, 142, 151, 152, 165},
+       "140",
+       "10",
        "度数がいちばん多い（2 個）階級が 2 つ（140 以上 150 未満、150 以上 160 未満）あるので、最頻値は 1 つに決まら"
        "ない（-9999 と表示）"},
-      {"one value", {152}, "150", "5", "度数がいちばん多い階級は 150 以上 155 未満（1 個）で、その階級値 152.5 が最頻値"},
+      {"one value",
+       {152},
+       "150",
+       "5",
+       "度数がいちばん多い階級は 150 以上 155 未満（1 個）で、その階級値 152.5 が最頻値"},
       {"no value counted", {152}, "160", "-5", "どの階級にも値がないので、最頻値は 1 つに決まらない（-9999 と表示）"},
-      {"no class row", {152}, "155", "5",
-       "表に階級の行がない（最初の値が最大値より大きい）ので、最初の値からの階級 155 以上 160 未満の階級値 157.5 を最頻値"
+      {"no class row",
+       {152},
+       "155",
+       "5",
+       "表に階級の行がない（最初の値が最大値より大きい）ので、最初の値からの階級 155 以上 160 未満の階級値 157.5 "
+       "を最頻値"
        "とした"},
       {"no class", {152}, "170", "5", "表に階級がないので、最頻値は 1 つに決まらない（-9999 と表示）"},
   };
@@ -195,9 +207,9 @@ TEST(TableExplanations, EmptyClassesAndUncountedValues) {
   fillDataSet(t, 1, kHeader, {138, 139, 152, 155, 171});
   makeTable(t, QStringLiteral("150"), QStringLiteral("10"));
   ASSERT_EQ(t.state().classCount, 3);
-  expectCells(t, {{2, 1, "  0", "160 以上 170 未満の値はありません（0 個）"},
-                  {4, 1, "  3",
-                   "3 個の値を数えた（資料の 5 個のうち、どの階級にも入らない 138, 139 の 2 個は数えていない）"}});
+  expectCells(
+      t, {{2, 1, "  0", "160 以上 170 未満の値はありません（0 個）"},
+          {4, 1, "  3", "3 個の値を数えた（資料の 5 個のうち、どの階級にも入らない 138, 139 の 2 個は数えていない）"}});
 }
 
 TEST(TableExplanations, FortyClasses) {
@@ -209,19 +221,20 @@ TEST(TableExplanations, FortyClasses) {
   makeTable(t, QStringLiteral("0"), QStringLiteral("1"));
   ASSERT_EQ(t.state().classCount, 40);
   EXPECT_EQ(t.mainWindow().tableCells.rowCount, 42);
-  expectCells(t, {{40, 0, " 39 ～  40", "39 以上 40 未満（39 ≦ x ＜ 40）　階級値 39.5"},
-                  {40, 1, "0.03", "1 ÷ 40 = 0.025 → 0.03（小数第 3 位を四捨五入）"},
-                  {41, 1, "1",
-                   "相対度数の合計は 1（度数の合計 40 個を 1 とする）。表の相対度数をたすと 1.2 になる（度数がいちばん多"
-                   "い階級で合計を 1 にそろえると 0 より小さくなるので、四捨五入したままにした）"}});
+  expectCells(t,
+              {{40, 0, " 39 ～  40", "39 以上 40 未満（39 ≦ x ＜ 40）　階級値 39.5"},
+               {40, 1, "0.03", "1 ÷ 40 = 0.025 → 0.03（小数第 3 位を四捨五入）"},
+               {41, 1, "1",
+                "相対度数の合計は 1（度数の合計 40 個を 1 とする）。表の相対度数をたすと 1.2 になる（度数がいちばん多"
+                "い階級で合計を 1 にそろえると 0 より小さくなるので、四捨五入したままにした）"}});
 }
 
 // The values as the file wrote them are kept in their stored form: the working shows them
 // as the program shows numbers.
 TEST(TableExplanations, ValuesWrittenWithOtherDecimalsShowAsNumbers) {
   TestProgram t;
-  t.writeDataLines(1, {kHeader, QStringLiteral("152.0"), QStringLiteral("155.50"), QStringLiteral("0158"),
-                       QStringLiteral(".5")});
+  t.writeDataLines(
+      1, {kHeader, QStringLiteral("152.0"), QStringLiteral("155.50"), QStringLiteral("0158"), QStringLiteral(".5")});
   t.mainWindow().loadButton1.click();
   makeTable(t, QStringLiteral("0"), QStringLiteral("80"));
   ASSERT_EQ(t.state().classCount, 2);
@@ -234,11 +247,12 @@ TEST(TableExplanations, BothDataSetsAndALongLabel) {
   fillDataSet(t, 1, QStringLiteral("身長(cm) 2006年12月(人)"), {141, 152});
   fillDataSet(t, 2, QStringLiteral("身長(cm) 2組(名)"), {143, 144, 155});
   makeTable(t, QStringLiteral("140"), QStringLiteral("10"));
-  expectCells(t, {{0, 1, "2006年12\n(人)", "資料〔 1.txt 〕の「2006年12月」（表には初めの 7 文字）の度数、単位は「(人)」"},
-                  {0, 2, "2組\n(名)", "資料〔 2.txt 〕の「2組」の度数、単位は「(名)」"},
-                  {1, 1, "  1", "140 以上 150 未満の値：141 の 1 個"},
-                  {1, 2, "  2", "140 以上 150 未満の値：143, 144 の 2 個"},
-                  {3, 2, "  3", "3 個の値を数えた（資料の値すべて）"}});
+  expectCells(t,
+              {{0, 1, "2006年12\n(人)", "資料〔 1.txt 〕の「2006年12月」（表には初めの 7 文字）の度数、単位は「(人)」"},
+               {0, 2, "2組\n(名)", "資料〔 2.txt 〕の「2組」の度数、単位は「(名)」"},
+               {1, 1, "  1", "140 以上 150 未満の値：141 の 1 個"},
+               {1, 2, "  2", "140 以上 150 未満の値：143, 144 の 2 個"},
+               {3, 2, "  3", "3 個の値を数えた（資料の値すべて）"}});
 }
 
 // Every text of the table stands in a cell that holds it: its left end and the middle of its
@@ -250,8 +264,10 @@ TEST(TableExplanations, CellsStandWhereTheTextsWereDrawn) {
     bool both;
     bool relative;
   };
-  const Case cases[] = {{"one class", 1, false, false},      {"ten classes", 10, false, true},
-                        {"26 classes", 26, true, false},     {"27 classes", 27, false, false},
+  const Case cases[] = {{"one class", 1, false, false},
+                        {"ten classes", 10, false, true},
+                        {"26 classes", 26, true, false},
+                        {"27 classes", 27, false, false},
                         {"forty classes", 40, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -266,7 +282,8 @@ TEST(TableExplanations, CellsStandWhereTheTextsWereDrawn) {
 
     const std::vector<ExplainedCell>& cells = t.mainWindow().tableCells.cells;
     std::size_t texts = 0;
-    for (const ExplainedCell& cell : cells) texts += static_cast<std::size_t>(cell.text.split(QLatin1Char('\n')).size());
+    for (const ExplainedCell& cell : cells)
+      texts += static_cast<std::size_t>(cell.text.split(QLatin1Char('\n')).size());
     std::vector<DrawCall> prints;
     for (const DrawCall& call : t.tablePicture.callsSinceCls())
       if (call.kind == DrawCall::Kind::Print) prints.push_back(call);

@@ -118,7 +118,8 @@ TEST(GraphExplanations, CellsStandOverTheMarksOfTheirClass) {
 
   t.choose(false, true, false, true);
   drawGraph(t.program);
-  const std::vector<DrawCall> segments = select(t.graph(), [](const DrawCall& c) { return c.kind == Kind::Line && c.drawWidth == 3; });
+  const std::vector<DrawCall> segments =
+      select(t.graph(), [](const DrawCall& c) { return c.kind == Kind::Line && c.drawWidth == 3; });
   ASSERT_EQ(segments.size(), 4U);
   for (std::size_t k = 0; k < 3; ++k) {
     const QPointF vertex(segments[k].x2, segments[k].y2);

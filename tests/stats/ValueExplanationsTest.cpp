@@ -54,12 +54,17 @@ TEST(ValueExplanations, RangeMeanAndMedian) {
        {"4", "3", "3"},
        {"最大値 5 − 最小値 1 = 4", "合計 14 ÷ 5 = 2.8 → 3（最初の値が整数なので、小数第 1 位を四捨五入）",
         "5 個を小さい順に並べた 3 番目の値 3"}},
-      {"one value", 1, {"7"}, {"0", "7", "7"}, {"最大値 7 − 最小値 7 = 0", "合計 7 ÷ 1 = 7", "値が 1 個なので、その値 7"}},
+      {"one value",
+       1,
+       {"7"},
+       {"0", "7", "7"},
+       {"最大値 7 − 最小値 7 = 0", "合計 7 ÷ 1 = 7", "値が 1 個なので、その値 7"}},
       {"a negative value",
        1,
        {"-3", "5"},
        {"8", "1", "1"},
-       {"最大値 5 − 最小値 (-3) = 8", "合計 2 ÷ 2 = 1", "2 個を小さい順に並べた 1 番目 -3 と 2 番目 5 の平均 (-3 + 5) ÷ 2 = 1"}},
+       {"最大値 5 − 最小値 (-3) = 8", "合計 2 ÷ 2 = 1",
+        "2 個を小さい順に並べた 1 番目 -3 と 2 番目 5 の平均 (-3 + 5) ÷ 2 = 1"}},
       {"one decimal, data set 1",
        1,
        {"151.3", "152.6", "149.9"},
@@ -104,7 +109,8 @@ TEST(ValueExplanations, TheModeComesFromItsTable) {
   table(t, QStringLiteral("0"), QStringLiteral("5"));
   const StatsWindowModel& w = openWindow(t, 1);
   EXPECT_EQ(w.values[3].toStdString(), "2.5");
-  EXPECT_EQ(w.explanations[3].toStdString(), "度数がいちばん多い階級は 0 以上 5 未満（4 個）で、その階級値 2.5 が最頻値");
+  EXPECT_EQ(w.explanations[3].toStdString(),
+            "度数がいちばん多い階級は 0 以上 5 未満（4 個）で、その階級値 2.5 が最頻値");
 }
 
 // A table of data set 1 alone leaves data set 2's mode, and its working, as the earlier table made them.
@@ -118,7 +124,8 @@ TEST(ValueExplanations, AModeFromAnEarlierTableKeepsItsWorking) {
   ASSERT_EQ(t.dataSet(2).total, 0);
   const StatsWindowModel& w = openWindow(t, 2);
   EXPECT_EQ(w.values[3].toStdString(), "15");
-  EXPECT_EQ(w.explanations[3].toStdString(), "度数がいちばん多い階級は 10 以上 20 未満（3 個）で、その階級値 15 が最頻値");
+  EXPECT_EQ(w.explanations[3].toStdString(),
+            "度数がいちばん多い階級は 10 以上 20 未満（3 個）で、その階級値 15 が最頻値");
 }
 
 }  // namespace
