@@ -23,6 +23,7 @@ struct Mark {
 };
 
 std::vector<Mark> marksOf(const QuartileFigureSeries& s) {
+  if (s.values.isEmpty()) return {};
   if (s.places.count == 1) return {{s.places.median, QStringLiteral("中央値・第1四分位数・第3四分位数"), s.median}};
   return {{s.places.firstQuartile, QStringLiteral("第1四分位数"), s.firstQuartile},
           {s.places.median, QStringLiteral("中央値"), s.median},
