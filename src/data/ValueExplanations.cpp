@@ -53,7 +53,7 @@ QString meanExplanation(const DataSet& d, const QString& shown) {
   if (!loaded(d)) return notLoaded(d);
   const int n = d.lineCount - 1;
   const QString quotient = heldText(d, meanOf(d.valueSum, n, d.isSingle()));
-  const QString working = QStringLiteral("合計 %1 ÷ %2 = %3").arg(numberText(d.valueSum)).arg(n).arg(quotient);
+  QString working = QStringLiteral("合計 %1 ÷ %2 = %3").arg(numberText(d.valueSum)).arg(n).arg(quotient);
   if (d.decimals < 0 || d.decimals > 2) {
     if (shown.isEmpty())
       return working + QStringLiteral("。最初の値の小数が 3 けた以上なので、ここには平均値を表示しない");

@@ -182,6 +182,7 @@ void drawFrequencyTable(Program& p) {
   if (second) columns.push_back({st.dataSet(2), 265, 290, 270, 285});
   TableCells explained(cells, columns);
   std::vector<ColumnWorking> workings;
+  workings.reserve(columns.size());
   for (const Column& c : columns)
     workings.push_back({countedValues(c.data, st.classCount), workOutRelativeFrequencies(c.data, st.classCount)});
 
