@@ -280,6 +280,16 @@ TEST(QuartileFigure, OneAndTwoValues) {
   expectInside(s, height);
 }
 
+// A series without values, which the program never draws, has its heading and nothing else.
+TEST(QuartileFigure, NoValuesNoMarks) {
+  RecordingSurface s(kQuartileFigureWidth, kQuartileFigureHeight);
+  const double height = drawQuartileFigure(s, {seriesOf({}, {}, {}, {})});
+  EXPECT_DOUBLE_EQ(height, 40);
+  EXPECT_TRUE(marks(s, colors::dataSet1).empty());
+  ASSERT_EQ(s.prints().size(), 1U);
+  EXPECT_EQ(s.prints()[0].text, u"1組：0 個の値を小さい順に並べる"_s);
+}
+
 // Drawn with the box plots: one figure a data set shown, in its colour, the model told its
 // height; nothing once no data set is ticked.
 TEST(QuartileFigure, DrawnWithTheBoxPlotsForTheDataSetsShown) {
