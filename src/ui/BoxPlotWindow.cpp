@@ -43,6 +43,7 @@ class BoxPlotWindow : public ProgramWindow {
     figure_->setObjectName(QStringLiteral("QuartileFigure"));
     figureArea_ = new QScrollArea(this);
     figureArea_->setObjectName(QStringLiteral("QuartileFigureArea"));
+    figureArea_->setAccessibleName(figure_->accessibleName());
     figureArea_->setWidget(figure_);
     figureArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     figureArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -65,6 +65,8 @@ TEST_F(BoxPlotWindow, ShowsTheFigureUnderTheBoxPlotsWithinTheScreen) {
   const QRect screen = window->screen()->availableGeometry();
   EXPECT_TRUE(screen.contains(window->frameGeometry())) << screen.height() << " " << window->frameGeometry().height();
   EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+  EXPECT_TRUE(area->focusPolicy() & Qt::TabFocus);  // the keys scroll it
+  EXPECT_EQ(area->accessibleName(), u"四分位数の求め方"_s);
   EXPECT_GE(area->viewport()->width(), kQuartileFigureWidth);
   testing::saveShot(window, u"boxplot-window-199"_s);
 
