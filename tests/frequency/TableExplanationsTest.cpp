@@ -212,6 +212,45 @@ TEST(TableExplanations, EmptyClassesAndUncountedValues) {
           {4, 1, "  3", "3 個の値を数えた（資料の 5 個のうち、どの階級にも入らない 138, 139 の 2 個は数えていない）"}});
 }
 
+// A first value more than a width above the largest value leaves the heading and total rows
+// only; a negative width gives classes that hold nothing.
+TEST(TableExplanations, TablesThatCountNothing) {
+  struct Case {
+    const char* name;
+    const char* start;
+    const char* width;
+    bool relative;
+    std::vector<TextCase> cells;
+  };
+  const Case cases[] = {
+      {"no class row",
+       "170",
+       "5",
+       false,
+       {{1, 1, "  0", "0 個の値を数えた（資料の 2 個のうち、どの階級にも入らない 152, 155 の 2 個は数えていない）"}}},
+      {"no class row, relative",
+       "170",
+       "5",
+       true,
+       {{1, 1, "1", "表に階級がないので相対度数はない（合計の欄にはいつも 1 と書く）"}}},
+      {"negative width",
+       "160",
+       "-5",
+       true,
+       {{1, 1, "0.00", "数えた値がないので 0.00（0 で割ることはしない）"},
+        {3, 1, "1", "数えた値がないので、どの階級も 0.00（合計の欄にはいつも 1 と書く）"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestProgram t;
+    fillDataSet(t, 1, kHeader, {152, 155});
+    if (c.relative) relative(t);
+    makeTable(t, QString::fromLatin1(c.start), QString::fromLatin1(c.width));
+    EXPECT_TRUE(t.shell.messages.empty());
+    expectCells(t, c.cells);
+  }
+}
+
 TEST(TableExplanations, FortyClasses) {
   TestProgram t;
   std::vector<double> values(40);
