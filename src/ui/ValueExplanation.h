@@ -10,8 +10,8 @@ namespace tabulark {
 void explainValue(QWidget* widget, const QString& explanation);
 
 // What to give setToolTip (or QToolTip::showText) for an explanation shown over `widget`: the
-// text as it stands, its long lines broken where a line may break, so that no line is wider
-// than half the screen the widget is on (560 pixels at most).
+// text as it stands; one with a line wider than half the screen (or 560 pixels) is wrapped
+// by the tooltip, so that it never runs off the screen.
 QString explanationToolTip(const QString& explanation, const QWidget* widget);
 
 }  // namespace tabulark

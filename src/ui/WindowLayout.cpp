@@ -35,9 +35,11 @@ QLabel* newPlainLabel(const QString& text, QWidget* parent) {
   return label;
 }
 
-QString plainToolTip(const QString& text) {
+QString plainToolTip(const QString& text, bool wrapLongLines) {
   if (text.isEmpty()) return text;  // no tooltip at all
-  return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+  const QString style = wrapLongLines ? QStringLiteral("pre-wrap") : QStringLiteral("pre");
+  return QStringLiteral("<p style='white-space:") + style + QStringLiteral("'>") + text.toHtmlEscaped() +
+         QStringLiteral("</p>");
 }
 
 void fitText(QLabel* label) {

@@ -205,7 +205,7 @@ TEST_F(PictureCells, TheTooltipExplainsTheCellUnderThePointer) {
   }
 }
 
-// A long explanation near the screen's edge: broken into lines, the whole tooltip on the screen.
+// A long explanation near the screen's edge: wrapped, the whole tooltip on the screen.
 TEST_F(PictureCells, ALongTooltipStaysOnTheScreen) {
   QString values;
   for (int i = 0; i < 20; ++i) values += u"160.%1, "_s.arg(i + 10);
@@ -217,7 +217,8 @@ TEST_F(PictureCells, ALongTooltipStaysOnTheScreen) {
   QLabel* tip = shownToolTipLabel();
   ASSERT_NE(tip, nullptr);
   EXPECT_TRUE(graph()->screen()->availableGeometry().contains(tip->geometry())) << tip->geometry().x();
-  EXPECT_GE(testing::shownText(*tip).count(QLatin1Char('\n')), 1);
+  EXPECT_EQ(testing::shownText(*tip), w.program.mainWindow.graphClasses.cells[1].explanation);
+  EXPECT_LE(tip->width(), std::min(560, graph()->screen()->availableGeometry().width() / 2));
 }
 
 TEST_F(PictureCells, ArrowKeysMoveTheCursorAndStopAtTheEdges) {

@@ -4,7 +4,6 @@
 #include "ui/ValueExplanation.h"
 
 #include <QAccessible>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -74,38 +73,48 @@ TEST(ValueExplanations, ThePrintSheetsValuesExplainThemselves) {
 namespace tabulark {
 namespace {
 
-// A long explanation shows in lines no wider than half the screen, broken where a line may
-// break; nothing is added or lost but the breaks.
-TEST(ValueExplanations, LongExplanationsBreakIntoLinesThatFit) {
+QLabel* shownToolTipLabel() {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->objectName() == QLatin1String("qtooltip_label") && top->isVisible()) return qobject_cast<QLabel*>(top);
+  return nullptr;
+}
+
+// A long explanation shows in lines no wider than half the screen; short ones in one line;
+// every one exactly as it stands.
+TEST(ValueExplanations, LongExplanationsWrapToFitTheScreen) {
   testing::widgetApplication();
   QWidget widget;
+  widget.resize(100, 100);
+  widget.show();
   QStringList values;
   for (int i = 1; i <= 40; ++i) values << u"150.%1"_s.arg(i, 2, 10, QLatin1Char('0'));
   const QString longList = u"150 以上 152 未満の値："_s + values.join(u", "_s) + u" ほか 20 個（合わせて 60 個）"_s;
   const QString longJapanese =
       QString(u"変量は「身長」、単位は「(cm)」（資料〔 1.txt 〕の見出しから）。"_s).repeated(4);
-  const int widest = std::min(560, widget.screen()->availableGeometry().width() / 2);
-  const QFontMetrics metrics(QToolTip::font());
+  const QRect screen = widget.screen()->availableGeometry();
   struct Case {
     QString text;
-    int lines;  // at least
+    bool wrapped;
   };
-  const Case cases[] = {{u"最大値 178 − 最小値 140 = 38"_s, 1},
-                        {longList, 3},
-                        {longJapanese, 3},
-                        {u"一行目\n二行目"_s, 2},
-                        {QString(200, QLatin1Char('x')), 1}};  // no place to break: one line
+  const Case cases[] = {
+      {u"最大値 178 − 最小値 140 = 38"_s, false}, {u"一行目\n二行目"_s, false}, {longList, true}, {longJapanese, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.left(20).toStdString());
-    const QString shown = testing::shownAsGuessed(explanationToolTip(c.text, &widget));
-    const QStringList lines = shown.split(QLatin1Char('\n'));
-    EXPECT_GE(lines.size(), c.lines);
-    const bool ownBreaks = c.text.contains(QLatin1Char('\n'));
-    EXPECT_EQ(ownBreaks ? shown : lines.join(QString()), c.text);
-    if (!c.text.startsWith(QLatin1Char('x'))) {
-      for (const QString& line : lines)
-        EXPECT_LE(metrics.horizontalAdvance(line.trimmed()), widest) << line.toStdString();
+    const QString tip = explanationToolTip(c.text, &widget);
+    EXPECT_EQ(testing::shownAsGuessed(tip).toStdString(), c.text.toStdString());
+    QToolTip::showText(widget.mapToGlobal(QPoint(50, 50)), tip, &widget);
+    QLabel* label = shownToolTipLabel();
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(screen.contains(label->geometry()));
+    const int lineHeight = label->fontMetrics().lineSpacing();
+    const auto lines = static_cast<int>(c.text.count(QLatin1Char('\n'))) + 1;
+    if (c.wrapped) {
+      EXPECT_LE(label->width(), std::min(560, screen.width() / 2));
+      EXPECT_GE(label->height(), 3 * lineHeight);
+    } else {
+      EXPECT_LT(label->height(), (lines + 1) * lineHeight);
     }
+    QToolTip::hideText();
   }
 }
 
