@@ -134,7 +134,7 @@ QString defaultTextApplicationByXdgMime(int timeoutMs) {
   if (!process.waitForStarted(timeoutMs)) return {};
   if (!process.waitForFinished(timeoutMs)) {
     process.kill();
-    process.waitForFinished(timeoutMs);
+    process.waitForFinished(500);
     return {};
   }
   if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) return {};
