@@ -1,12 +1,13 @@
 #!/usr/bin/python3
-"""Reads the main window's pictures the way a screen reader does, through AT-SPI.
+"""Reads the program's pictures and tables the way a screen reader does, through AT-SPI.
 
     AtSpiCheck.py PROGRAM
 
 Starts a private D-Bus session (dbus-run-session) unless it runs in one of its own, asks
 for the accessibility bus, starts a private X server and on it PROGRAM
-(tabulark_atspi_program) with the cells below, and reads them back: the table as an AT-SPI table of its cells with their explanations as
-descriptions, the graph as a chart whose children are its classes; then moves the cell
+(tabulark_atspi_program) with the cells below, and reads them back: the table as an AT-SPI
+table of its cells with their explanations as descriptions, the graph as a chart whose
+children are its classes, the cumulative table's cells with theirs; then moves the cell
 cursor and hears the focus follow it. Exits 77 (skipped) only when the accessibility bus
 cannot start.
 """
@@ -45,6 +46,11 @@ GRAPH = {
          "explanation": "160 以上 170 未満：0 人"},
     ],
 }
+
+CUMULATIVE = [
+    {"heading": "階級", "cells": ["150 ～ 160", "合計"], "explanations": ["150 以上 160 未満", ""]},
+    {"heading": "累積度数", "cells": ["3", ""], "explanations": ["<b>1</b> + 2 = 3", ""]},
+]
 
 failures = []
 
@@ -168,6 +174,16 @@ def find(root, role, name, depth=0):
     return None
 
 
+def eventually(find_it, seconds=10):
+    """What find_it returns once it is not None (or the wanted value), pumping events meanwhile."""
+    end = time.monotonic() + seconds
+    while True:
+        found = find_it()
+        if found is not None or time.monotonic() >= end:
+            return found
+        pump(0.05)
+
+
 def application(pid, seconds=10):
     from gi.repository import Atspi
     end = time.monotonic() + seconds
@@ -192,7 +208,7 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         cells_file = os.path.join(folder, "cells.json")
         with open(cells_file, "w", encoding="utf-8") as f:
-            json.dump({"table": TABLE, "graph": GRAPH}, f, ensure_ascii=False)
+            json.dump({"table": TABLE, "graph": GRAPH, "cumulative": CUMULATIVE}, f, ensure_ascii=False)
         heard = []
         listener = Atspi.EventListener.new(
             lambda event: heard.append(event.source.get_name()) if event.detail1 == 1 else None)
@@ -204,7 +220,7 @@ def main():
             if app is None:
                 failures.append("the program does not show on the accessibility bus")
                 return
-            table = find(app, Atspi.Role.TABLE, "度数分布表")
+            table = eventually(lambda: find(app, Atspi.Role.TABLE, "度数分布表"))
             if table is None:
                 failures.append("no table named 度数分布表")
             else:
@@ -216,7 +232,7 @@ def main():
                     check(where + " name", cell.get_name(), c["text"])
                     check(where + " description", cell.get_description(), c["explanation"])
                     check(where + " role", cell.get_role(), Atspi.Role.TABLE_CELL)
-            graph = find(app, Atspi.Role.CHART, "グラフ")
+            graph = eventually(lambda: find(app, Atspi.Role.CHART, "グラフ"))
             if graph is None:
                 failures.append("no chart named グラフ")
             else:
@@ -226,12 +242,24 @@ def main():
                     check(f"graph class {i} name", child.get_name(), c["text"])
                     check(f"graph class {i} description", child.get_description(), c["explanation"])
 
+            cumulative = eventually(lambda: find(app, Atspi.Role.TABLE, "累積度数分布表"))
+            if cumulative is None:
+                failures.append("no table named 累積度数分布表")
+            else:
+                for column, c in enumerate(CUMULATIVE):
+                    for row, text in enumerate(c["cells"]):
+                        cell = Atspi.Table.get_accessible_at(cumulative, row, column)
+                        where = f"cumulative cell {row},{column}"
+                        check(where + " name", cell.get_name(), text)
+                        check(where + " description", cell.get_description(), c["explanations"][row])
+
             # The cursor moves; the focus follows it, cell by cell.
             program.command("focus TablePicture")
             program.command("key Right")
             program.command("key Down")
-            pump(0.5)
-            check("focus heard", heard[-3:], ["150 ～ 160", "  3", "  5"])
+            expected = ["150 ～ 160", "  3", "  5"]
+            eventually(lambda: True if heard[-3:] == expected else None)
+            check("focus heard", heard[-3:], expected)
         finally:
             program.end()
             display.end()

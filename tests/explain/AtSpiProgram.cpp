@@ -1,4 +1,5 @@
-// The main window with the picture cells of a file, for reading through AT-SPI
+// The main window with the picture cells of a file, and the cumulative table's window with
+// its columns, for reading through AT-SPI
 // (AtSpiCheck.py). Reads commands from its standard input, one a line, and answers each
 // with "done": "focus <picture>" puts the keyboard focus on a picture as Tab does, "key
 // <Right|Left|Up|Down|Home|End>" presses a key on the widget with the focus, "quit" ends.
@@ -78,6 +79,14 @@ int main(int argc, char** argv) {
   MainWindow window(program, pictures);
   program.mainWindow.tableCells = readCells(cells.value(QStringLiteral("table")).toObject());
   program.mainWindow.graphClasses = readCells(cells.value(QStringLiteral("graph")).toObject());
+  // The cumulative table's window with the columns of the file.
+  for (const QJsonValue& v : cells.value(QStringLiteral("cumulative")).toArray()) {
+    const QJsonObject c = v.toObject();
+    program.cumulativeTable.columns.push_back(
+        {c.value(QStringLiteral("heading")).toString(), c.value(QStringLiteral("cells")).toVariant().toStringList()});
+    program.cumulativeTable.explanations.push_back(c.value(QStringLiteral("explanations")).toVariant().toStringList());
+  }
+  program.cumulativeTable.loaded = !program.cumulativeTable.columns.empty();
   window.refresh();
   window.show();
   window.activateWindow();
@@ -95,7 +104,11 @@ int main(int argc, char** argv) {
     const QString command = line.section(QLatin1Char(' '), 0, 0);
     const QString argument = line.section(QLatin1Char(' '), 1);
     if (command == QLatin1String("focus")) {
-      if (auto* picture = window.findChild<QWidget*>(argument)) picture->setFocus(Qt::TabFocusReason);
+      if (auto* picture = window.findChild<QWidget*>(argument)) {
+        picture->window()->activateWindow();
+        QApplication::setActiveWindow(picture->window());
+        picture->setFocus(Qt::TabFocusReason);
+      }
     } else if (command == QLatin1String("key")) {
       if (QWidget* focused = QApplication::focusWidget()) {
         QKeyEvent press(QEvent::KeyPress, keyOf(argument), Qt::NoModifier);

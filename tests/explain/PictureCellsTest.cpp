@@ -273,6 +273,32 @@ TEST_F(PictureCells, ArrowKeysMoveTheCursorAndStopAtTheEdges) {
   EXPECT_EQ(graph()->cursorCell()->column, 0);
 }
 
+// Tab takes the focus to each picture in its turn: after the hint button the table, after the
+// relative check box the graph; Shift+Tab back.
+TEST_F(PictureCells, TabReachesBothPictures) {
+  w.window->activateWindow();
+  QApplication::setActiveWindow(w.window.get());
+  QApplication::processEvents();
+  struct Step {
+    const char* from;
+    int key;
+    const char* to;
+  };
+  const Step steps[] = {{"HintButton", Qt::Key_Tab, "TablePicture"},
+                        {"TablePicture", Qt::Key_Tab, "TableButton"},
+                        {"RelativeCheck", Qt::Key_Tab, "GraphPicture"},
+                        {"GraphPicture", Qt::Key_Backtab, "RelativeCheck"}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.from);
+    auto* from = w.child<QWidget>(s.from);
+    ASSERT_NE(from, nullptr);
+    from->setFocus(Qt::OtherFocusReason);
+    press(from, s.key, s.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), s.to);
+  }
+}
+
 TEST_F(PictureCells, TheMenuKeysStillOpenTheMenuAtTheCursor) {
   focus(table());
   press(table(), Qt::Key_Down);
