@@ -137,12 +137,19 @@ class DataEditorWindow : public ProgramWindow {
     status_->setWordWrap(true);
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     setGothicFont(status_, 12);
+    // Room for the usual few lines, so that the text does not jump as the status grows by one.
+    status_->setMinimumHeight(status_->fontMetrics().lineSpacing() * 4);
+
+    unsaved_ = newPlainLabel(QString(), this);
+    unsaved_->setObjectName(QStringLiteral("Unsaved"));
+    setGothicFont(unsaved_, 12);
 
     const Color face = k == 1 ? kEditButton1Face : kEditButton2Face;
     QPushButton* save = addButton(QStringLiteral("Save"), editor_.save, face);
     QPushButton* close = addButton(QStringLiteral("Close"), editor_.close, face);
 
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(unsaved_);
     buttons->addStretch();
     buttons->addWidget(save);
     buttons->addWidget(close);
@@ -164,6 +171,7 @@ class DataEditorWindow : public ProgramWindow {
     connect(edit_, &QPlainTextEdit::textChanged, this, [this] {
       if (settingText_) return;
       editDataText(program_, k_, textOf(*edit_));
+      showUnsaved();
       statusTimer_.start();
     });
 
@@ -181,6 +189,7 @@ class DataEditorWindow : public ProgramWindow {
       statusTimer_.stop();
     }
     showStatus();
+    showUnsaved();
   }
 
  protected:
@@ -211,10 +220,16 @@ class DataEditorWindow : public ProgramWindow {
     status_->setAccessibleName(text);
   }
 
+  void showUnsaved() {
+    const QString text = editor_.modified ? QStringLiteral("まだ保存していません。") : QString();
+    if (unsaved_->text() != text) unsaved_->setText(text);
+  }
+
   int k_;
   DataEditorModel& editor_;
   ValueLinesEdit* edit_ = nullptr;
   QLabel* status_ = nullptr;
+  QLabel* unsaved_ = nullptr;  // says so while the text differs from the file as saved
   QTimer statusTimer_;
   int seenTextRead_ = -1;
   bool settingText_ = false;

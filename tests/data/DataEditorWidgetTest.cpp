@@ -98,12 +98,16 @@ TEST(DataEditorWindow, ControlSSavesAsTheButtonDoes) {
     EditorWindow w("h\r\n1\r\n");
     ASSERT_NE(w.text, nullptr);
     w.typeAtEnd(u"5\n"_s);
+    auto* unsaved = w.window1->findChild<QLabel*>(u"Unsaved"_s);
+    ASSERT_NE(unsaved, nullptr);
+    EXPECT_EQ(unsaved->text(), u"まだ保存していません。"_s);
     if (button)
       w.window1->findChild<QPushButton*>(u"Save"_s)->click();
     else
       QTest::keySequence(w.text, QKeySequence::Save);
     EXPECT_EQ(w.file(), QByteArray("h\r\n1\r\n5\r\n"));
     EXPECT_FALSE(w.program.dataEditor1.modified);
+    EXPECT_EQ(unsaved->text(), QString());
     EXPECT_TRUE(w.shell.messages.empty());
   }
 }
