@@ -173,7 +173,7 @@ struct CumulativeTableModel : WindowModel {
   // Its columns are written out only once the window is open.
   std::shared_ptr<const AppState> madeFrom;
   std::array<bool, 2> madeTicked{};
-  std::vector<TableColumn> tableColumns;  // every column of the last table, once written out
+  std::vector<TableColumn> tableColumns;       // every column of the last table, once written out
   std::vector<QStringList> tableExplanations;  // how each cell of `tableColumns` came about
   bool tableColumnsWritten = false;
   ButtonModel copy;   // "表をコピー"

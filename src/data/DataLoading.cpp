@@ -54,16 +54,21 @@ double meanOf(double sum, int count, bool single) {
   return single ? toSingle(mean) : mean;
 }
 
+double meanRoundingProduct(double mean, int decimals, bool single) {
+  if (decimals <= 0) return mean;
+  const double factor = decimals == 1 ? 10 : 100;
+  return single ? toSingle(mean * factor) : mean * factor;
+}
+
 namespace {
 
 // The mean rounded to the decimals of the first value; data set 2 rounds its products
 // with 10 and 100 to single precision before adding the half.
 double roundedMean(double mean, int decimals, bool single) {
-  auto scaled = [&](double factor) { return single ? toSingle(mean * factor) : mean * factor; };
   switch (decimals) {
     case 0: return std::floor(mean + 0.5);
-    case 1: return std::floor(scaled(10) + 0.5) / 10;
-    case 2: return std::floor(scaled(100) + 0.5) / 100;
+    case 1: return std::floor(meanRoundingProduct(mean, 1, single) + 0.5) / 10;
+    case 2: return std::floor(meanRoundingProduct(mean, 2, single) + 0.5) / 100;
     default: return mean;
   }
 }

@@ -10,6 +10,9 @@ struct Program;
 
 // The mean of `count` values that add up to `sum`, in single precision for data set 2.
 double meanOf(double sum, int count, bool single);
+// What rounding the mean to `decimals` places (0 to 2) rounds to a whole number: the mean
+// times 1, 10 or 100, that product in single precision for data set 2.
+double meanRoundingProduct(double mean, int decimals, bool single);
 
 // The load buttons: loads "k.txt" from the program folder into
 // data set k and works out its statistics and class proposal.

@@ -4,6 +4,8 @@
 #include "data/DataLoading.h"
 #include "data/NumberRules.h"
 
+#include <optional>
+
 namespace tabulark {
 
 namespace {
@@ -17,6 +19,42 @@ QString sortedValue(const DataSet& d, int j) { return shownValue(d.dataLines[sta
 bool loaded(const DataSet& d) { return d.lineCount >= 2; }
 
 QString notLoaded(const DataSet& d) { return dataFileName(d.index) + QStringLiteral("をまだ読み込んでいません"); }
+
+// A decimal text rounded by hand to `places` places as the program rounds, adding a half and
+// taking the floor; nothing for a text in E notation.
+std::optional<double> roundedByHand(const QString& text, int places) {
+  if (text.contains(QLatin1Char('E'))) return std::nullopt;
+  const bool negative = text.startsWith(QLatin1Char('-'));
+  const QString digits = negative ? text.mid(1) : text;
+  const qsizetype point = digits.indexOf(QLatin1Char('.'));
+  const QString whole = point < 0 ? digits : digits.left(point);
+  QString fraction = point < 0 ? QString() : digits.mid(point + 1);
+  if (fraction.size() < places + 1) fraction += QString(places + 1 - fraction.size(), QLatin1Char('0'));
+  const QString kept = whole + fraction.left(places);
+  const QString rest = fraction.mid(places);
+  const bool half = rest.front() == QLatin1Char('5') && rest.mid(1).count(QLatin1Char('0')) == rest.size() - 1;
+  const bool aboveHalf = rest.front() > QLatin1Char('5') || (rest.front() == QLatin1Char('5') && !half);
+  bool ok = false;
+  qlonglong units = kept.toLongLong(&ok);
+  if (!ok || kept.size() > 17) return std::nullopt;
+  // floor(x + 0.5): a half goes up for a positive number and stays for a negative one.
+  if (aboveHalf || (half && !negative)) ++units;
+  double scale = 1;
+  for (int i = 0; i < places; ++i) scale *= 10;
+  return (negative ? -static_cast<double>(units) : static_cast<double>(units)) / scale;
+}
+
+// Why the program's rounding of the mean differs from rounding the quotient's shown digits by
+// hand: the product it rounds lies on the other side of the half inside the computer.
+QString meanRoundingNote(const DataSet& d, double mean, const QString& quotient, const QString& shown) {
+  const std::optional<double> byHand = roundedByHand(quotient, d.decimals);
+  if (!byHand || *byHand == leadingNumber(shown)) return {};
+  const double product = meanRoundingProduct(mean, d.decimals, d.isSingle());
+  const QString scaled =
+      d.decimals == 0 ? quotient : quotient + (d.decimals == 1 ? QStringLiteral(" × 10") : QStringLiteral(" × 100"));
+  return QStringLiteral("。ただし計算機の中では ") + scaled + QStringLiteral(" が ") +
+         numberText(product, d.isSingle() ? 9 : 17) + QStringLiteral(" なので、四捨五入すると ") + shown;
+}
 
 }  // namespace
 
@@ -52,7 +90,8 @@ QString rangeExplanation(const DataSet& d) {
 QString meanExplanation(const DataSet& d, const QString& shown) {
   if (!loaded(d)) return notLoaded(d);
   const int n = d.lineCount - 1;
-  const QString quotient = heldText(d, meanOf(d.valueSum, n, d.isSingle()));
+  const double mean = meanOf(d.valueSum, n, d.isSingle());
+  const QString quotient = heldText(d, mean);
   QString working = QStringLiteral("合計 %1 ÷ %2 = %3").arg(numberText(d.valueSum)).arg(n).arg(quotient);
   if (d.decimals < 0 || d.decimals > 2) {
     if (shown.isEmpty())
@@ -63,7 +102,7 @@ QString meanExplanation(const DataSet& d, const QString& shown) {
   const QString places = d.decimals == 0 ? QStringLiteral("最初の値が整数なので")
                                          : QStringLiteral("最初の値が小数第 %1 位までなので").arg(d.decimals);
   return working + QStringLiteral(" → ") + shown + QStringLiteral("（") + places + QStringLiteral("、") +
-         roundingText(d.decimals) + QStringLiteral("）");
+         roundingText(d.decimals) + QStringLiteral("）") + meanRoundingNote(d, mean, quotient, shown);
 }
 
 QString medianExplanation(const DataSet& d) {

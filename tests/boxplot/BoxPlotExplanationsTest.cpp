@@ -164,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
              u"7 個を小さい順に並べた 7 番目の値 78912.34"_s,
              u"第3四分位数 67891.23 − 第1四分位数 23456.78 = 44434.45"_s,
              u"最大値 78912.34 − 最小値 12345.67 = 66566.67"_s,
-             u"合計 319641.9 ÷ 7 = 45663.13 → 45663.14（最初の値が小数第 2 位までなので、小数第 3 位を四捨五入）"_s}}),
+             u"合計 319641.9 ÷ 7 = 45663.13 → 45663.14（最初の値が小数第 2 位までなので、小数第 3 位を四捨五入）。"
+             u"ただし計算機の中では 45663.13 × 100 が 4566313.5 なので、四捨五入すると 45663.14"_s}}),
     [](const ::testing::TestParamInfo<ExplanationCase>& param) { return std::string(param.param.name); });
 
 // Every cell has its explanation, the row names theirs; a data set no longer shown takes
