@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Controls.h"
+
 #include <QWidget>
 
 #include <vector>
@@ -7,9 +9,6 @@
 namespace tabulark {
 
 class ImageSurface;
-struct ExplainedCell;
-struct ExplainedPicture;
-struct PictureMenuModel;
 
 // A picture box that shows the persistent image of its surface.
 //

@@ -114,6 +114,11 @@ class Program:
     def __init__(self, path, cells_file, display):
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", DISPLAY=display,
                    LC_ALL="C.UTF-8")
+        if "ASAN_OPTIONS" in env:
+            # Under the sanitizers: the X keyboard library reads past the end of its own strings
+            # (strndup) and the D-Bus side of Qt keeps what it allocates; the program's own code
+            # is checked by the offscreen widget tests.
+            env["ASAN_OPTIONS"] += ":strict_string_checks=0:detect_leaks=0"
         self.process = subprocess.Popen([path, cells_file], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         env=env, text=True, encoding="utf-8")
         self.wait_for("ready")
