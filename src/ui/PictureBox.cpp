@@ -95,12 +95,6 @@ const ExplainedCell* PictureBox::cursorCell() const {
   return best;
 }
 
-QString PictureBox::toolTipAt(QPoint point) const {
-  const ExplainedCell* cell = cells_ != nullptr ? cells_->cellAt(point) : nullptr;
-  if (cell != nullptr && !cell->explanation.isEmpty()) return cell->explanation;
-  return menuToolTip();
-}
-
 QString PictureBox::menuToolTip() const { return menu_ != nullptr ? menu_->toolTip : QString(); }
 
 bool PictureBox::event(QEvent* event) {

@@ -41,9 +41,7 @@ class PictureBox : public QWidget {
   CellKind cellKind() const { return cells_ != nullptr ? kind_ : CellKind::None; }
   // The cell under the cell cursor, whether or not the picture has the focus; null without cells.
   const ExplainedCell* cursorCell() const;
-  // What the tooltip says at a point of the picture: the explanation of the cell there, else
-  // the menu's tooltip.
-  QString toolTipAt(QPoint point) const;
+  // What the menu offers, in words: the picture's tooltip where no cell explains itself.
   QString menuToolTip() const;
 
  protected:

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleTableCellInterface>
+#include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 namespace tabulark {
@@ -197,7 +199,6 @@ TEST_F(PictureCells, TheTooltipExplainsTheCellUnderThePointer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.at.x() << "," << c.at.y());
-    EXPECT_EQ(table()->toolTipAt(c.at).toStdString(), c.shown.toStdString());
     QHelpEvent hover(QEvent::ToolTip, c.at, table()->mapToGlobal(c.at));
     QApplication::sendEvent(table(), &hover);
     EXPECT_EQ(shownToolTip(), c.shown.toStdString());
@@ -302,21 +303,29 @@ TEST_F(PictureCells, TabReachesBothPictures) {
 TEST_F(PictureCells, TheMenuKeysStillOpenTheMenuAtTheCursor) {
   focus(table());
   press(table(), Qt::Key_Down);
-  // The menu, seen while it is open.
-  QString shown;
-  QRect place;
-  QTimer::singleShot(0, [&shown, &place] {
-    for (QWidget* top : QApplication::topLevelWidgets())
-      if (auto* menu = qobject_cast<QMenu*>(top); menu != nullptr && menu->isVisible()) {
-        shown = menu->objectName();
-        place = menu->geometry();
-        menu->close();
-      }
-  });
-  press(table(), Qt::Key_F10, Qt::ShiftModifier);
-  EXPECT_EQ(shown.toStdString(), "TablePictureMenu");
-  // At the middle of the cell (1, 0), give or take the menu's frame.
-  EXPECT_LE((place.topLeft() - table()->mapToGlobal(QPoint(100, 150))).manhattanLength(), 2);
+  const std::function<void()> keys[] = {[this] { press(table(), Qt::Key_F10, Qt::ShiftModifier); },
+                                        [this] {  // what Qt makes of the menu key
+                                          QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                                                                    table()->mapToGlobal(QPoint(0, 0)));
+                                          QApplication::sendEvent(table(), &menuKey);
+                                        }};
+  for (const auto& key : keys) {
+    // The menu, seen while it is open.
+    QString shown;
+    QRect place;
+    QTimer::singleShot(0, [&shown, &place] {
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* menu = qobject_cast<QMenu*>(top); menu != nullptr && menu->isVisible()) {
+          shown = menu->objectName();
+          place = menu->geometry();
+          menu->close();
+        }
+    });
+    key();
+    EXPECT_EQ(shown.toStdString(), "TablePictureMenu");
+    // At the middle of the cell (1, 0), give or take the menu's frame.
+    EXPECT_LE((place.topLeft() - table()->mapToGlobal(QPoint(100, 150))).manhattanLength(), 2);
+  }
 }
 
 // The pixels of the cursor frame of `area` (clipped to the picture), in image pixels.
