@@ -12,6 +12,7 @@
 #include "ui/PrintSheetWindow.h"
 #include "ui/ProgramWindow.h"
 #include "ui/StatsWindow.h"
+#include "ui/ValueExplanation.h"
 #include "ui/WindowLayout.h"
 
 #include <QButtonGroup>
@@ -74,8 +75,8 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures) : QWid
   setFixedSize(kMainWindowWidth, kMainWindowHeight);
 
   addLabel(this, "Label1", QStringLiteral("Kestrovan"), 120, 120, 36, false, kBrightGreen, kBlue);
-  addLabel(this, "Label2", QStringLiteral("資料の読込"), 480, 960, 12, true, kDarkGreen, colors::white)
-      ->setToolTip(plainToolTip(dataFolderTip(program_.shell.programFolder())));
+  setExplanation(addLabel(this, "Label2", QStringLiteral("資料の読込"), 480, 960, 12, true, kDarkGreen, colors::white),
+                 dataFolderTip(program_.shell.programFolder()));
   loadButton1_ = addButton("LoadButton1", 240, 1320, 1695, 495, 12, 0x0080C0FF);
   loadButton2_ = addButton("LoadButton2", 240, 1920, 1695, 495, 12, 0x00FFFF00);
   addLabel(this, "Label5", QStringLiteral("資料の選択"), 360, 2640, 12, true, kDarkGreen, colors::white);

@@ -31,7 +31,7 @@ class PrintSheetWindow : public ProgramWindow {
     // The values of both data sets, Label3(0) to Label3(7), in the order of the model's.
     for (std::size_t i = 0; i < program_.printSheet.explanations.size(); ++i)
       if (auto* value = page_->findChild<QLabel*>(QStringLiteral("Label3_%1").arg(i)))
-        explainValue(value, program_.printSheet.explanations[i]);
+        setExplanation(value, program_.printSheet.explanations[i]);
   }
 
  private:

@@ -64,7 +64,7 @@ class StatsWindow : public ProgramWindow {
     setText(seriesLabel_, stats_.seriesLabel, true);
     for (std::size_t i = 0; i < values_.size(); ++i) {
       setText(values_[i], stats_.values[i], false);
-      explainValue(values_[i], stats_.explanations[i]);
+      setExplanation(values_[i], stats_.explanations[i]);
     }
   }
 

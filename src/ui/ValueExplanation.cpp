@@ -28,7 +28,7 @@ QString explanationToolTip(const QString& explanation, const QWidget* widget) {
   return plainToolTip(explanation, tooWide);
 }
 
-void explainValue(QWidget* widget, const QString& explanation) {
+void setExplanation(QWidget* widget, const QString& explanation) {
   if (widget->accessibleDescription() == explanation) return;
   widget->setToolTip(explanationToolTip(explanation, widget));
   widget->setAccessibleDescription(explanation);

@@ -5,9 +5,10 @@ class QWidget;
 
 namespace tabulark {
 
-// Gives a shown value how it came about: its tooltip (plain text) and its accessible
-// description. An empty explanation takes both away.
-void explainValue(QWidget* widget, const QString& explanation);
+// Gives a widget the words that explain it (how a shown value came about, where the data
+// folder is): its tooltip, as plain text, and its accessible description. An empty text takes
+// both away.
+void setExplanation(QWidget* widget, const QString& explanation);
 
 // What to give setToolTip (or QToolTip::showText) for an explanation shown over `widget`: the
 // text as it stands; one with a line wider than half the screen (or 560 pixels) is wrapped

@@ -4,6 +4,7 @@
 #include "ui/ValueExplanation.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -116,6 +117,31 @@ TEST(ValueExplanations, LongExplanationsWrapToFitTheScreen) {
     }
     QToolTip::hideText();
   }
+}
+
+}  // namespace
+}  // namespace tabulark
+
+namespace tabulark {
+namespace {
+
+// A screen reader hears the data folder's name as it is, not the markup that keeps the
+// tooltip plain.
+TEST(ValueExplanations, TheDataFolderReadsAsItIsNamed) {
+  testing::WidgetProgram w;
+  const QString folder = QDir(w.folder.path()).absolutePath() + u"/x<b>y</b>"_s;
+  ASSERT_TRUE(QDir().mkpath(folder));
+  testing::ScriptedShell shell(folder);
+  ProgramPictures pictures;
+  Program program(shell, pictures.surfaces());
+  startUp(program);
+  MainWindow window(program, pictures);
+  auto* label2 = window.findChild<QLabel*>(u"Label2"_s);
+  ASSERT_NE(label2, nullptr);
+  const QString expected = u"資料のフォルダ: "_s + folder;
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(label2)->text(QAccessible::Description).toStdString(),
+            expected.toStdString());
+  EXPECT_EQ(testing::shownAsGuessed(label2->toolTip()).toStdString(), expected.toStdString());
 }
 
 }  // namespace
