@@ -261,6 +261,14 @@ TEST_F(PictureCells, ArrowKeysMoveTheCursorAndStopAtTheEdges) {
   press(table(), Qt::Key_Down);
   EXPECT_EQ(shownToolTip(), "160 以上 170 未満");
 
+  // A refused table takes the cells away: no cursor, and the keys do nothing.
+  w.program.mainWindow.tableCells = {};
+  w.window->refresh();
+  EXPECT_EQ(table()->cursorCell(), nullptr);
+  press(table(), Qt::Key_Right);
+  EXPECT_EQ(picture->focusChild(), picture);  // the picture itself, no cell
+  EXPECT_EQ(picture->childCount(), 0);
+
   // The graph's classes, one row.
   focus(graph());
   press(graph(), Qt::Key_End);
