@@ -8,13 +8,14 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <algorithm>
 #include <map>
 
 namespace tabulark {
 
 namespace {
 
-// Where a cell stands in the picture's grid; a picture's children run row by row.
+// The rows and columns of a picture's grid; its children run row by row.
 struct GridSize {
   int rows = 0;
   int columns = 0;
@@ -218,6 +219,12 @@ QAccessibleInterface* pictureFactory(const QString&, QObject* object) {
 
 }  // namespace
 
-void installPictureAccessibility() { QAccessible::installFactory(pictureFactory); }
+void installPictureAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(pictureFactory);
+    return true;
+  }();
+  (void)installed;
+}
 
 }  // namespace tabulark
