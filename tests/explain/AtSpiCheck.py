@@ -12,10 +12,12 @@ cursor and hears the focus follow it. Exits 77 (skipped) only when the accessibi
 cannot start.
 """
 
+import ctypes
 import json
 import os
 import select
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -60,6 +62,12 @@ def check(what, got, expected):
         failures.append(f"{what}: got {got!r}, expected {expected!r}")
 
 
+def die_with_parent():
+    """For a process this script starts: ends when the script ends, killed by a timeout too."""
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
 def skip(why):
     print(f"SKIPPED: {why}")
     sys.exit(SKIPPED)
@@ -72,7 +80,8 @@ def in_own_session():
     if runner is None:
         skip("dbus-run-session is missing: no D-Bus session, no accessibility bus")
     env = dict(os.environ, **{OWN_SESSION: "1"})
-    sys.exit(subprocess.run([runner, "--", sys.executable, *sys.argv], env=env, timeout=60).returncode)
+    sys.exit(subprocess.run([runner, "--", sys.executable, *sys.argv], env=env, timeout=60,
+                            preexec_fn=die_with_parent).returncode)
 
 
 def accessibility_bus_or_skip():
@@ -96,7 +105,8 @@ class Display:
             raise RuntimeError("Xvfb is missing (scripts/setup.sh installs it)")
         read, write = os.pipe()
         self.process = subprocess.Popen([server, "-displayfd", str(write), "-nolisten", "tcp", "-screen", "0",
-                                         "1280x1024x24"], pass_fds=[write], stderr=subprocess.DEVNULL)
+                                         "1280x1024x24"], pass_fds=[write], stderr=subprocess.DEVNULL,
+                                        preexec_fn=die_with_parent)
         os.close(write)
         with os.fdopen(read) as f:
             number = f.readline().strip()
@@ -120,7 +130,7 @@ class Program:
             # is checked by the offscreen widget tests.
             env["ASAN_OPTIONS"] += ":strict_string_checks=0:detect_leaks=0"
         self.process = subprocess.Popen([path, cells_file], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        env=env, text=True, encoding="utf-8")
+                                        env=env, text=True, encoding="utf-8", preexec_fn=die_with_parent)
         self.wait_for("ready")
 
     def wait_for(self, answer, seconds=10):
