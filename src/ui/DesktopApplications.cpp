@@ -36,7 +36,7 @@ KeyFile readKeyFile(const QString& path) {
   KeyFile file;
   QFile f(path);
   // Every list and desktop file is small; a bound keeps a strange one from holding up a click.
-  if (!f.open(QIODevice::ReadOnly) || f.size() > 4 * 1024 * 1024) return file;
+  if (!f.open(QIODevice::ReadOnly) || f.size() > qint64{4} * 1024 * 1024) return file;
   QTextStream in(&f);
   in.setEncoding(QStringConverter::Utf8);
   QString group;
@@ -96,7 +96,7 @@ QString desktopFilePath(const QString& id, const QStringList& folders) {
   const QStringList relative = relativePathsOf(id);
   for (const QString& folder : folders)
     for (const QString& r : relative) {
-      const QString path = QDir(folder).filePath(r);
+      QString path = QDir(folder).filePath(r);
       if (QFileInfo(path).isFile()) return path;
     }
   return {};
