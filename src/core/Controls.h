@@ -114,6 +114,8 @@ struct PrintSheetModel : WindowModel {
   std::array<QString, 2> seriesLabels;  // the labels of data set 1 and 2
   std::array<QString, 8> values;        // data set 1: range, mean, median, mode; data set 2: mode, median, mean, range
   std::array<QString, 8> explanations;  // how each value came about, in the order of `values`
+  ExplainedPicture tableCells;          // the copy of the table's cells, as they were when copied
+  ExplainedPicture graphClasses;        // the copy of the graph's classes, as they were when copied
   ButtonModel close;                    // "閉じる"
 };
 

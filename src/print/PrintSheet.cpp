@@ -72,6 +72,9 @@ void fillAndPrintSheet(Program& program) {
   }
   copyPicture(program.tablePicture, program.sheetTablePicture);
   copyPicture(program.graphPicture, program.sheetGraphPicture);
+  // The copies stand corner on corner, unscaled: the cells stand where they stood.
+  sheet.tableCells = program.mainWindow.tableCells;
+  sheet.graphClasses = program.mainWindow.graphClasses;
   sheet.name = QStringLiteral("名前：") + name;
   showWindow(program, sheet);
   program.shell.printSheet(sheet);

@@ -114,6 +114,8 @@ SheetPage::SheetPage(const PrintSheetModel& sheet, const ImageSurface& sheetTabl
   // The table stays on top: there it shows its class bounds and total, where the graph has only
   // the empty top of its grid.
   table->raise();
+  table->setCells(&sheet.tableCells, PictureBox::CellKind::Table);
+  graph->setCells(&sheet.graphClasses, PictureBox::CellKind::Classes);
 
   refresh();
 }
@@ -123,7 +125,7 @@ void SheetPage::refresh() {
   setText(variable_, sheet_.variable, false);
   for (std::size_t i = 0; i < seriesLabels_.size(); ++i) setText(seriesLabels_[i], sheet_.seriesLabels[i], true);
   for (std::size_t i = 0; i < values_.size(); ++i) setText(values_[i], sheet_.values[i], false);
-  for (QWidget* picture : findChildren<PictureBox*>()) picture->update();
+  for (PictureBox* picture : findChildren<PictureBox*>()) picture->refresh();
 }
 
 }  // namespace tabulark

@@ -53,5 +53,34 @@ TEST(PrintSheetExplanations, ThePrintSheetShowsDataSetTwosSingleMean) {
   EXPECT_EQ(sheet.explanations[7].toStdString(), "最大値 4.004 − 最小値 1.001 = 3.003");
 }
 
+// The sheet's copies of the table and the graph explain their cells as they were copied; a
+// later table changes the main window's cells, not the copies'.
+TEST(PrintSheetExplanations, TheCopiesExplainWhatTheyCopied) {
+  TestProgram t;
+  load(t, 1, {"3", "1", "4"});
+  t.mainWindow().startBox.text = QStringLiteral("0");
+  t.mainWindow().widthBox.text = QStringLiteral("2");
+  t.mainWindow().graphButton.click();
+  t.shell.answers.push_back(QStringLiteral("山田"));
+  t.mainWindow().printButton.click();
+
+  t.mainWindow().widthBox.text = QStringLiteral("5");
+  t.mainWindow().graphButton.click();
+  const ExplainedCell* mainClass = t.mainWindow().tableCells.cellAt(1, 0);
+  ASSERT_NE(mainClass, nullptr);
+  EXPECT_EQ(mainClass->explanation.toStdString(), "0 以上 5 未満（0 ≦ x ＜ 5）　階級値 2.5");
+
+  const PrintSheetModel& sheet = t.program.printSheet;
+  const ExplainedCell* sheetClass = sheet.tableCells.cellAt(1, 0);
+  const ExplainedCell* sheetCount = sheet.tableCells.cellAt(2, 1);
+  const ExplainedCell* sheetBar = sheet.graphClasses.cellAt(0, 2);
+  ASSERT_NE(sheetClass, nullptr);
+  ASSERT_NE(sheetCount, nullptr);
+  ASSERT_NE(sheetBar, nullptr);
+  EXPECT_EQ(sheetClass->explanation.toStdString(), "0 以上 2 未満（0 ≦ x ＜ 2）　階級値 1");
+  EXPECT_EQ(sheetCount->explanation.toStdString(), "2 以上 4 未満の値：3 の 1 個");
+  EXPECT_EQ(sheetBar->explanation.toStdString(), "4 以上 6 未満：1 人");
+}
+
 }  // namespace
 }  // namespace tabulark

@@ -1,4 +1,5 @@
 #include "WidgetProgram.h"
+#include "ui/PictureBox.h"
 #include "ui/ProgramWindow.h"
 #include "ui/SheetPage.h"
 #include "ui/SheetPrinting.h"
@@ -112,6 +113,26 @@ TEST_F(PrintSheetWindowTest, CopiesArePixelForPixelAndSurviveAClear) {
   w.sheetGraphPicture.cls();
   EXPECT_EQ(w.sheetTablePicture.image().pixelColor(328, 624), QColor(255, 0, 0));
   EXPECT_EQ(w.sheetGraphPicture.image().pixelColor(504, 0), QColor(0, 0, 255));
+}
+
+// The sheet's copies explain the cells they copied, as the main window's pictures do.
+TEST_F(PrintSheetWindowTest, CopiesExplainTheirCells) {
+  w.program.mainWindow.tableCells = {
+      1, 1, {{0, 0, QRect(10, 20, 30, 40), QStringLiteral("3"), {}, QStringLiteral("表")}}};
+  w.program.mainWindow.graphClasses = {
+      1, 1, {{0, 0, QRect(5, 5, 9, 9), QStringLiteral("c"), {}, QStringLiteral("図")}}};
+  printAs(QStringLiteral("A"));
+  w.program.mainWindow.tableCells = {};
+  auto* table = sheet()->findChild<PictureBox*>(QStringLiteral("TablePicture"));
+  auto* graph = sheet()->findChild<PictureBox*>(QStringLiteral("GraphPicture"));
+  ASSERT_NE(table, nullptr);
+  ASSERT_NE(graph, nullptr);
+  EXPECT_EQ(table->cellKind(), PictureBox::CellKind::Table);
+  EXPECT_EQ(graph->cellKind(), PictureBox::CellKind::Classes);
+  ASSERT_NE(table->cells()->cellAt(QPoint(20, 30)), nullptr);
+  EXPECT_EQ(table->cells()->cellAt(QPoint(20, 30))->explanation, QStringLiteral("表"));
+  ASSERT_NE(graph->cells()->cellAt(QPoint(6, 6)), nullptr);
+  EXPECT_EQ(graph->cells()->cellAt(QPoint(6, 6))->explanation, QStringLiteral("図"));
 }
 
 TEST_F(PrintSheetWindowTest, CloseButtonDiscardsTheSheet) {
