@@ -3,6 +3,7 @@
 #include "core/Program.h"
 #include "core/ShellServices.h"
 #include "data/DataLoading.h"
+#include "data/DataMessages.h"
 #include "data/DataTextCheck.h"
 #include "data/EditedFile.h"
 
@@ -12,28 +13,20 @@ namespace tabulark {
 
 namespace {
 
-const QString kTitle = QStringLiteral("お知らせ");
-
-QString fileTitle(int k) { return QStringLiteral("資料【 %1.txt 】").arg(k); }
-
-void tell(Program& program, const QStringList& lines) {
-  program.shell.showMessage(lines.join(QLatin1Char('\r')), kTitle);
-}
-
 // Why a file cannot be taken into the editor; empty when it can.
 QStringList refusal(EditedFile::Outcome outcome, int k) {
   switch (outcome) {
     case EditedFile::Opened:
     case EditedFile::New: return {};
     case EditedFile::TooLarge:
-      return {fileTitle(k) + QStringLiteral("は大きすぎて、"), QStringLiteral("作成・修正の画面では開けません。"),
+      return {dataFileTitle(k) + QStringLiteral("は大きすぎて、"), QStringLiteral("作成・修正の画面では開けません。"),
               QStringLiteral("別のファイルでないか確かめましょう。")};
     case EditedFile::NotRegularFile:
-      return {fileTitle(k) + QStringLiteral("を開けません。"), QStringLiteral("同じ名前のフォルダでないか"),
+      return {dataFileTitle(k) + QStringLiteral("を開けません。"), QStringLiteral("同じ名前のフォルダでないか"),
               QStringLiteral("確かめましょう。")};
     case EditedFile::CannotRead: break;
   }
-  return {fileTitle(k) + QStringLiteral("を開けません。"), QStringLiteral("読み込みが許された、"),
+  return {dataFileTitle(k) + QStringLiteral("を開けません。"), QStringLiteral("読み込みが許された、"),
           QStringLiteral("文字だけのファイルか確かめましょう。")};
 }
 
@@ -41,7 +34,7 @@ QStringList refusal(EditedFile::Outcome outcome, int k) {
 bool readIntoEditor(Program& program, int k) {
   EditedFile read = readFileForEditing(dataFilePath(program, k));
   if (const QStringList why = refusal(read.outcome, k); !why.isEmpty()) {
-    tell(program, why);
+    tellUser(program, why);
     return false;
   }
   DataEditorModel& editor = program.dataEditor(k);
@@ -63,9 +56,9 @@ SaveOutcome saveText(Program& program, int k, bool overwriteChanges) {
 // when the window may go.
 bool settleUnsaved(Program& program, int k) {
   if (!program.dataEditor(k).modified) return true;
-  const int answer =
-      program.shell.askChoice(fileTitle(k) + QStringLiteral("は変更されています。\r保存しますか？"), kTitle,
-                              {QStringLiteral("保存"), QStringLiteral("保存しない"), QStringLiteral("キャンセル")});
+  const int answer = program.shell.askChoice(
+      dataFileTitle(k) + QStringLiteral("は変更されています。\r保存しますか？"), dataMessageTitle(),
+      {QStringLiteral("保存"), QStringLiteral("保存しない"), QStringLiteral("キャンセル")});
   if (answer == 0) return saveDataEditor(program, k);
   return answer == 1;
 }
@@ -109,10 +102,10 @@ bool saveDataEditor(Program& program, int k) {
   if (!editor.loaded || !editor.file) return false;
   SaveOutcome saved = saveText(program, k, false);
   if (saved.result == SaveOutcome::ChangedOnDisk) {
-    const int answer = program.shell.askChoice(fileTitle(k) + QStringLiteral("は、開いたあとで") +
-                                                   QStringLiteral("\r別のところで書き換えられています。") +
-                                                   QStringLiteral("\r上書きしますか？"),
-                                               kTitle, {QStringLiteral("上書きする"), QStringLiteral("上書きしない")});
+    const int answer = program.shell.askChoice(
+        dataFileTitle(k) + QStringLiteral("は、開いたあとで") + QStringLiteral("\r別のところで書き換えられています。") +
+            QStringLiteral("\r上書きしますか？"),
+        dataMessageTitle(), {QStringLiteral("上書きする"), QStringLiteral("上書きしない")});
     if (answer != 0) return false;
     saved = saveText(program, k, true);
   }
@@ -124,15 +117,15 @@ bool saveDataEditor(Program& program, int k) {
       editor.file->outcome = EditedFile::Opened;
       return true;
     case SaveOutcome::NotEncodable:
-      tell(program,
-           {fileTitle(k) + QStringLiteral("の%1行目の「%2」は、").arg(saved.line).arg(saved.character),
-            QStringLiteral("このファイルに保存できない文字です。"), QStringLiteral("別の文字に書き直しましょう。")});
+      tellUser(program, {dataFileTitle(k) + QStringLiteral("の%1行目の「%2」は、").arg(saved.line).arg(saved.character),
+                         QStringLiteral("このファイルに保存できない文字です。"),
+                         QStringLiteral("別の文字に書き直しましょう。")});
       return false;
     case SaveOutcome::CannotWrite: {
-      QStringList lines{fileTitle(k) + QStringLiteral("を保存できません。"),
+      QStringList lines{dataFileTitle(k) + QStringLiteral("を保存できません。"),
                         QStringLiteral("ファイルとフォルダに書き込めるか"), QStringLiteral("確かめましょう。")};
       if (!saved.error.isEmpty()) lines << QStringLiteral("（") + saved.error + QStringLiteral("）");
-      tell(program, lines);
+      tellUser(program, lines);
       return false;
     }
     case SaveOutcome::ChangedOnDisk: break;  // overwriting was asked for: cannot come again

@@ -4,6 +4,7 @@
 #include "core/ShellServices.h"
 #include "data/DataEditor.h"
 #include "data/DataLoading.h"
+#include "data/DataMessages.h"
 
 namespace tabulark {
 
@@ -21,9 +22,8 @@ void openDataFile(Program& program, int k) {
   // name is left alone, as a file that cannot be created.
   if (!shell.fileExists(path)) shell.createEmptyFile(path);
   if (!shell.isRegularFile(path)) {
-    shell.showMessage(
-        QStringLiteral("資料【 %1.txt 】を作成できません。\rフォルダに書き込めるか\r確かめましょう。").arg(k),
-        QStringLiteral("お知らせ"));
+    tellUser(program, {dataFileTitle(k) + QStringLiteral("を作成できません。"),
+                       QStringLiteral("フォルダに書き込めるか"), QStringLiteral("確かめましょう。")});
     return;
   }
   // Without an application for text files, or when it cannot be reached, the program's

@@ -146,12 +146,17 @@ DataFileLines readDataFileLines(const QString& path, int maxLines) {
 
 bool folderCanBeRead(const QString& folder) { return ::access(QFile::encodeName(folder).constData(), X_OK) == 0; }
 
-QString decodeCp932(const QByteArray& bytes) {
+const char* cp932CodecName() {
   static const char* const name = [] {
     for (const char* candidate : {"windows-31j", "Shift_JIS"})
-      if (QStringDecoder(candidate).isValid()) return candidate;
+      if (QStringDecoder(candidate).isValid() && QStringEncoder(candidate).isValid()) return candidate;
     return static_cast<const char*>(nullptr);
   }();
+  return name;
+}
+
+QString decodeCp932(const QByteArray& bytes) {
+  const char* const name = cp932CodecName();
   if (name == nullptr) return decodeCp932WithIconv(bytes);
   QStringDecoder decoder(name, QStringConverter::Flag::Stateless);
   return decoder.decode(bytes);

@@ -77,6 +77,9 @@ DataFileLines readDataFileLines(const QString& path, int maxLines);
 // the program. That takes the folder's search right; its read right (listing) is not needed.
 bool folderCanBeRead(const QString& folder);
 
+// The name of Qt's codec for the Japanese code page 932, null when Qt has none (iconv then
+// does the work).
+const char* cp932CodecName();
 // Text in the Japanese code page 932.
 QString decodeCp932(const QByteArray& bytes);
 // The same through iconv, for a Qt without that codec.

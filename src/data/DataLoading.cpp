@@ -3,6 +3,7 @@
 #include "core/Program.h"
 #include "core/ShellServices.h"
 #include "data/DataFileReading.h"
+#include "data/DataMessages.h"
 #include "data/NumberRules.h"
 
 #include <QFileInfo>
@@ -15,14 +16,6 @@
 namespace tabulark {
 
 namespace {
-
-const QString kTitle = QStringLiteral("お知らせ");
-
-QString fileTitle(int k) { return QStringLiteral("資料【 %1.txt 】").arg(k); }
-
-void tell(Program& program, const QStringList& lines) {
-  program.shell.showMessage(lines.join(QLatin1Char('\r')), kTitle);
-}
 
 // A value as the data set stores it: its canonical text and the number that text reads as.
 struct StoredValue {
@@ -152,8 +145,8 @@ bool toldLinkToNothing(Program& program, int k) {
   const QFileInfo info(dataFilePath(program, k));
   // A link counts as there by its own entry; it leads nowhere when what it names is not.
   if (!info.isSymLink() || info.exists()) return false;
-  tell(program, {fileTitle(k) + QStringLiteral("という名前のものがありますが、"),
-                 QStringLiteral("資料のファイルではありません。"), QStringLiteral("先生に見てもらいましょう。")});
+  tellUser(program, {dataFileTitle(k) + QStringLiteral("という名前のものがありますが、"),
+                     QStringLiteral("資料のファイルではありません。"), QStringLiteral("先生に見てもらいましょう。")});
   return true;
 }
 
@@ -163,39 +156,39 @@ void loadDataSet(Program& program, int k) {
   if (!program.shell.fileExists(path)) {
     // In a folder that cannot be read every file would look missing.
     if (!folderCanBeRead(program.shell.programFolder())) {
-      tell(program, {fileTitle(k) + QStringLiteral("を読み込めません。"),
-                     QStringLiteral("資料のフォルダを開けません。"), QStringLiteral("先生に相談しましょう。")});
+      tellUser(program, {dataFileTitle(k) + QStringLiteral("を読み込めません。"),
+                         QStringLiteral("資料のフォルダを開けません。"), QStringLiteral("先生に相談しましょう。")});
       return;
     }
-    tell(program,
-         {fileTitle(k) + QStringLiteral("がありません。"), QStringLiteral("そのファイルを同じフォルダに入れるか"),
-          QStringLiteral("下のボタンから作成しましょう。")});
+    tellUser(program, {dataFileTitle(k) + QStringLiteral("がありません。"),
+                       QStringLiteral("そのファイルを同じフォルダに入れるか"),
+                       QStringLiteral("下のボタンから作成しましょう。")});
     return;
   }
   const DataFileLines read = readDataFileLines(path, kMaxLines);
   if (read.outcome == DataFileLines::CannotRead) {
-    tell(program,
-         {fileTitle(k) + QStringLiteral("を読み込めません。"), QStringLiteral("読み込みが許されたファイルか、"),
-          QStringLiteral("同じ名前のフォルダでないか確かめましょう。")});
+    tellUser(program,
+             {dataFileTitle(k) + QStringLiteral("を読み込めません。"), QStringLiteral("読み込みが許されたファイルか、"),
+              QStringLiteral("同じ名前のフォルダでないか確かめましょう。")});
     return;
   }
   if (read.outcome == DataFileLines::TooLarge) {
-    tell(program,
-         {fileTitle(k) + QStringLiteral("は大きすぎて、"), QStringLiteral("資料のファイルとして読み込めません。"),
-          QStringLiteral("別のファイルでないか確かめましょう。")});
+    tellUser(program, {dataFileTitle(k) + QStringLiteral("は大きすぎて、"),
+                       QStringLiteral("資料のファイルとして読み込めません。"),
+                       QStringLiteral("別のファイルでないか確かめましょう。")});
     return;
   }
   if (read.lines.size() < 2) {
-    tell(program,
-         {fileTitle(k) + QStringLiteral("に数値がありません。"), QStringLiteral("1行目に見出しを書き、2行目から下に"),
-          QStringLiteral("数値を1行に1つずつ書きましょう。")});
+    tellUser(program, {dataFileTitle(k) + QStringLiteral("に数値がありません。"),
+                       QStringLiteral("1行目に見出しを書き、2行目から下に"),
+                       QStringLiteral("数値を1行に1つずつ書きましょう。")});
     return;
   }
   DataSet& set = program.state.dataSet(k);
   const std::optional<LoadedDataSet> loaded = workOut(read.lines, set.isSingle());
   if (!loaded) {
-    tell(program, {fileTitle(k) + QStringLiteral("に大きすぎる数値があります。"),
-                   QStringLiteral("計算できる大きさの数値に"), QStringLiteral("書き直しましょう。")});
+    tellUser(program, {dataFileTitle(k) + QStringLiteral("に大きすぎる数値があります。"),
+                       QStringLiteral("計算できる大きさの数値に"), QStringLiteral("書き直しましょう。")});
     return;
   }
 

@@ -79,11 +79,7 @@ std::pair<int, QString> firstUnencodable(const QString& text, TextEncoding encod
 }  // namespace
 
 QByteArray encodeCp932(const QString& text) {
-  static const char* const name = [] {
-    for (const char* candidate : {"windows-31j", "Shift_JIS"})
-      if (QStringDecoder(candidate).isValid() && QStringEncoder(candidate).isValid()) return candidate;
-    return static_cast<const char*>(nullptr);
-  }();
+  const char* const name = cp932CodecName();
   if (name == nullptr) return encodeCp932WithIconv(text);
   QStringEncoder encoder(name, QStringConverter::Flag::Stateless);
   return encoder.encode(text);

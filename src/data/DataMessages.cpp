@@ -1,0 +1,16 @@
+#include "data/DataMessages.h"
+
+#include "core/Program.h"
+#include "core/ShellServices.h"
+
+namespace tabulark {
+
+QString dataFileTitle(int k) { return QStringLiteral("資料【 %1.txt 】").arg(k); }
+
+QString dataMessageTitle() { return QStringLiteral("お知らせ"); }
+
+void tellUser(Program& program, const QStringList& lines) {
+  program.shell.showMessage(lines.join(QLatin1Char('\r')), dataMessageTitle());
+}
+
+}  // namespace tabulark
