@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <iconv.h>
 #include <unistd.h>
@@ -162,31 +163,37 @@ QString decodeCp932(const QByteArray& bytes) {
   return decoder.decode(bytes);
 }
 
-QString decodeCp932WithIconv(const QByteArray& bytes) {
-  iconv_t cd = iconv_open("UTF-16LE", "CP932");
+std::optional<QByteArray> convertWithIconv(const char* to, const char* from, QByteArray in,
+                                           const QByteArray& replacement, std::size_t skip) {
+  iconv_t cd = iconv_open(to, from);
   // iconv_open's failure value is (iconv_t)-1.
   // NOLINTNEXTLINE(performance-no-int-to-ptr)
-  if (cd == reinterpret_cast<iconv_t>(-1)) return QString::fromLatin1(bytes);
-  QString result;
-  QByteArray out(qsizetype{4} * (bytes.size() + 1), '\0');
-  QByteArray in = bytes;
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  QByteArray result;
+  QByteArray out(qsizetype{4} * (in.size() + 1), '\0');
   char* inPtr = in.data();
   std::size_t inLeft = static_cast<std::size_t>(in.size());
   while (inLeft > 0) {
     char* outPtr = out.data();
     std::size_t outLeft = static_cast<std::size_t>(out.size());
     const std::size_t r = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-    result.append(QString::fromUtf16(reinterpret_cast<const char16_t*>(out.constData()),
-                                     (out.size() - static_cast<qsizetype>(outLeft)) / 2));
+    result.append(out.constData(), out.size() - static_cast<qsizetype>(outLeft));
     if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {
-      // A byte that is not CP932: a replacement character, then go on after it.
-      result.append(QChar(QChar::ReplacementCharacter));
-      ++inPtr;
-      --inLeft;
+      result.append(replacement);
+      const std::size_t skipped = std::min(inLeft, skip);
+      inPtr += skipped;
+      inLeft -= skipped;
     }
   }
   iconv_close(cd);
   return result;
+}
+
+QString decodeCp932WithIconv(const QByteArray& bytes) {
+  // A byte that is not CP932 becomes a replacement character (U+FFFD in UTF-16LE).
+  const std::optional<QByteArray> utf16 = convertWithIconv("UTF-16LE", "CP932", bytes, QByteArray("\xFD\xFF", 2), 1);
+  if (!utf16) return QString::fromLatin1(bytes);
+  return QString::fromUtf16(reinterpret_cast<const char16_t*>(utf16->constData()), utf16->size() / 2);
 }
 
 }  // namespace tabulark

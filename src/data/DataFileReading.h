@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace tabulark {
@@ -80,6 +82,11 @@ bool folderCanBeRead(const QString& folder);
 // The name of Qt's codec for the Japanese code page 932, null when Qt has none (iconv then
 // does the work).
 const char* cp932CodecName();
+// Bytes converted by iconv from code `from` to code `to`; a sequence it cannot convert becomes
+// `replacement` (bytes in code `to`) and the next `skip` bytes are passed over. Nothing when
+// iconv has no such conversion.
+std::optional<QByteArray> convertWithIconv(const char* to, const char* from, QByteArray in,
+                                           const QByteArray& replacement, std::size_t skip);
 // Text in the Japanese code page 932.
 QString decodeCp932(const QByteArray& bytes);
 // The same through iconv, for a Qt without that codec.

@@ -10,9 +10,6 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#include <iconv.h>
-#include <cerrno>
-
 namespace tabulark {
 
 namespace {
@@ -86,30 +83,9 @@ QByteArray encodeCp932(const QString& text) {
 }
 
 QByteArray encodeCp932WithIconv(const QString& text) {
-  iconv_t cd = iconv_open("CP932", "UTF-16LE");
-  // iconv_open's failure value is (iconv_t)-1.
-  // NOLINTNEXTLINE(performance-no-int-to-ptr)
-  if (cd == reinterpret_cast<iconv_t>(-1)) return text.toLatin1();
-  QByteArray in(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-  QByteArray result;
-  QByteArray out(qsizetype{2} * (text.size() + 1), '\0');
-  char* inPtr = in.data();
-  std::size_t inLeft = static_cast<std::size_t>(in.size());
-  while (inLeft > 0) {
-    char* outPtr = out.data();
-    std::size_t outLeft = static_cast<std::size_t>(out.size());
-    const std::size_t r = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-    result.append(out.constData(), out.size() - static_cast<qsizetype>(outLeft));
-    if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {
-      // A character that is not in CP932 (or half a surrogate pair): a "?", then go on
-      // after that UTF-16 unit.
-      result.append('?');
-      inPtr += 2;
-      inLeft -= std::min<std::size_t>(inLeft, 2);
-    }
-  }
-  iconv_close(cd);
-  return result;
+  // A character that is not in CP932 (or half a surrogate pair) becomes a "?".
+  const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+  return convertWithIconv("CP932", "UTF-16LE", utf16, QByteArray("?"), 2).value_or(text.toLatin1());
 }
 
 FileStamp stampOf(const QString& path) {
