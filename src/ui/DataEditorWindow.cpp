@@ -5,6 +5,7 @@
 #include "data/EditedFile.h"
 #include "ui/GraphicalButton.h"
 #include "ui/ProgramWindow.h"
+#include "ui/WindowColors.h"
 #include "ui/WindowLayout.h"
 
 #include <QCloseEvent>
@@ -25,12 +26,6 @@ namespace tabulark {
 
 namespace {
 
-// The window's back: that of the data set's representative-value window.
-constexpr Color kPaleOrange = 0x00C0E0FF;
-constexpr Color kPaleCyan = 0x00FFFFC0;
-// The faces of the main window's edit buttons, Command6 and Command7.
-constexpr Color kEditButton1Face = 0x000080FF;
-constexpr Color kEditButton2Face = 0x00C0C000;
 constexpr double kTextPoints = 15;
 constexpr int kStatusDelayMs = 200;
 

@@ -13,6 +13,7 @@
 #include "ui/ProgramWindow.h"
 #include "ui/StatsWindow.h"
 #include "ui/ValueExplanation.h"
+#include "ui/WindowColors.h"
 #include "ui/WindowLayout.h"
 
 #include <QButtonGroup>
@@ -118,8 +119,8 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures) : QWid
   addArea(this, "Line1", QRect(8, 527, 128, 3), colors::white);
   addLabel(this, "Label10_0", QStringLiteral("資料の表示"), 360, 8160, 12, true, kDarkGreen, kBrightGreen);
   addLabel(this, "Label10_1", QStringLiteral("作成・修正"), 600, 8520, 12, true, kDarkGreen, kBrightGreen);
-  editButton1_ = addButton("EditButton1", 240, 8880, 1695, 375, 12, 0x000080FF);
-  editButton2_ = addButton("EditButton2", 240, 9360, 1695, 375, 12, 0x00C0C000);
+  editButton1_ = addButton("EditButton1", 240, 8880, 1695, 375, 12, kEditButton1Face);
+  editButton2_ = addButton("EditButton2", 240, 9360, 1695, 375, 12, kEditButton2Face);
   hintButton_ = addButton("HintButton", 840, 9960, 1095, 375, 9, 0x0080FFFF);
 
   tablePicture_ = new PictureBox(pictures.tablePicture, QStringLiteral("度数分布表"), this);

@@ -3,6 +3,7 @@
 #include "core/Controls.h"
 #include "render/ImageSurface.h"
 #include "ui/PictureBox.h"
+#include "ui/WindowColors.h"
 #include "ui/WindowLayout.h"
 
 #include <QFrame>
@@ -13,8 +14,6 @@ namespace tabulark {
 
 namespace {
 
-constexpr Color kPaleOrange = 0x00C0E0FF;
-constexpr Color kPaleCyan = 0x00FFFFC0;
 constexpr Color kValueBack = 0x0080FFFF;
 
 const QString kFullWidthSpace = QStringLiteral("\u3000");

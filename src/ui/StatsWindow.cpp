@@ -4,6 +4,7 @@
 #include "ui/GraphicalButton.h"
 #include "ui/ProgramWindow.h"
 #include "ui/ValueExplanation.h"
+#include "ui/WindowColors.h"
 #include "ui/WindowLayout.h"
 
 #include <QLabel>
@@ -15,8 +16,6 @@ namespace tabulark {
 
 namespace {
 
-constexpr Color kPaleOrange = 0x00C0E0FF;
-constexpr Color kPaleCyan = 0x00FFFFC0;
 constexpr Color kValueBack = 0x0080FFFF;
 
 // The window of the representative values of one data set.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "surface/Color.h"
+
+namespace tabulark {
+
+// The backs of the windows of each data set: pale orange for data set 1, pale cyan for 2.
+constexpr Color kPaleOrange = 0x00C0E0FF;
+constexpr Color kPaleCyan = 0x00FFFFC0;
+// The faces of the main window's edit buttons, which the data editor's buttons take too.
+constexpr Color kEditButton1Face = 0x000080FF;
+constexpr Color kEditButton2Face = 0x00C0C000;
+
+}  // namespace tabulark
