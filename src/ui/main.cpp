@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyleFactory>
+#include <QToolTip>
 #include <QTranslator>
 
 #include <cstdio>
@@ -83,6 +84,8 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(programIcon());
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   registerFontSubstitutes();
+  // Tooltips explain the numbers: in the program's Gothic face like the numbers themselves.
+  QToolTip::setFont(gothicFont(11));
   // The standard dialogs (the name box, the save dialog) speak Japanese like the rest.
   QTranslator qtTexts;
   if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
