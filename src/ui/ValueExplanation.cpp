@@ -15,6 +15,7 @@ namespace tabulark {
 namespace {
 
 constexpr int kWidestLine = 560;
+constexpr int kToolTipFrame = 16;
 
 }  // namespace
 
@@ -25,7 +26,8 @@ QString explanationToolTip(const QString& explanation, const QWidget* widget) {
   bool tooWide = false;
   for (const QString& line : explanation.split(QLatin1Char('\n')))
     tooWide = tooWide || metrics.horizontalAdvance(line) > widest;
-  return plainToolTip(explanation, tooWide);
+  // The tooltip's frame and margins stand around the text.
+  return plainToolTip(explanation, tooWide ? widest - kToolTipFrame : 0);
 }
 
 void setExplanation(QWidget* widget, const QString& explanation) {

@@ -35,11 +35,15 @@ QLabel* newPlainLabel(const QString& text, QWidget* parent) {
   return label;
 }
 
-QString plainToolTip(const QString& text, bool wrapLongLines) {
+QString plainToolTip(const QString& text, int wrapWidth) {
   if (text.isEmpty()) return text;  // no tooltip at all
-  const QString style = wrapLongLines ? QStringLiteral("pre-wrap") : QStringLiteral("pre");
-  return QStringLiteral("<p style='white-space:") + style + QStringLiteral("'>") + text.toHtmlEscaped() +
-         QStringLiteral("</p>");
+  if (wrapWidth <= 0)
+    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+  // Left to itself, a tooltip that wraps takes a narrow column of a few words; a table of a
+  // set width makes it wrap at that width.
+  return QStringLiteral("<table width=%1 cellspacing=0 cellpadding=0><tr><td style='white-space:pre-wrap'>")
+             .arg(wrapWidth) +
+         text.toHtmlEscaped() + QStringLiteral("</td></tr></table>");
 }
 
 void fitText(QLabel* label) {

@@ -26,8 +26,8 @@ QLabel* newPlainLabel(const QString& text, QWidget* parent);
 // What to give setToolTip so that the tooltip shows `text` exactly as it stands. A tooltip
 // has no text format of its own and reads any text that looks like markup as such (a folder
 // named "<img src=...>" would have a file opened): the text goes in escaped, with its spaces
-// and line breaks kept. A text with lines too long for the screen may have them wrapped.
-QString plainToolTip(const QString& text, bool wrapLongLines = false);
+// and line breaks kept. With a `wrapWidth`, lines wrap at that many pixels.
+QString plainToolTip(const QString& text, int wrapWidth = 0);
 // An auto-size label: fits its text; with no text it takes no width, so no patch of its
 // background shows.
 void fitText(QLabel* label);

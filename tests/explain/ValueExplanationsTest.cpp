@@ -110,6 +110,8 @@ TEST(ValueExplanations, LongExplanationsWrapToFitTheScreen) {
     const int lineHeight = label->fontMetrics().lineSpacing();
     const auto lines = static_cast<int>(c.text.count(QLatin1Char('\n'))) + 1;
     if (c.wrapped) {
+      // Wrapped at the width set, not in a narrow column of a few words.
+      EXPECT_GE(label->width(), std::min(560, screen.width() / 2) - 40);
       EXPECT_LE(label->width(), std::min(560, screen.width() / 2));
       EXPECT_GE(label->height(), 3 * lineHeight);
     } else {

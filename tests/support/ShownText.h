@@ -6,8 +6,19 @@
 
 #include <QLabel>
 #include <QTextDocument>
+#include <QTextFrame>
 
 namespace tabulark::testing {
+
+// The text of a document as it reads. A table's frame is no text, though the plain form
+// puts it on lines of its own (a tooltip that wraps at a set width is a table of one cell).
+inline QString readText(const QTextDocument& document) {
+  QString text = document.toPlainText();
+  if (!document.rootFrame()->childFrames().isEmpty() && text.startsWith(QLatin1Char('\n')) &&
+      text.endsWith(QLatin1Char('\n')))
+    text = text.mid(1, text.size() - 2);
+  return text;
+}
 
 // The text as Qt shows it in a label or a tooltip that is left to guess its format.
 inline QString shownAsGuessed(const QString& text) {
@@ -16,18 +27,18 @@ inline QString shownAsGuessed(const QString& text) {
     document.setHtml(text);
   else
     document.setPlainText(text);
-  return document.toPlainText();
+  return readText(document);
 }
 
 // The text a label shows: the document it lays out when it reads its text as markup,
 // else its text.
 inline QString shownText(const QLabel& label) {
-  if (const auto* document = label.findChild<QTextDocument*>()) return document->toPlainText();
+  if (const auto* document = label.findChild<QTextDocument*>()) return readText(*document);
   if (label.textFormat() == Qt::PlainText) return label.text();
   if (label.textFormat() == Qt::AutoText) return shownAsGuessed(label.text());
   QTextDocument document;
   document.setHtml(label.text());
-  return document.toPlainText();
+  return readText(document);
 }
 
 }  // namespace tabulark::testing
