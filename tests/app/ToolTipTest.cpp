@@ -12,12 +12,7 @@
 namespace tabulark {
 namespace {
 
-// The tooltip label on screen, once a tooltip is showing.
-QLabel* shownToolTipLabel() {
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (top->objectName() == QLatin1String("qtooltip_label") && top->isVisible()) return qobject_cast<QLabel*>(top);
-  return nullptr;
-}
+using testing::shownToolTipLabel;
 
 TEST(ToolTip, ShowsItsTextAsItStands) {
   testing::widgetApplication();

@@ -25,20 +25,13 @@ using testing::TestProgram;
 
 // A program without a data folder: opening and closing windows reads no file, so the sweep
 // below can afford a fresh program for every order of closing. The editors need a folder.
-struct Session {
+struct Session : testing::RecordingPictures {
   explicit Session(const QString& folder = QStringLiteral("/no-folder")) : shell(folder) {
     shell.hasTextApplication = false;
     startUp(program);
   }
   testing::ScriptedShell shell;
-  RecordingSurface tablePicture{kTableWidth, kTableHeight};
-  RecordingSurface graphPicture{kGraphWidth, kGraphHeight};
-  RecordingSurface sheetTablePicture{kSheetTableWidth, kSheetTableHeight};
-  RecordingSurface sheetGraphPicture{kGraphWidth, kGraphHeight};
-  RecordingSurface boxPlotPicture{kBoxPlotWidth, kBoxPlotHeight};
-  RecordingSurface quartileFigure{kQuartileFigureWidth, kQuartileFigureHeight};
-  Program program{shell,
-                  {tablePicture, graphPicture, sheetTablePicture, sheetGraphPicture, boxPlotPicture, quartileFigure}};
+  Program program{shell, surfaces()};
 };
 
 // Every window of the program but the main window: how it opens, how its own button closes it

@@ -21,6 +21,8 @@
 namespace tabulark {
 namespace {
 
+using testing::shownToolTipLabel;
+
 using namespace Qt::StringLiterals;
 
 const QColor kCursorBlue(0, 0, 200);
@@ -58,12 +60,6 @@ ExplainedPicture graphClasses() {
       cell(0, 1, {90, 50, 50, 500}, u"160 ～ 170"_s, u"160 以上 170 未満：1組 0 人、2組 2 人"_s, u"1組 0、2組 2"_s),
   };
   return p;
-}
-
-QLabel* shownToolTipLabel() {
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (top->objectName() == QLatin1String("qtooltip_label") && top->isVisible()) return qobject_cast<QLabel*>(top);
-  return nullptr;
 }
 
 std::string shownToolTip() {

@@ -15,6 +15,8 @@
 namespace tabulark {
 namespace {
 
+using testing::shownToolTipLabel;
+
 using namespace Qt::StringLiterals;
 
 // What a value label says on hover and to a screen reader.
@@ -68,18 +70,6 @@ TEST(ValueExplanations, ThePrintSheetsValuesExplainThemselves) {
   for (int i = 0; i < 8; ++i) expectExplained(sheet, u"Label3_%1"_s.arg(i), u"説明 %1 <i>x</i>"_s.arg(i));
 }
 
-}  // namespace
-}  // namespace tabulark
-
-namespace tabulark {
-namespace {
-
-QLabel* shownToolTipLabel() {
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (top->objectName() == QLatin1String("qtooltip_label") && top->isVisible()) return qobject_cast<QLabel*>(top);
-  return nullptr;
-}
-
 // A long explanation shows in lines no wider than half the screen; short ones in one line;
 // every one exactly as it stands.
 TEST(ValueExplanations, LongExplanationsWrapToFitTheScreen) {
@@ -120,12 +110,6 @@ TEST(ValueExplanations, LongExplanationsWrapToFitTheScreen) {
     QToolTip::hideText();
   }
 }
-
-}  // namespace
-}  // namespace tabulark
-
-namespace tabulark {
-namespace {
 
 // A screen reader hears the data folder's name as it is, not the markup that keeps the
 // tooltip plain.

@@ -4,6 +4,7 @@
 // that must show as they stand: markup that Qt reads loses its tags, and an image in it
 // becomes one object character.
 
+#include <QApplication>
 #include <QLabel>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -39,6 +40,13 @@ inline QString shownText(const QLabel& label) {
   QTextDocument document;
   document.setHtml(label.text());
   return readText(document);
+}
+
+// The tooltip label on screen, once a tooltip is showing.
+inline QLabel* shownToolTipLabel() {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->objectName() == QLatin1String("qtooltip_label") && top->isVisible()) return qobject_cast<QLabel*>(top);
+  return nullptr;
 }
 
 }  // namespace tabulark::testing
