@@ -78,6 +78,8 @@ struct ExplainedCell {
   QString text;         // as drawn
   QString value;        // the graph's classes: each series' value as the graph shows it
   QString explanation;  // how it came about, in words
+
+  bool operator==(const ExplainedCell&) const = default;
 };
 
 // The cells of a picture that explain themselves: the table's grid of rows and columns, or
@@ -133,12 +135,14 @@ struct DataEditorModel : WindowModel {
   QString caption;                   // the window's title: "資料〔 1.txt 〕の作成・修正　by Ostrevin"
   QString text;                      // as the pupil has it, lines joined by "\n"
   QString savedText;                 // as it was read or last saved
-  bool modified = false;             // `text` differs from `savedText`
   int textRead = 0;                  // grows each time the text is read from the file afresh
   QStringList status;                // what loading will make of the text
   std::shared_ptr<EditedFile> file;  // null until the file is read
   ButtonModel save;                  // "保存"
   ButtonModel close;                 // "閉じる"; the title-bar box does the same
+
+  // Whether the pupil has changed the text since it was read or last saved.
+  bool modified() const { return text != savedText; }
 };
 
 // One item of a context menu.

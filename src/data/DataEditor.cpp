@@ -40,7 +40,6 @@ bool readIntoEditor(Program& program, int k) {
   DataEditorModel& editor = program.dataEditor(k);
   editor.text = read.text;
   editor.savedText = read.text;
-  editor.modified = false;
   editor.file = std::make_shared<EditedFile>(std::move(read));
   ++editor.textRead;
   checkDataEditorText(program, k);
@@ -55,7 +54,7 @@ SaveOutcome saveText(Program& program, int k, bool overwriteChanges) {
 // Unsaved text before the window goes: saved, dropped or kept as the pupil answers. True
 // when the window may go.
 bool settleUnsaved(Program& program, int k) {
-  if (!program.dataEditor(k).modified) return true;
+  if (!program.dataEditor(k).modified()) return true;
   const int answer = program.shell.askChoice(
       dataFileTitle(k) + QStringLiteral("は変更されています。\r保存しますか？"), dataMessageTitle(),
       {QStringLiteral("保存"), QStringLiteral("保存しない"), QStringLiteral("キャンセル")});
@@ -78,7 +77,7 @@ void openInDataEditor(Program& program, int k) {
   DataEditorModel& editor = program.dataEditor(k);
   if (!editor.loaded) {
     if (!readIntoEditor(program, k)) return;
-  } else if (!editor.modified && editor.file && stampOf(dataFilePath(program, k)) != editor.file->stamp) {
+  } else if (!editor.modified() && editor.file && stampOf(dataFilePath(program, k)) != editor.file->stamp) {
     // Changed by someone else while the pupil changed nothing: the window shows it as it
     // is now. Should it no longer be readable, the window keeps what it showed.
     readIntoEditor(program, k);
@@ -89,7 +88,6 @@ void openInDataEditor(Program& program, int k) {
 void editDataText(Program& program, int k, const QString& text) {
   DataEditorModel& editor = program.dataEditor(k);
   editor.text = text;
-  editor.modified = text != editor.savedText;
 }
 
 void checkDataEditorText(Program& program, int k) {
@@ -112,7 +110,6 @@ bool saveDataEditor(Program& program, int k) {
   switch (saved.result) {
     case SaveOutcome::Saved:
       editor.savedText = editor.text;
-      editor.modified = false;
       editor.file->stamp = saved.stamp;
       editor.file->outcome = EditedFile::Opened;
       return true;
@@ -138,7 +135,6 @@ void closeDataEditor(Program& program, int k) {
   if (!editor.loaded || !settleUnsaved(program, k)) return;
   editor.text.clear();
   editor.savedText.clear();
-  editor.modified = false;
   editor.status.clear();
   editor.file.reset();
   unloadWindow(program, editor);

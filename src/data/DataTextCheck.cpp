@@ -12,7 +12,6 @@ namespace tabulark {
 
 namespace {
 
-const QString kMissingUnit = QStringLiteral("（　）");
 constexpr int kShownNotes = 10;
 constexpr qsizetype kQuotedLength = 24;
 
@@ -92,7 +91,7 @@ QString quoted(const QString& text) {
 }
 
 QString unitText(const QString& unit) {
-  return unit == kMissingUnit ? QStringLiteral("単位なし") : QStringLiteral("単位") + quoted(unit);
+  return unit == missingUnit() ? QStringLiteral("単位なし") : QStringLiteral("単位") + quoted(unit);
 }
 
 QString noteText(const DataTextCheck::LineNote& note) {

@@ -22,6 +22,8 @@ HeaderSplit splitHeaderLine(const QString& line) {
   return {line.left(at), line.mid(at + 1)};
 }
 
+QString missingUnit() { return kMissingUnit; }
+
 HeaderSplit splitUnit(const QString& part) {
   const qsizetype half = part.indexOf(QLatin1Char('('));
   const qsizetype full = part.indexOf(kFullWidthOpen);

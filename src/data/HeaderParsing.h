@@ -16,6 +16,8 @@ struct HeaderSplit {
 HeaderSplit splitHeaderLine(const QString& line);
 // (text, unit) of a name part or series part.
 HeaderSplit splitUnit(const QString& part);
+// The unit splitUnit gives a part that has none, "（　）".
+QString missingUnit();
 // Splits the header lines of the selected data sets into variableName, variableUnit and
 // each data set's seriesLabel and seriesUnit.
 void parseHeaders(Program& program);

@@ -216,7 +216,7 @@ class DataEditorWindow : public ProgramWindow {
   }
 
   void showUnsaved() {
-    const QString text = editor_.modified ? QStringLiteral("まだ保存していません。") : QString();
+    const QString text = editor_.modified() ? QStringLiteral("まだ保存していません。") : QString();
     if (unsaved_->text() != text) unsaved_->setText(text);
   }
 

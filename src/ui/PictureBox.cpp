@@ -27,18 +27,6 @@ namespace {
 constexpr int kCursorWidth = 2;
 const QColor kCursorColor(0, 0, 200);
 
-bool sameCells(const std::vector<ExplainedCell>& a, const std::vector<ExplainedCell>& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const ExplainedCell& x = a[i];
-    const ExplainedCell& y = b[i];
-    if (x.row != y.row || x.column != y.column || x.area != y.area || x.text != y.text || x.value != y.value ||
-        x.explanation != y.explanation)
-      return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 PictureBox::PictureBox(const ImageSurface& surface, const QString& accessibleName, QWidget* parent)
@@ -65,7 +53,7 @@ void PictureBox::setCells(const ExplainedPicture* cells, CellKind kind) {
 
 void PictureBox::refresh() {
   update();
-  if (cells_ == nullptr || sameCells(cells_->cells, seenCells_)) return;
+  if (cells_ == nullptr || cells_->cells == seenCells_) return;
   seenCells_ = cells_->cells;
   if (QToolTip::isVisible()) QToolTip::hideText();
   if (kind_ == CellKind::Table) {

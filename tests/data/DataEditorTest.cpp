@@ -82,7 +82,7 @@ TEST(DataEditor, ShowsTheFileAsItIsAndWritesNothing) {
   EXPECT_EQ(e.save.caption, u"保存"_s);
   EXPECT_EQ(e.close.caption, u"閉じる"_s);
   EXPECT_EQ(e.text, u"身長(cm) 1組(人)\n\n151.3\n156.3\n"_s);
-  EXPECT_FALSE(e.modified);
+  EXPECT_FALSE(e.modified());
   EXPECT_TRUE(e.status.contains(u"数値は 2 個、読み込むのは 2 個です。"_s)) << e.status.join(u" / "_s).toStdString();
   EXPECT_TRUE(t.shell.created.isEmpty());
   EXPECT_EQ(t.readFile(u"1.txt"_s), bytes);
@@ -94,12 +94,12 @@ TEST(DataEditor, TypingMarksTheTextUnsavedUntilItIsAsSavedAgain) {
   t.writeDataFile(1, "h\n1\n");
   t.mainWindow().editButton1.click();
   t.type(1, u"h\n1\n2\n"_s);
-  EXPECT_TRUE(t.editor(1).modified);
+  EXPECT_TRUE(t.editor(1).modified());
   EXPECT_TRUE(t.editor(1).status.contains(u"数値は 1 個、読み込むのは 1 個です。"_s));  // not checked yet
   checkDataEditorText(t.program, 1);
   EXPECT_TRUE(t.editor(1).status.contains(u"数値は 2 個、読み込むのは 2 個です。"_s));
   t.type(1, u"h\n1\n"_s);  // undone
-  EXPECT_FALSE(t.editor(1).modified);
+  EXPECT_FALSE(t.editor(1).modified());
   EXPECT_EQ(t.readFile(u"1.txt"_s), QByteArray("h\n1\n"));
 }
 
@@ -179,7 +179,7 @@ TEST(DataEditor, SavingWritesTheTextInTheFilesOwnWay) {
     EXPECT_TRUE(t.shell.messages.empty());
     EXPECT_TRUE(t.shell.choices.empty());
     EXPECT_EQ(t.readFile(u"1.txt"_s), c.after);
-    EXPECT_FALSE(t.editor(1).modified);
+    EXPECT_FALSE(t.editor(1).modified());
     EXPECT_TRUE(t.editor(1).loaded);  // the window stays
     // Loading takes what was saved.
     t.mainWindow().loadButton1.click();
@@ -204,7 +204,7 @@ TEST(DataEditor, ACharacterTheFileCannotHoldIsNamedWithItsLineAndNothingIsWritte
           .toStdString());
   EXPECT_EQ(t.shell.messages[0].title, kTitle);
   EXPECT_EQ(t.readFile(u"1.txt"_s), cp932);
-  EXPECT_TRUE(t.editor(1).modified);
+  EXPECT_TRUE(t.editor(1).modified());
   EXPECT_EQ(t.editor(1).text, u"身長(cm)\n150\n\U00020BB7\n"_s);
 }
 
@@ -226,7 +226,7 @@ TEST(DataEditor, AFileChangedMeanwhileIsOverwrittenOnlyWhenThePupilSaysSo) {
     EXPECT_EQ(t.shell.choices[0].title, kTitle);
     EXPECT_EQ(t.shell.choices[0].answers, kOverwriteOrNot);
     EXPECT_EQ(t.readFile(u"1.txt"_s), overwrite ? QByteArray("h\n1\n2\n") : QByteArray("other\n5\n"));
-    EXPECT_EQ(t.editor(1).modified, !overwrite);
+    EXPECT_EQ(t.editor(1).modified(), !overwrite);
     EXPECT_TRUE(t.shell.messages.empty());
     // Once overwritten, the next save does not ask again.
     if (overwrite) {
@@ -261,7 +261,7 @@ TEST(DataEditor, AFileOrFolderThatCannotBeWrittenIsToldAndTheTextStays) {
     EXPECT_EQ(t.readFile(u"1.txt"_s), QByteArray("h\n1\n"));
     EXPECT_EQ(QDir(t.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"1.txt"_s});
     EXPECT_TRUE(t.editor(1).loaded);
-    EXPECT_TRUE(t.editor(1).modified);
+    EXPECT_TRUE(t.editor(1).modified());
     EXPECT_EQ(t.editor(1).text, u"h\n1\n2\n"_s);
   }
 }
@@ -314,7 +314,7 @@ TEST(DataEditor, ASaveThatFailsOnClosingKeepsTheWindow) {
   t.editor(1).close.click();
   EXPECT_EQ(t.shell.messages.size(), 1U);
   EXPECT_TRUE(t.editor(1).loaded);
-  EXPECT_TRUE(t.editor(1).modified);
+  EXPECT_TRUE(t.editor(1).modified());
 }
 
 TEST(DataEditor, TheQuitButtonAsksForEveryEditorWithUnsavedTextAndCancelEndsNothing) {

@@ -86,7 +86,7 @@ TEST(DataEditorWindow, TypingUpdatesTheStatusAndLeavesTheFileAlone) {
   ASSERT_NE(w.text, nullptr);
   w.typeAtEnd(u"2\n3"_s);
   EXPECT_EQ(w.program.dataEditor1.text, u"h\n1\n2\n3"_s);
-  EXPECT_TRUE(w.program.dataEditor1.modified);
+  EXPECT_TRUE(w.program.dataEditor1.modified());
   EXPECT_TRUE(w.statusSays(u"数値は 3 個、読み込むのは 3 個です。"_s)) << testing::shownText(*w.status).toStdString();
   EXPECT_EQ(w.text->toPlainText(), u"h\n1\n2\n3"_s);  // the check never touches the text
   EXPECT_EQ(w.file(), QByteArray("h\n1\n"));
@@ -106,7 +106,7 @@ TEST(DataEditorWindow, ControlSSavesAsTheButtonDoes) {
     else
       QTest::keySequence(w.text, QKeySequence::Save);
     EXPECT_EQ(w.file(), QByteArray("h\r\n1\r\n5\r\n"));
-    EXPECT_FALSE(w.program.dataEditor1.modified);
+    EXPECT_FALSE(w.program.dataEditor1.modified());
     EXPECT_EQ(unsaved->text(), QString());
     EXPECT_TRUE(w.shell.messages.empty());
   }
