@@ -155,7 +155,11 @@ DataFolder prepareDataFolder(const DataFolderPlaces& places) {
   const DataFolderChoice choice = chooseDataFolder(places);
   // The program's own folder is used as it always was: read-only is fine for loading.
   if (choice.source == DataFolderSource::ProgramFolder) return {choice.folder, {}};
+  // The samples come once, into the folder made for them: a file the pupil deleted later
+  // stays deleted.
+  bool made = false;
   if (choice.source == DataFolderSource::Documents) {
+    made = !nameTaken(choice.folder);
     if (!QDir().mkpath(choice.folder) || !QFileInfo(choice.folder).isDir())
       return {choice.folder, dataFolderMessage(DataFolderProblem::CannotMake, choice.folder)};
   }
@@ -164,7 +168,7 @@ DataFolder prepareDataFolder(const DataFolderPlaces& places) {
     return {choice.folder, dataFolderMessage(DataFolderProblem::CannotRead, choice.folder)};
   if (!canWriteInto(choice.folder))
     return {choice.folder, dataFolderMessage(DataFolderProblem::CannotWrite, choice.folder)};
-  if (choice.source == DataFolderSource::Documents && !places.samplesFolder.isEmpty()) {
+  if (made && !places.samplesFolder.isEmpty()) {
     const QDir samples(places.samplesFolder);
     const QDir folder(choice.folder);
     for (const QString& name : kSampleNames) copySampleIfFree(samples.filePath(name), folder.filePath(name));
