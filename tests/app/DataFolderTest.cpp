@@ -296,6 +296,15 @@ TEST(DataFolder, MessagesAreWrappedAtPhrases) {
       {DataFolderProblem::CannotRead, "/media/taro/USBメモリ/2年1組/統計/資料/Tabulark",
        std::string("資料のフォルダを読み込めません。\r「/media/taro/USBメモリ/2年1組/統計/\r資料/Tabulark」\r") +
            meaning + whomToAsk},
+      // A name wider than a line is broken over lines, never cut.
+      {DataFolderProblem::CannotWrite, "/srv/0123456789abcdefghij0123456789abcdefghij0123456789/Tabulark",
+       std::string("資料のフォルダに書き込むことができません。\r「/srv/0123456789abcdefghij0123456789abcdefg\r"
+                   "hij0123456789/Tabulark」\r資料の読み込みはできますが、\r作成・修正はできません。\r") +
+           whomToAsk},
+      {DataFolderProblem::CannotRead, "/home/山田/ドキュメントドキュメントドキュメントドキュメントドキュメント",
+       std::string("資料のフォルダを読み込めません。\r「/home/山田/ドキュメントドキュメントドキュ\r"
+                   "メントドキュメントドキュメント」\r") +
+           meaning + whomToAsk},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.folder);
