@@ -13,7 +13,7 @@
 namespace tabulark {
 namespace {
 
-const QString kSamples = QStringLiteral(TABULARK_SOURCE_DIR "/data");
+const QString kSamples = testing::sourceFile(QStringLiteral("data"));
 
 QByteArray readBytes(const QString& path) {
   QFile file(path);
@@ -214,7 +214,7 @@ TEST(DataFolder, ASecondStartChangesNothing) {
   Places p;
   ASSERT_TRUE(prepareDataFolder(p.places()).problem.isEmpty());
   writeBytes(p.dataFolder + QStringLiteral("/mine.txt"), kOwn2);
-  QFile(p.dataFolder + QStringLiteral("/1.txt")).resize(3);  // the pupil has edited it
+  QFile(p.dataFolder + QStringLiteral("/1.txt")).resize(3);             // the pupil has edited it
   ASSERT_TRUE(QFile::remove(p.dataFolder + QStringLiteral("/2.txt")));  // and begins afresh
   const auto before = filesIn(p.dataFolder);
   ASSERT_TRUE(prepareDataFolder(p.places()).problem.isEmpty());
