@@ -32,14 +32,17 @@ struct QtOption {
   bool equals;  // may be written with its value as "-name=value"
 };
 constexpr QtOption kQtOptions[] = {
-    {"platform", true, false},      {"platformpluginpath", true, false}, {"platformtheme", true, false},
-    {"plugin", true, false},        {"qmljsdebugger", true, true},       {"qwindowgeometry", true, false},
-    {"geometry", true, false},      {"qwindowicon", true, false},        {"icon", true, false},
-    {"qwindowtitle", true, false},  {"title", true, false},              {"display", true, false},
-    {"name", true, false},          {"style", true, true},               {"stylesheet", true, true},
-    {"session", true, false},       {"dialogs", true, true},             {"fontengine", false, true},
-    {"reverse", false, false},      {"nograb", false, false},            {"dograb", false, false},
-    {"widgetcount", false, false},
+    {"platform", true, false},      {"platformpluginpath", true, false},
+    {"platformtheme", true, false}, {"plugin", true, false},
+    {"qmljsdebugger", true, true},  {"qwindowgeometry", true, false},
+    {"geometry", true, false},      {"qwindowicon", true, false},
+    {"icon", true, false},          {"qwindowtitle", true, false},
+    {"title", true, false},         {"display", true, false},
+    {"name", true, false},          {"style", true, true},
+    {"stylesheet", true, true},     {"session", true, false},
+    {"dialogs", true, true},        {"fontengine", false, true},
+    {"reverse", false, false},      {"nograb", false, false},
+    {"dograb", false, false},       {"widgetcount", false, false},
 };
 
 // The Qt option of `name` ("style", "style=fusion"), or nullptr; `withValue` tells whether
@@ -88,8 +91,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     } else if (qtOption(name, withValue) != nullptr) {
       result.forQt.append(i);
       if (withValue) {
-        if (++i == arguments.size())
-          return refuse(QStringLiteral("%1 のあとに値を指定してください。").arg(argument));
+        if (++i == arguments.size()) return refuse(QStringLiteral("%1 のあとに値を指定してください。").arg(argument));
         result.forQt.append(i);
       }
     } else {
