@@ -124,12 +124,13 @@ QString helpText(const QString& dataFolder) {
              "  -v, --version          版を表示して終わります。\n"
              "  --folder <フォルダ>    資料（1.txt と 2.txt）を置くフォルダを指定します。\n"
              "Qt のプログラムに共通のオプション（-platform、-style、-session など）も使えます。\n"
+             "Wayland で代表値のウィンドウを決まった場所に置くには、QT_QPA_PLATFORM=xcb として起動します。\n"
              "\n"
              "資料のフォルダは、次のうち最初に当てはまるものです。\n"
              "  1. --folder で指定したフォルダ\n"
              "  2. プログラムのあるフォルダ（1.txt か 2.txt があるとき）\n"
-             "  3. ドキュメントフォルダの中の「%1」（初めて起動したときに作り、見本の資料を入れます。\n"
-             "     同じ名前のファイルがあれば、そのファイルには手を付けません）\n"
+             "  3. ドキュメントフォルダの中の「%1」（初めて起動したときに作り、\n"
+             "     そのときだけ見本の資料を入れます）\n"
              "\n"
              "資料のフォルダ: %2\n")
       .arg(kDocumentsSubfolder, QDir::toNativeSeparators(dataFolder));
