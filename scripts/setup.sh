@@ -1,22 +1,36 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and running the program need,
-# when any of them is missing. Does nothing when everything is there. Further packages
-# may be named as arguments (scripts/package.sh adds those that make and check the package).
+# Installs the Debian packages that a set of tasks needs, when any of them is missing; does
+# nothing when everything is there.
+#   scripts/setup.sh run [PACKAGE…]    building and running the program (scripts/run.sh)
+#   scripts/setup.sh [test] [PACKAGE…] that and every test, the sanitizer and fuzz builds
+# Further packages may be named after the set (scripts/package.sh adds those that make and
+# check the package).
 set -euo pipefail
 
-packages=(
-  g++ cmake make ninja-build pkg-config
+run_packages=(
+  g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl-dev
+  fonts-ipafont-gothic
+  qt6-translations-l10n
+  xdg-utils
+)
+test_packages=(
+  make
   libgtest-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-ipafont-gothic
   xvfb xauth
   poppler-utils
-  qt6-translations-l10n
   desktop-file-utils appstream
   at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0
-  "$@"
 )
+
+packages=("${run_packages[@]}")
+case "${1:-test}" in
+  run) shift ;;
+  test) shift || true; packages+=("${test_packages[@]}") ;;
+  *) packages+=("${test_packages[@]}") ;;
+esac
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -93,13 +93,40 @@ QStringList phrases(const QString& text, const QString& folder) {
   return result;
 }
 
+// The longest start of `text` that takes at most `room` columns, and at least one character
+// (a pair of surrogates being one).
+qsizetype fittingStart(const QString& text, int room) {
+  qsizetype end = 0;
+  while (end < text.size()) {
+    const qsizetype next = end + (text[end].isHighSurrogate() && end + 1 < text.size() ? 2 : 1);
+    if (end > 0 && columns(text.left(next)) > room) break;
+    end = next;
+  }
+  return end;
+}
+
 // As many phrases to a line as fit; the last line takes one more from the line before
-// rather than hold a single phrase.
+// rather than hold a single phrase. A phrase wider than a line (a long folder name) fills
+// the line it starts on and goes on over the next ones, so that the box never cuts it.
 QStringList wrapped(const QStringList& phrases) {
   std::vector<QStringList> lines;
   int used = 0;
   for (const QString& phrase : phrases) {
     const int width = columns(phrase);
+    if (width > kMessageColumns) {
+      QString rest = phrase;
+      while (!rest.isEmpty()) {
+        if (lines.empty() || used >= kMessageColumns) {
+          lines.emplace_back();
+          used = 0;
+        }
+        const QString piece = rest.left(fittingStart(rest, kMessageColumns - used));
+        lines.back().append(piece);
+        used += columns(piece);
+        rest.remove(0, piece.size());
+      }
+      continue;
+    }
     if (lines.empty() || used + width > kMessageColumns) {
       lines.emplace_back();
       used = 0;
@@ -155,7 +182,11 @@ DataFolder prepareDataFolder(const DataFolderPlaces& places) {
   const DataFolderChoice choice = chooseDataFolder(places);
   // The program's own folder is used as it always was: read-only is fine for loading.
   if (choice.source == DataFolderSource::ProgramFolder) return {choice.folder, {}};
+  // The samples come once, into the folder made for them: a file the pupil deleted later
+  // stays deleted.
+  bool made = false;
   if (choice.source == DataFolderSource::Documents) {
+    made = !nameTaken(choice.folder);
     if (!QDir().mkpath(choice.folder) || !QFileInfo(choice.folder).isDir())
       return {choice.folder, dataFolderMessage(DataFolderProblem::CannotMake, choice.folder)};
   }
@@ -164,7 +195,7 @@ DataFolder prepareDataFolder(const DataFolderPlaces& places) {
     return {choice.folder, dataFolderMessage(DataFolderProblem::CannotRead, choice.folder)};
   if (!canWriteInto(choice.folder))
     return {choice.folder, dataFolderMessage(DataFolderProblem::CannotWrite, choice.folder)};
-  if (choice.source == DataFolderSource::Documents && !places.samplesFolder.isEmpty()) {
+  if (made && !places.samplesFolder.isEmpty()) {
     const QDir samples(places.samplesFolder);
     const QDir folder(choice.folder);
     for (const QString& name : kSampleNames) copySampleIfFree(samples.filePath(name), folder.filePath(name));

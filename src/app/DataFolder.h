@@ -5,7 +5,7 @@
 //   1. the folder given on the command line (--folder DIR);
 //   2. the program's own folder, when it holds 1.txt or 2.txt (a portable copy, the build folder);
 //   3. "Tabulark" in the user's documents folder, made at the first start and given the
-//      sample files; a file that is there already is never touched.
+//      sample files then, and only then; a file that is there already is never touched.
 
 #include <QString>
 

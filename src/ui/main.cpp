@@ -55,8 +55,8 @@ void print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // The program's own options are read before the window system is reached: --help,
-  // --version and a mistake need no display and open no window.
+  // The whole command line is read before the window system is reached: --help, --version
+  // and a mistake need no display and open no window.
   const CommandLine command = parseCommandLine(argumentsOf(argc, argv));
   switch (command.action) {
     case CommandLine::Action::Refuse: print(stderr, command.error + QLatin1Char('\n')); return kCommandLineError;
@@ -69,17 +69,13 @@ int main(int argc, char* argv[]) {
     case CommandLine::Action::Run: break;
   }
 
-  // Qt takes its own options from the rest; what it leaves is a mistake, refused before
-  // anything is shown or made.
+  // Qt gets its own options. What it leaves are options of another window system (-display
+  // on Wayland), which it does without.
   std::vector<char*> forQt;
   for (const int i : command.forQt) forQt.push_back(argv[i]);
   forQt.push_back(nullptr);
   int forQtCount = static_cast<int>(forQt.size()) - 1;
   QApplication app(forQtCount, forQt.data());
-  if (const QString error = refusalOfLeftOver(argumentsOf(forQtCount, forQt.data())); !error.isEmpty()) {
-    print(stderr, error + QLatin1Char('\n'));
-    return kCommandLineError;
-  }
   QGuiApplication::setDesktopFileName(QStringLiteral(TABULARK_APP_ID));
   QApplication::setWindowIcon(programIcon());
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ using Action = CommandLine::Action;
 
 const QString kUsage = QStringLiteral("使い方は tabulark --help で表示されます。");
 
-// The program's own options are read here; every other argument, in order, is for Qt.
+// The program's own options are read here, Qt's are passed on in order, anything else is refused.
 TEST(CommandLine, ReadsItsOwnOptionsAndLeavesTheRestToQt) {
   QTemporaryDir dir;
   // A folder whose name looks like one of Qt's options, given as it is typed: relative to
@@ -22,6 +23,8 @@ TEST(CommandLine, ReadsItsOwnOptionsAndLeavesTheRestToQt) {
   ASSERT_TRUE(QDir::setCurrent(dir.path()));
   const QString folder = dir.path();
   const QString missing = dir.filePath(QStringLiteral("missing"));
+  const QString file = dir.filePath(QStringLiteral("1.txt"));
+  ASSERT_TRUE(QFile(file).open(QIODevice::WriteOnly));
   const struct {
     const char* name;
     QStringList arguments;
@@ -52,12 +55,58 @@ TEST(CommandLine, ReadsItsOwnOptionsAndLeavesTheRestToQt) {
        {QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("-session"), QStringLiteral("ID"),
         QStringLiteral("-style=fusion")},
        {}},
-      {"an unknown option and a bare word, for Qt to leave",
-       {QStringLiteral("--colour"), QStringLiteral("1.txt")},
+      {"the values of Qt's options are Qt's, whatever they look like",
+       {QStringLiteral("--folder"), folder, QStringLiteral("-qwindowtitle"), QStringLiteral("-v"),
+        QStringLiteral("-stylesheet"), QStringLiteral("--help"), QStringLiteral("-name"), QStringLiteral("--folder")},
        Action::Run,
-       {},
-       {QStringLiteral("--colour"), QStringLiteral("1.txt")},
+       folder,
+       {QStringLiteral("-qwindowtitle"), QStringLiteral("-v"), QStringLiteral("-stylesheet"), QStringLiteral("--help"),
+        QStringLiteral("-name"), QStringLiteral("--folder")},
        {}},
+      {"Qt's options of one window system, with two dashes, without a value and with =",
+       {QStringLiteral("--display"), QStringLiteral(":1"), QStringLiteral("-nograb"), QStringLiteral("-reverse"),
+        QStringLiteral("--qmljsdebugger=port:1"), QStringLiteral("-fontengine=freetype"), QStringLiteral("--help")},
+       Action::ShowHelp,
+       {},
+       {QStringLiteral("--display"), QStringLiteral(":1"), QStringLiteral("-nograb"), QStringLiteral("-reverse"),
+        QStringLiteral("--qmljsdebugger=port:1"), QStringLiteral("-fontengine=freetype")},
+       {}},
+      {"an unknown option",
+       {QStringLiteral("--colour"), QStringLiteral("1.txt")},
+       Action::Refuse,
+       {},
+       {},
+       QStringLiteral("tabulark: 「--colour」というオプションはありません。")},
+      {"an unknown option after a folder",
+       {QStringLiteral("--folder"), folder, QStringLiteral("-colour=red")},
+       Action::Refuse,
+       {},
+       {},
+       QStringLiteral("tabulark: 「-colour=red」というオプションはありません。")},
+      {"a Qt option with = where Qt takes none",
+       {QStringLiteral("-platform=xcb")},
+       Action::Refuse,
+       {},
+       {},
+       QStringLiteral("tabulark: 「-platform=xcb」というオプションはありません。")},
+      {"a bare word",
+       {QStringLiteral("1.txt"), QStringLiteral("-x")},
+       Action::Refuse,
+       {},
+       {},
+       QStringLiteral("tabulark: 「1.txt」は分かりません。フォルダは --folder で指定します。")},
+      {"a bare word after a Qt option's value",
+       {QStringLiteral("-name"), QStringLiteral("--folder"), QStringLiteral("okdir")},
+       Action::Refuse,
+       {},
+       {},
+       QStringLiteral("tabulark: 「okdir」は分かりません。フォルダは --folder で指定します。")},
+      {"a Qt option without its value",
+       {QStringLiteral("-reverse"), QStringLiteral("-qwindowtitle")},
+       Action::Refuse,
+       {},
+       {},
+       QStringLiteral("tabulark: -qwindowtitle のあとに値を指定してください。")},
       {"folder without its value",
        {QStringLiteral("--folder")},
        Action::Refuse,
@@ -94,6 +143,12 @@ TEST(CommandLine, ReadsItsOwnOptionsAndLeavesTheRestToQt) {
        {},
        {},
        QStringLiteral("tabulark: フォルダ「%1」がありません。").arg(missing)},
+      {"a file as the folder",
+       {QStringLiteral("--folder"), file},
+       Action::Refuse,
+       {},
+       {},
+       QStringLiteral("tabulark: 「%1」はファイルです。フォルダを指定してください。").arg(file)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -108,26 +163,6 @@ TEST(CommandLine, ReadsItsOwnOptionsAndLeavesTheRestToQt) {
     EXPECT_EQ(forQt, QStringList{QStringLiteral("tabulark")} + c.forQt) << forQt.join(QLatin1Char(' ')).toStdString();
   }
   QDir::setCurrent(working);
-}
-
-// What Qt leaves of its arguments is refused as the user typed it.
-TEST(CommandLine, RefusesWhatQtLeaves) {
-  const struct {
-    QStringList leftOver;  // after the program's name
-    QString error;
-  } cases[] = {
-      {{}, {}},
-      {{QStringLiteral("-colour")}, QStringLiteral("tabulark: 「-colour」というオプションはありません。")},
-      {{QStringLiteral("--colour=red")}, QStringLiteral("tabulark: 「--colour=red」というオプションはありません。")},
-      {{QStringLiteral("-x"), QStringLiteral("1.txt")},
-       QStringLiteral("tabulark: 「-x」というオプションはありません。")},
-      {{QStringLiteral("1.txt"), QStringLiteral("-x")},
-       QStringLiteral("tabulark: 「1.txt」は分かりません。フォルダは --folder で指定します。")},
-  };
-  for (const auto& c : cases) {
-    const QString error = refusalOfLeftOver(QStringList{QStringLiteral("tabulark")} + c.leftOver);
-    EXPECT_EQ(error.toStdString(), c.error.isEmpty() ? std::string() : (c.error + kUsage).toStdString());
-  }
 }
 
 TEST(CommandLine, HelpNamesTheDataFolderAndTheOptions) {

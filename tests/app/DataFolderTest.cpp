@@ -13,7 +13,7 @@
 namespace tabulark {
 namespace {
 
-const QString kSamples = QStringLiteral(TABULARK_SOURCE_DIR "/data");
+const QString kSamples = testing::sourceFile(QStringLiteral("data"));
 
 QByteArray readBytes(const QString& path) {
   QFile file(path);
@@ -121,37 +121,33 @@ const Case kCases[] = {
      [](const Places& p) {
        return Expected{p.root.filePath(QStringLiteral("class")), {}, {{QStringLiteral("2.txt"), kOwn2}}};
      }},
-    {"AUsersOwnFileStaysByteForByteAndOnlyTheMissingSampleComes",
+    // A pupil who deleted a sample to begin afresh does not get it back.
+    {"AFolderThatIsThereGetsNoSamplesAndItsFilesStayByteForByte",
      [](Places& p) {
        writeBytes(p.dataFolder + QStringLiteral("/1.txt"), kOwn1);
        return p.places();
      },
      [](const Places& p) {
-       return Expected{
-           p.dataFolder,
-           {},
-           {{QStringLiteral("1.txt"), kOwn1}, {QStringLiteral("2.txt"), samples()[QStringLiteral("2.txt")]}}};
+       return Expected{p.dataFolder, {}, {{QStringLiteral("1.txt"), kOwn1}}};
      }},
-    {"AnEmptyUserFileIsNotReplacedBySample",
+    {"AnEmptyFolderThatIsThereGetsNoSamples",
      [](Places& p) {
-       writeBytes(p.dataFolder + QStringLiteral("/2.txt"), QByteArray());
+       QDir().mkpath(p.dataFolder);
        return p.places();
      },
      [](const Places& p) {
-       return Expected{
-           p.dataFolder,
-           {},
-           {{QStringLiteral("1.txt"), samples()[QStringLiteral("1.txt")]}, {QStringLiteral("2.txt"), QByteArray()}}};
+       return Expected{p.dataFolder, {}, {}};
      }},
     {"ADanglingLinkIsNotWrittenThrough",
      [](Places& p) {
-       QDir().mkpath(p.dataFolder);
-       QFile::link(p.root.filePath(QStringLiteral("elsewhere.txt")), p.dataFolder + QStringLiteral("/1.txt"));
+       QDir().mkpath(p.documents);
+       QFile::link(p.root.filePath(QStringLiteral("elsewhere")), p.dataFolder);
        return p.places();
      },
      [](const Places& p) {
-       EXPECT_FALSE(QFileInfo::exists(p.root.filePath(QStringLiteral("elsewhere.txt"))));
-       return Expected{p.dataFolder, {}, {{QStringLiteral("2.txt"), samples()[QStringLiteral("2.txt")]}}};
+       EXPECT_FALSE(QFileInfo::exists(p.root.filePath(QStringLiteral("elsewhere"))));
+       return Expected{
+           p.dataFolder, QStringLiteral("資料のフォルダを作ることができません。「%1」").arg(p.dataFolder), {}};
      }},
     {"MissingSamplesStillGiveTheFolder",
      [](Places& p) {
@@ -218,7 +214,8 @@ TEST(DataFolder, ASecondStartChangesNothing) {
   Places p;
   ASSERT_TRUE(prepareDataFolder(p.places()).problem.isEmpty());
   writeBytes(p.dataFolder + QStringLiteral("/mine.txt"), kOwn2);
-  QFile(p.dataFolder + QStringLiteral("/1.txt")).resize(3);  // the pupil has edited it
+  QFile(p.dataFolder + QStringLiteral("/1.txt")).resize(3);             // the pupil has edited it
+  ASSERT_TRUE(QFile::remove(p.dataFolder + QStringLiteral("/2.txt")));  // and begins afresh
   const auto before = filesIn(p.dataFolder);
   ASSERT_TRUE(prepareDataFolder(p.places()).problem.isEmpty());
   EXPECT_EQ(filesIn(p.dataFolder), before);
@@ -264,7 +261,7 @@ TEST(DataFolder, AFolderThatCannotBeReadIsSaidOnce) {
     EXPECT_EQ(result.folder, p.dataFolder);
     if (c.readable) {
       EXPECT_TRUE(result.problem.isEmpty()) << result.problem.toStdString();
-      EXPECT_EQ(filesIn(p.dataFolder), samples());
+      EXPECT_TRUE(filesIn(p.dataFolder).isEmpty());
       continue;
     }
     EXPECT_TRUE(
@@ -298,6 +295,15 @@ TEST(DataFolder, MessagesAreWrappedAtPhrases) {
            whomToAsk},
       {DataFolderProblem::CannotRead, "/media/taro/USBメモリ/2年1組/統計/資料/Tabulark",
        std::string("資料のフォルダを読み込めません。\r「/media/taro/USBメモリ/2年1組/統計/\r資料/Tabulark」\r") +
+           meaning + whomToAsk},
+      // A name wider than a line is broken over lines, never cut.
+      {DataFolderProblem::CannotWrite, "/srv/0123456789abcdefghij0123456789abcdefghij0123456789/Tabulark",
+       std::string("資料のフォルダに書き込むことができません。\r「/srv/0123456789abcdefghij0123456789abcdefg\r"
+                   "hij0123456789/Tabulark」\r資料の読み込みはできますが、\r作成・修正はできません。\r") +
+           whomToAsk},
+      {DataFolderProblem::CannotRead, "/home/山田/ドキュメントドキュメントドキュメントドキュメントドキュメント",
+       std::string("資料のフォルダを読み込めません。\r「/home/山田/ドキュメントドキュメントドキュ\r"
+                   "メントドキュメントドキュメント」\r") +
            meaning + whomToAsk},
   };
   for (const auto& c : cases) {

@@ -20,7 +20,7 @@ const QString kHeader = QStringLiteral("身長(cm) 1組(人)");
 const QString kTitle = QStringLiteral("お知らせ");
 
 QByteArray fixture(const QString& name) {
-  QFile file(QStringLiteral(TABULARK_SOURCE_DIR "/tests/data/fixtures/") + name);
+  QFile file(testing::sourceFile(QStringLiteral("tests/data/fixtures/") + name));
   EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
   return file.readAll();
 }

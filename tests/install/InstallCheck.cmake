@@ -20,6 +20,7 @@ set(wanted
   usr/share/doc/tabulark/changelog.gz
   usr/share/doc/tabulark/copyright
   usr/share/icons/hicolor/scalable/apps/tabulark.svg
+  usr/share/man/ja/man1/tabulark.1.gz
   usr/share/man/man1/tabulark.1.gz
   usr/share/metainfo/${id}.metainfo.xml
   usr/share/tabulark/1.txt

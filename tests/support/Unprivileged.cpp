@@ -1,5 +1,7 @@
 #include "Unprivileged.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -24,10 +26,30 @@ namespace {
 // Settings of the test runner that the child must not follow: they would have it write
 // reports where it may not, or run only a share of the tests (perhaps none).
 bool leftOut(const std::string& entry) {
-  for (const char* start :
-       {"GTEST_", "TEST_PREMATURE_EXIT_FILE=", "TEST_SHARD", "TEST_TOTAL_SHARDS=", "TMPDIR=", "HOME="})
+  for (const char* start : {"GTEST_", "TEST_PREMATURE_EXIT_FILE=", "TEST_SHARD",
+                            "TEST_TOTAL_SHARDS=", "TMPDIR=", "HOME=", "TABULARK_SOURCE_COPY="})
     if (entry.rfind(start, 0) == 0) return true;
   return false;
+}
+
+// Where the child finds its copy of the source tree's files.
+constexpr const char* kSourceCopy = "TABULARK_SOURCE_COPY";
+
+// The files of the source tree that tests read, copied under `to`; false when one cannot be.
+bool copySourceFiles(const QString& from, const QString& to) {
+  QStringList folders{QStringLiteral("data")};
+  for (const QString& sub : QDir(from + QStringLiteral("/tests")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    if (QFileInfo(from + QStringLiteral("/tests/%1/fixtures").arg(sub)).isDir())
+      folders.append(QStringLiteral("tests/%1/fixtures").arg(sub));
+  for (const QString& folder : folders) {
+    if (!QDir().mkpath(to + QLatin1Char('/') + folder)) return false;
+    QDirIterator files(from + QLatin1Char('/') + folder, QDir::Files);
+    while (files.hasNext()) {
+      const QString file = files.next();
+      if (!QFile::copy(file, to + QLatin1Char('/') + folder + QLatin1Char('/') + files.fileName())) return false;
+    }
+  }
+  return true;
 }
 
 std::vector<char*> pointers(std::vector<std::string>& texts) {
@@ -39,7 +61,12 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
 
 }  // namespace
 
-bool rerunUnprivileged() {
+QString sourceFile(const QString& path, const QString& sourceFolder) {
+  const QByteArray copy = qgetenv(kSourceCopy);
+  return (copy.isEmpty() ? sourceFolder : QFile::decodeName(copy)) + QLatin1Char('/') + path;
+}
+
+bool rerunUnprivileged(const QString& sourceFolder) {
   if (geteuid() != 0) return false;
 
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -56,6 +83,12 @@ bool rerunUnprivileged() {
     ADD_FAILURE() << "no temporary folder for user " << uid;
     return true;
   }
+  // Made by this user and readable by all, in the child's folder.
+  const QString sourceCopy = own.filePath(QStringLiteral("source"));
+  if (!copySourceFiles(sourceFolder, sourceCopy)) {
+    ADD_FAILURE() << "cannot copy the source tree's files for user " << uid;
+    return true;
+  }
 
   std::vector<std::string> args{test->name(),
                                 std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name()};
@@ -64,6 +97,7 @@ bool rerunUnprivileged() {
     if (!leftOut(*entry)) env.emplace_back(*entry);
   env.push_back("TMPDIR=" + folder.toStdString());
   env.push_back("HOME=" + folder.toStdString());
+  env.push_back(std::string(kSourceCopy) + "=" + QFile::encodeName(sourceCopy).toStdString());
   const std::vector<char*> argv = pointers(args);
   const std::vector<char*> envp = pointers(env);
 

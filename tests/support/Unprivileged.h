@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace tabulark::testing {
 
 // Permission bits do not hold back the administrator, so a test of what a missing right
@@ -12,6 +14,15 @@ namespace tabulark::testing {
 //     if (testing::rerunUnprivileged()) return;
 //     ...
 //   }
-bool rerunUnprivileged();
+//
+// The source tree may lie where only the administrator can read (a clone in root's home
+// folder): the child is given a copy of the files it may read there, its "data" folder and
+// every "tests/*/fixtures" folder, made while the rights are still there. A test reads them
+// through sourceFile.
+bool rerunUnprivileged(const QString& sourceFolder = QStringLiteral(TABULARK_SOURCE_DIR));
+
+// A file of the source tree by its path inside it ("data/1.txt"): in the child of
+// rerunUnprivileged, its copy.
+QString sourceFile(const QString& path, const QString& sourceFolder = QStringLiteral(TABULARK_SOURCE_DIR));
 
 }  // namespace tabulark::testing
