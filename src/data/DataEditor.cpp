@@ -24,7 +24,8 @@ QStringList refusal(EditedFile::Outcome outcome, int k) {
     case EditedFile::NotRegularFile: return notADataFileLines(k);
     case EditedFile::ChangesInWindow:
       return {dataFileTitle(k) + QStringLiteral("を開けません。"),
-              QStringLiteral("作成・修正の画面では表せない文字が入っています。"), QStringLiteral("先生に見てもらいましょう。")};
+              QStringLiteral("作成・修正の画面では表せない文字が入っています。"),
+              QStringLiteral("先生に見てもらいましょう。")};
     case EditedFile::CannotRead: break;
   }
   return {dataFileTitle(k) + QStringLiteral("を開けません。"), QStringLiteral("読み込みが許された、"),

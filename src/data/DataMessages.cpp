@@ -10,8 +10,8 @@ QString dataFileTitle(int k) { return QStringLiteral("資料【 %1.txt 】").arg
 QString dataMessageTitle() { return QStringLiteral("お知らせ"); }
 
 QStringList notADataFileLines(int k) {
-  return {dataFileTitle(k) + QStringLiteral("という名前のものがありますが、"), QStringLiteral("資料のファイルではありません。"),
-          QStringLiteral("先生に見てもらいましょう。")};
+  return {dataFileTitle(k) + QStringLiteral("という名前のものがありますが、"),
+          QStringLiteral("資料のファイルではありません。"), QStringLiteral("先生に見てもらいましょう。")};
 }
 
 void tellUser(Program& program, const QStringList& lines) {

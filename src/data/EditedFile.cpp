@@ -107,7 +107,7 @@ bool encodable(const QString& text, TextEncoding encoding) {
 QString firstUnencodable(const QString& line, TextEncoding encoding) {
   for (qsizetype i = 0; i < line.size(); ++i) {
     const qsizetype length = line[i].isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate() ? 2 : 1;
-    const QString character = line.mid(i, length);
+    QString character = line.mid(i, length);
     if (!encodable(character, encoding)) return character;
     i += length - 1;
   }
@@ -207,8 +207,9 @@ SaveFailure replaceFile(const QString& target, const QByteArray& bytes) {
   int fd = -1;
   QByteArray temporary;
   for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-    temporary = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
-                                  QStringLiteral(".%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+    temporary =
+        QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+                          QStringLiteral(".%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
     fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) return failureOf(errno, SaveFailure::FolderReadOnly);
   }

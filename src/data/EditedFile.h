@@ -46,11 +46,11 @@ struct FileLine {
 struct EditedFile {
   enum Outcome {
     Opened,
-    New,             // nothing at the path: an empty text, UTF-8 without BOM, LF
-    CannotRead,      // no permission, a read error, or bytes that are not text (NUL, not CP932)
-    TooLarge,        // larger than kMaxEditedFileBytes
-    NotRegularFile,  // a folder, a pipe, a device, a link to nothing
-    ChangesInWindow, // a character a text window would turn into a line end
+    New,              // nothing at the path: an empty text, UTF-8 without BOM, LF
+    CannotRead,       // no permission, a read error, or bytes that are not text (NUL, not CP932)
+    TooLarge,         // larger than kMaxEditedFileBytes
+    NotRegularFile,   // a folder, a pipe, a device, a link to nothing
+    ChangesInWindow,  // a character a text window would turn into a line end
   };
   Outcome outcome = Opened;
   QString text;  // the lines joined by "\n" whatever the file's line ends; a final line end kept as a final "\n"

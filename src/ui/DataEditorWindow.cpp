@@ -234,7 +234,7 @@ class DataEditorWindow : public ProgramWindow {
   }
 
   void showUnsaved() {
-    const QString text = editor_.modified()            ? QStringLiteral("まだ保存していません。")
+    const QString text = editor_.modified()           ? QStringLiteral("まだ保存していません。")
                          : savedNoteTimer_.isActive() ? QStringLiteral("保存しました。")
                                                       : QString();
     if (unsaved_->text() != text) unsaved_->setText(text);

@@ -147,7 +147,9 @@ TEST(DataEditor, AFileTheEditorCannotTakeIsToldAndNoWindowOpens) {
        u"資料【 1.txt 】は大きすぎて、\r作成・修正の画面では開けません。\r別のファイルでないか確かめましょう。"_s},
       {"not text", QByteArray("h\r\n1\0 2\r\n", 9),
        u"資料【 1.txt 】を開けません。\r読み込みが許された、\r文字だけのファイルか確かめましょう。"_s},
-      {"a frame mark, which the window would take for a line end", "h\n160\xEF\xB7\x90" "170\n",
+      {"a frame mark, which the window would take for a line end",
+       "h\n160\xEF\xB7\x90"
+       "170\n",
        u"資料【 1.txt 】を開けません。\r作成・修正の画面では表せない文字が入っています。\r先生に見てもらいましょう。"_s},
   };
   for (const auto& c : cases) {
@@ -258,10 +260,12 @@ TEST(DataEditor, AFileOrFolderThatCannotBeWrittenIsToldAndTheTextStays) {
     QFile::setPermissions(locked, before);
 
     ASSERT_EQ(t.shell.messages.size(), 1U);
-    EXPECT_EQ(t.shell.messages[0].prompt.toStdString(),
-              (folder ? u"資料【 1.txt 】を保存できません。\rフォルダに書き込みが許されていません。\r先生に相談しましょう。"_s
-                      : u"資料【 1.txt 】を保存できません。\rこのファイルは書き込みが許されていません。\r先生に相談しましょう。"_s)
-                  .toStdString());
+    EXPECT_EQ(
+        t.shell.messages[0].prompt.toStdString(),
+        (folder
+             ? u"資料【 1.txt 】を保存できません。\rフォルダに書き込みが許されていません。\r先生に相談しましょう。"_s
+             : u"資料【 1.txt 】を保存できません。\rこのファイルは書き込みが許されていません。\r先生に相談しましょう。"_s)
+            .toStdString());
     EXPECT_EQ(t.shell.messages[0].title, kTitle);
     EXPECT_EQ(t.readFile(u"1.txt"_s), QByteArray("h\n1\n"));
     EXPECT_EQ(QDir(t.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"1.txt"_s});
@@ -319,7 +323,8 @@ TEST(DataEditor, WhatTookTheFilesPlaceIsToldAndNothingIsWritten) {
 
 TEST(DataEditor, AFullDiskIsToldInTheMessage) {
   EXPECT_EQ(cannotSaveLines(2, SaveFailure::DiskFull),
-            (QStringList{u"資料【 2.txt 】を保存できません。"_s, u"ディスクがいっぱいです。"_s, u"先生に相談しましょう。"_s}));
+            (QStringList{u"資料【 2.txt 】を保存できません。"_s, u"ディスクがいっぱいです。"_s,
+                         u"先生に相談しましょう。"_s}));
 }
 
 // Codes that Windows reads but writes otherwise (NEC-selected IBM codes, NEC duplicates):

@@ -2,9 +2,9 @@
 
 #include "ShownText.h"
 #include "WidgetProgram.h"
+#include "data/EditedFile.h"
 #include "ui/ProgramWindow.h"
 #include "ui/QtShellServices.h"
-#include "data/EditedFile.h"
 
 #include <QClipboard>
 #include <QLabel>

@@ -85,11 +85,15 @@ TEST(OpenDataFile, WhatIsNotARegularFileIsToldAsNotADataFileAsWhenLoading) {
       } else if (kind == "a pipe") {
         ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
       } else {
-        ASSERT_TRUE(QFile::link(kind == "a loop" ? path : kind == "a link to nothing" ? elsewhere : u"/dev/zero"_s, path));
+        ASSERT_TRUE(QFile::link(kind == "a loop"              ? path
+                                : kind == "a link to nothing" ? elsewhere
+                                                              : u"/dev/zero"_s,
+                                path));
       }
       struct stat before {};
       ASSERT_EQ(lstat(QFile::encodeName(path).constData(), &before), 0);
-      const QStringList entries = QDir(t.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+      const QStringList entries =
+          QDir(t.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
 
       loadDataSet(t.program, k);
       openDataFile(t.program, k);

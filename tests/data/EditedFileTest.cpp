@@ -416,10 +416,10 @@ TEST(PastedValues, SeveralLinesStandOnLinesOfTheirOwn) {
     QString inserted;
   } cases[] = {
       {u"160"_s, u""_s, u"170\r\n180\r\n"_s, u"\n170\n180\n"_s},  // a column after the last value
-      {u""_s, u"160"_s, u"170\t180"_s, u"170\n180\n"_s},              // a row at the start of a line
-      {u"16"_s, u"0"_s, u"170\r\n180"_s, u"\n170\n180\n"_s},         // inside a value
-      {u""_s, u""_s, u"170\r\n180\r\n"_s, u"170\n180\n"_s},         // on an empty line
-      {u""_s, u"160"_s, u"170\r\n"_s, u"170\n"_s},                    // one cell with its line end
+      {u""_s, u"160"_s, u"170\t180"_s, u"170\n180\n"_s},          // a row at the start of a line
+      {u"16"_s, u"0"_s, u"170\r\n180"_s, u"\n170\n180\n"_s},      // inside a value
+      {u""_s, u""_s, u"170\r\n180\r\n"_s, u"170\n180\n"_s},       // on an empty line
+      {u""_s, u"160"_s, u"170\r\n"_s, u"170\n"_s},                // one cell with its line end
       {u"160"_s, u""_s, u"170\n"_s, u"\n170\n"_s},
       {u"身長"_s, u" 1組(人)"_s, u"(cm)"_s, u"(cm)"_s},  // a single value goes in as typed
   };
