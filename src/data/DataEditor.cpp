@@ -21,9 +21,11 @@ QStringList refusal(EditedFile::Outcome outcome, int k) {
     case EditedFile::TooLarge:
       return {dataFileTitle(k) + QStringLiteral("は大きすぎて、"), QStringLiteral("作成・修正の画面では開けません。"),
               QStringLiteral("別のファイルでないか確かめましょう。")};
-    case EditedFile::NotRegularFile:
-      return {dataFileTitle(k) + QStringLiteral("を開けません。"), QStringLiteral("同じ名前のフォルダでないか"),
-              QStringLiteral("確かめましょう。")};
+    case EditedFile::NotRegularFile: return notADataFileLines(k);
+    case EditedFile::ChangesInWindow:
+      return {dataFileTitle(k) + QStringLiteral("を開けません。"),
+              QStringLiteral("作成・修正の画面では表せない文字が入っています。"),
+              QStringLiteral("先生に見てもらいましょう。")};
     case EditedFile::CannotRead: break;
   }
   return {dataFileTitle(k) + QStringLiteral("を開けません。"), QStringLiteral("読み込みが許された、"),
@@ -63,6 +65,27 @@ bool settleUnsaved(Program& program, int k) {
 }
 
 }  // namespace
+
+QStringList cannotSaveLines(int k, SaveFailure failure) {
+  const QString first = dataFileTitle(k) + QStringLiteral("を保存できません。");
+  const QString askTeacher = QStringLiteral("先生に相談しましょう。");
+  switch (failure) {
+    case SaveFailure::DiskFull: return {first, QStringLiteral("ディスクがいっぱいです。"), askTeacher};
+    case SaveFailure::FileReadOnly:
+      return {first, QStringLiteral("このファイルは書き込みが許されていません。"), askTeacher};
+    case SaveFailure::FolderReadOnly:
+      return {first, QStringLiteral("フォルダに書き込みが許されていません。"), askTeacher};
+    case SaveFailure::NotAFile:
+      return {first, QStringLiteral("その名前のものがありますが、"), QStringLiteral("資料のファイルではありません。"),
+              QStringLiteral("先生に見てもらいましょう。")};
+    case SaveFailure::Replaced:
+      return {first, QStringLiteral("開いたあとで、別の場所のファイルに"), QStringLiteral("置き換えられています。"),
+              QStringLiteral("先生に見てもらいましょう。")};
+    case SaveFailure::None:
+    case SaveFailure::Other: break;
+  }
+  return {first, QStringLiteral("書き込みがうまくいきませんでした。"), askTeacher};
+}
 
 void setUpDataEditors(Program& program) {
   for (const int k : {1, 2}) {
@@ -108,23 +131,13 @@ bool saveDataEditor(Program& program, int k) {
     saved = saveText(program, k, true);
   }
   switch (saved.result) {
-    case SaveOutcome::Saved:
-      editor.savedText = editor.text;
-      editor.file->stamp = saved.stamp;
-      editor.file->outcome = EditedFile::Opened;
-      return true;
+    case SaveOutcome::Saved: editor.savedText = editor.text; return true;
     case SaveOutcome::NotEncodable:
       tellUser(program, {dataFileTitle(k) + QStringLiteral("の%1行目の「%2」は、").arg(saved.line).arg(saved.character),
                          QStringLiteral("このファイルに保存できない文字です。"),
                          QStringLiteral("別の文字に書き直しましょう。")});
       return false;
-    case SaveOutcome::CannotWrite: {
-      QStringList lines{dataFileTitle(k) + QStringLiteral("を保存できません。"),
-                        QStringLiteral("ファイルとフォルダに書き込めるか"), QStringLiteral("確かめましょう。")};
-      if (!saved.error.isEmpty()) lines << QStringLiteral("（") + saved.error + QStringLiteral("）");
-      tellUser(program, lines);
-      return false;
-    }
+    case SaveOutcome::CannotWrite: tellUser(program, cannotSaveLines(k, saved.failure)); return false;
     case SaveOutcome::ChangedOnDisk: break;  // overwriting was asked for: cannot come again
   }
   return false;

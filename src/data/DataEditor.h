@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace tabulark {
 
 struct Program;
+enum class SaveFailure;
 
 // The program's own editor of "k.txt", for a desktop without an application for text files.
 // One window per file; what the pupil has not saved is asked about before it can be lost.
@@ -27,6 +29,9 @@ void checkDataEditorText(Program& program, int k);
 // Tells why when it cannot; a file that someone else changed since it was read is
 // overwritten only when the pupil says so. Gives whether the text is saved.
 bool saveDataEditor(Program& program, int k);
+
+// The message when data file k cannot be saved, one line of the box for each line.
+QStringList cannotSaveLines(int k, SaveFailure failure);
 
 // The close button and the title-bar box: unsaved text is saved, dropped or kept as the
 // pupil answers (cancel keeps the window open); the program ends with its last window.

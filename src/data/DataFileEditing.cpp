@@ -11,19 +11,17 @@ namespace tabulark {
 void openDataFile(Program& program, int k) {
   ShellServices& shell = program.shell;
   const QString path = dataFilePath(program, k);
-  if (toldLinkToNothing(program, k)) return;
-  // Once the program's own editor has the file, it stays the one window of it.
-  if (program.dataEditor(k).loaded) {
-    openInDataEditor(program, k);
-    return;
-  }
-  // Created only when nothing stands at the name, never over a file that appeared in
-  // between. Only a regular file goes to the editor: a folder, a pipe or a device of that
-  // name is left alone, as a file that cannot be created.
+  if (toldNotADataFile(program, k)) return;
+  // A missing file is created, on every click, never over a file that appeared in between.
   if (!shell.fileExists(path)) shell.createEmptyFile(path);
   if (!shell.isRegularFile(path)) {
     tellUser(program, {dataFileTitle(k) + QStringLiteral("を作成できません。"),
                        QStringLiteral("フォルダに書き込めるか"), QStringLiteral("確かめましょう。")});
+    return;
+  }
+  // Once the program's own editor has the file, it stays the one window of it.
+  if (program.dataEditor(k).loaded) {
+    openInDataEditor(program, k);
     return;
   }
   // Without an application for text files, or when it cannot be reached, the program's

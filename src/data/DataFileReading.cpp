@@ -163,6 +163,15 @@ QString decodeCp932(const QByteArray& bytes) {
   return decoder.decode(bytes);
 }
 
+bool isCp932(const QByteArray& bytes) {
+  const char* const name = cp932CodecName();
+  // The code page has no character of its own for U+FFFD, which iconv puts for a bad byte.
+  if (name == nullptr) return !decodeCp932WithIconv(bytes).contains(QChar::ReplacementCharacter);
+  QStringDecoder decoder(name, QStringConverter::Flag::Stateless);
+  static_cast<void>(QString(decoder.decode(bytes)));  // the decoder tells its errors once it has run
+  return !decoder.hasError();
+}
+
 std::optional<QByteArray> convertWithIconv(const char* to, const char* from, QByteArray in,
                                            const QByteArray& replacement, std::size_t skip) {
   iconv_t cd = iconv_open(to, from);

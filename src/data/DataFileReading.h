@@ -89,6 +89,8 @@ std::optional<QByteArray> convertWithIconv(const char* to, const char* from, QBy
                                            const QByteArray& replacement, std::size_t skip);
 // Text in the Japanese code page 932.
 QString decodeCp932(const QByteArray& bytes);
+// Whether every byte is part of a character of that code page.
+bool isCp932(const QByteArray& bytes);
 // The same through iconv, for a Qt without that codec.
 QString decodeCp932WithIconv(const QByteArray& bytes);
 

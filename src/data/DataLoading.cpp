@@ -141,18 +141,17 @@ QString dataFilePath(const Program& program, int k) {
   return program.shell.programFolder() + QStringLiteral("/%1.txt").arg(k);
 }
 
-bool toldLinkToNothing(Program& program, int k) {
+bool toldNotADataFile(Program& program, int k) {
   const QFileInfo info(dataFilePath(program, k));
-  // A link counts as there by its own entry; it leads nowhere when what it names is not.
-  if (!info.isSymLink() || info.exists()) return false;
-  tellUser(program, {dataFileTitle(k) + QStringLiteral("という名前のものがありますが、"),
-                     QStringLiteral("資料のファイルではありません。"), QStringLiteral("先生に見てもらいましょう。")});
+  // A link counts as there by its own entry, even when it leads nowhere.
+  if (!(info.exists() || info.isSymLink()) || info.isFile()) return false;
+  tellUser(program, notADataFileLines(k));
   return true;
 }
 
 void loadDataSet(Program& program, int k) {
   const QString path = dataFilePath(program, k);
-  if (toldLinkToNothing(program, k)) return;
+  if (toldNotADataFile(program, k)) return;
   if (!program.shell.fileExists(path)) {
     // In a folder that cannot be read every file would look missing.
     if (!folderCanBeRead(program.shell.programFolder())) {
@@ -167,9 +166,8 @@ void loadDataSet(Program& program, int k) {
   }
   const DataFileLines read = readDataFileLines(path, kMaxLines);
   if (read.outcome == DataFileLines::CannotRead) {
-    tellUser(program,
-             {dataFileTitle(k) + QStringLiteral("を読み込めません。"), QStringLiteral("読み込みが許されたファイルか、"),
-              QStringLiteral("同じ名前のフォルダでないか確かめましょう。")});
+    tellUser(program, {dataFileTitle(k) + QStringLiteral("を読み込めません。"),
+                       QStringLiteral("読み込みが許されたファイルか"), QStringLiteral("確かめましょう。")});
     return;
   }
   if (read.outcome == DataFileLines::TooLarge) {

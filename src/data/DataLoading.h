@@ -26,9 +26,10 @@ bool dataLinesCanBeWorkedOut(const QStringList& lines, bool single);
 // "programFolder/1.txt" or "programFolder/2.txt".
 QString dataFilePath(const Program& program, int k);
 
-// When the name of data file k is taken by a link that leads to no file (a link to nothing,
-// a loop of links), tells the user that something of that name is there and is not a data
-// file, and gives true. Loading and the edit buttons ask this first.
-bool toldLinkToNothing(Program& program, int k);
+// When the name of data file k is taken by something that is not a regular file (a folder,
+// a pipe, a device, a link to one of them or to nothing, a loop of links), tells the user
+// that something of that name is there and is not a data file, and gives true. Loading and
+// the edit buttons ask this first.
+bool toldNotADataFile(Program& program, int k);
 
 }  // namespace tabulark

@@ -9,6 +9,11 @@ QString dataFileTitle(int k) { return QStringLiteral("資料【 %1.txt 】").arg
 
 QString dataMessageTitle() { return QStringLiteral("お知らせ"); }
 
+QStringList notADataFileLines(int k) {
+  return {dataFileTitle(k) + QStringLiteral("という名前のものがありますが、"),
+          QStringLiteral("資料のファイルではありません。"), QStringLiteral("先生に見てもらいましょう。")};
+}
+
 void tellUser(Program& program, const QStringList& lines) {
   program.shell.showMessage(lines.join(QLatin1Char('\r')), dataMessageTitle());
 }

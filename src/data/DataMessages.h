@@ -11,6 +11,9 @@ struct Program;
 QString dataFileTitle(int k);
 // The title of the messages about the data files.
 QString dataMessageTitle();
+// "Something of that name is there and is not a data file": for a folder, a pipe, a device
+// or a link to nothing where data file k should be.
+QStringList notADataFileLines(int k);
 // Shows a message about the data files, one line of the box for each line given.
 void tellUser(Program& program, const QStringList& lines);
 

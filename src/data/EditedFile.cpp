@@ -5,10 +5,15 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
 
 namespace tabulark {
 
@@ -18,23 +23,13 @@ const QByteArray kBom("\xEF\xBB\xBF");
 
 QByteArray digestOf(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256); }
 
-QString lineEndText(LineEnd end) {
+QByteArray lineEndBytes(LineEnd end) {
   switch (end) {
-    case LineEnd::Lf: return QStringLiteral("\n");
-    case LineEnd::CrLf: return QStringLiteral("\r\n");
-    case LineEnd::Cr: return QStringLiteral("\r");
+    case LineEnd::Lf: return QByteArrayLiteral("\n");
+    case LineEnd::CrLf: return QByteArrayLiteral("\r\n");
+    case LineEnd::Cr: return QByteArrayLiteral("\r");
   }
-  return QStringLiteral("\n");
-}
-
-// The first line end of a text, LF for a text without one.
-LineEnd firstLineEnd(const QString& text) {
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i] == QLatin1Char('\n')) return LineEnd::Lf;
-    if (text[i] == QLatin1Char('\r'))
-      return i + 1 < text.size() && text[i + 1] == QLatin1Char('\n') ? LineEnd::CrLf : LineEnd::Cr;
-  }
-  return LineEnd::Lf;
+  return QByteArrayLiteral("\n");
 }
 
 QString withLfEnds(QString text) {
@@ -49,31 +44,203 @@ bool isUtf8(const QByteArray& bytes) {
   return utf8.valid();
 }
 
+FileIdentity identityOf(const QString& path) {
+  FileIdentity identity;
+  const QByteArray name = QFile::encodeName(path);
+  struct stat st {};
+  if (::lstat(name.constData(), &st) != 0) return identity;
+  identity.link = S_ISLNK(st.st_mode);
+  if (identity.link && ::stat(name.constData(), &st) != 0) return identity;
+  identity.device = st.st_dev;
+  identity.inode = st.st_ino;
+  return identity;
+}
+
+// The lines of a file's bytes, each with its own line end (CR LF, CR or LF); the last line
+// has none. In UTF-8 and in CP932 the bytes of CR and LF stand for nothing but themselves.
+std::vector<FileLine> splitIntoLines(QByteArrayView bytes) {
+  std::vector<FileLine> lines;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < bytes.size();) {
+    const char c = bytes[i];
+    if (c != '\r' && c != '\n') {
+      ++i;
+      continue;
+    }
+    const qsizetype endLength = c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n' ? 2 : 1;
+    lines.push_back({{}, bytes.sliced(start, i - start).toByteArray(), bytes.sliced(i, endLength).toByteArray()});
+    i += endLength;
+    start = i;
+  }
+  lines.push_back({{}, bytes.sliced(start).toByteArray(), {}});
+  return lines;
+}
+
+QString decodeLine(const QByteArray& bytes, TextEncoding encoding) {
+  if (encoding == TextEncoding::Cp932) return decodeCp932(bytes);
+  // A byte-order mark at the start of a line is text; the file's own was taken off before.
+  QStringDecoder decoder(QStringConverter::Utf8,
+                         QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+  return decoder.decode(bytes);
+}
+
+QByteArray encodeLine(const QString& text, TextEncoding encoding) {
+  return encoding == TextEncoding::Utf8 ? text.toUtf8() : encodeCp932(text);
+}
+
+QString joinedText(const std::vector<FileLine>& lines) {
+  QString text;
+  for (const FileLine& line : lines) {
+    if (&line != &lines.front()) text += QLatin1Char('\n');
+    text += line.text;
+  }
+  return text;
+}
+
 // Whether a text goes into the encoding and comes back the same.
 bool encodable(const QString& text, TextEncoding encoding) {
   if (encoding == TextEncoding::Utf8) return text.isValidUtf16();
   return decodeCp932(encodeCp932(text)) == text;
 }
 
-// The 1-based line and the character (a whole surrogate pair) of the first character of a
-// text that the encoding cannot hold; line 0 when it holds them all.
-std::pair<int, QString> firstUnencodable(const QString& text, TextEncoding encoding) {
-  if (encodable(text, encoding)) return {0, {}};
-  int line = 1;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i] == QLatin1Char('\n')) {
-      ++line;
-      continue;
-    }
-    const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
-    const QString character = text.mid(i, length);
-    if (!encodable(character, encoding)) return {line, character};
+// The first character (a whole surrogate pair) of a line that the encoding cannot hold.
+QString firstUnencodable(const QString& line, TextEncoding encoding) {
+  for (qsizetype i = 0; i < line.size(); ++i) {
+    const qsizetype length = line[i].isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate() ? 2 : 1;
+    QString character = line.mid(i, length);
+    if (!encodable(character, encoding)) return character;
     i += length - 1;
   }
-  return {line, {}};
+  return line;
+}
+
+// Beyond this many line pairs to compare, the lines between the unchanged start and end of
+// the text are taken as changed in place; no pupil's edit between two saves comes near it.
+constexpr qsizetype kMaxComparedPairs = qsizetype{4} * 1024 * 1024;
+
+// For each line of the new text, the old line it is (its text unchanged, `kept`) or whose
+// place it takes (changed), or -1 for a line added.
+struct LineSource {
+  qsizetype old = -1;
+  bool kept = false;
+};
+
+std::vector<LineSource> sourcesOf(const std::vector<FileLine>& old, const QStringList& now) {
+  const qsizetype oldCount = static_cast<qsizetype>(old.size());
+  const qsizetype nowCount = now.size();
+  const auto oldText = [&](qsizetype i) -> const QString& { return old[static_cast<std::size_t>(i)].text; };
+  qsizetype prefix = 0;
+  while (prefix < oldCount && prefix < nowCount && oldText(prefix) == now[prefix]) ++prefix;
+  qsizetype suffix = 0;
+  while (suffix < oldCount - prefix && suffix < nowCount - prefix &&
+         oldText(oldCount - 1 - suffix) == now[nowCount - 1 - suffix])
+    ++suffix;
+
+  // The longest common run of lines in between, so that lines moved up or down by added or
+  // removed ones are still found unchanged.
+  std::vector<std::pair<qsizetype, qsizetype>> same;  // (old, new), ascending
+  const qsizetype a = oldCount - prefix - suffix;
+  const qsizetype b = nowCount - prefix - suffix;
+  if (a > 0 && b > 0 && a * b <= kMaxComparedPairs) {
+    std::vector<int> common(static_cast<std::size_t>((a + 1) * (b + 1)), 0);
+    const auto at = [&](qsizetype i, qsizetype j) -> int& { return common[static_cast<std::size_t>(i * (b + 1) + j)]; };
+    for (qsizetype i = a - 1; i >= 0; --i)
+      for (qsizetype j = b - 1; j >= 0; --j)
+        at(i, j) = oldText(prefix + i) == now[prefix + j] ? at(i + 1, j + 1) + 1 : std::max(at(i + 1, j), at(i, j + 1));
+    for (qsizetype i = 0, j = 0; i < a && j < b;) {
+      if (oldText(prefix + i) == now[prefix + j]) {
+        same.emplace_back(prefix + i, prefix + j);
+        ++i;
+        ++j;
+      } else if (at(i + 1, j) >= at(i, j + 1)) {
+        ++i;
+      } else {
+        ++j;
+      }
+    }
+  }
+
+  std::vector<LineSource> sources(static_cast<std::size_t>(nowCount));
+  const auto source = [&](qsizetype j) -> LineSource& { return sources[static_cast<std::size_t>(j)]; };
+  for (qsizetype j = 0; j < prefix; ++j) source(j) = {j, true};
+  for (qsizetype j = 0; j < suffix; ++j) source(nowCount - 1 - j) = {oldCount - 1 - j, true};
+  for (const auto& [i, j] : same) source(j) = {i, true};
+  // Each run of changed lines takes the places of the old lines between the same neighbours.
+  qsizetype oldFrom = prefix, nowFrom = prefix;
+  same.emplace_back(oldCount - suffix, nowCount - suffix);
+  for (const auto& [oldTo, nowTo] : same) {
+    for (qsizetype j = nowFrom; j < nowTo; ++j) {
+      const qsizetype i = oldFrom + (j - nowFrom);
+      source(j) = {i < oldTo ? i : -1, false};
+    }
+    oldFrom = oldTo + 1;
+    nowFrom = nowTo + 1;
+  }
+  return sources;
+}
+
+// The failure a system error stands for; `denied` says what a refused permission means where
+// it happened.
+SaveFailure failureOf(int error, SaveFailure denied) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT: return SaveFailure::DiskFull;
+    case EACCES:
+    case EPERM: return denied;
+    case EROFS: return SaveFailure::FolderReadOnly;
+    case EISDIR:
+    case ENOTDIR:
+    case ELOOP: return SaveFailure::NotAFile;
+    default: return SaveFailure::Other;
+  }
+}
+
+// Writes the bytes into a new file beside `target` and renames it over `target`: the file
+// is either as it was or wholly written. A file that may not be written is not replaced
+// either, though its folder would allow it. Keeps the permissions of the file replaced.
+SaveFailure replaceFile(const QString& target, const QByteArray& bytes) {
+  const QByteArray name = QFile::encodeName(target);
+  struct stat st {};
+  const bool exists = ::stat(name.constData(), &st) == 0;
+  if (exists && ::access(name.constData(), W_OK) != 0) return failureOf(errno, SaveFailure::FileReadOnly);
+  const QFileInfo info(target);
+  int fd = -1;
+  QByteArray temporary;
+  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+    temporary =
+        QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+                          QStringLiteral(".%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+    fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return failureOf(errno, SaveFailure::FolderReadOnly);
+  }
+  if (fd < 0) return SaveFailure::Other;
+  SaveFailure failure = SaveFailure::None;
+  if (exists && ::fchmod(fd, st.st_mode & 07777) != 0) failure = failureOf(errno, SaveFailure::FolderReadOnly);
+  if (failure == SaveFailure::None) failure = writeAndSync(fd, bytes);
+  if (::close(fd) != 0 && failure == SaveFailure::None) failure = failureOf(errno, SaveFailure::Other);
+  if (failure == SaveFailure::None && ::rename(temporary.constData(), name.constData()) != 0)
+    failure = failureOf(errno, SaveFailure::FolderReadOnly);
+  if (failure != SaveFailure::None) ::unlink(temporary.constData());
+  return failure;
 }
 
 }  // namespace
+
+bool textWindowKeeps(const QString& text) {
+  for (const QChar c : text)
+    if (c == QChar::ParagraphSeparator || c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1) return false;
+  return true;
+}
+
+SaveFailure writeAndSync(int fd, const QByteArray& bytes) {
+  for (qsizetype done = 0; done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n < 0 ? failureOf(errno, SaveFailure::Other) : SaveFailure::Other;
+    done += n;
+  }
+  return ::fsync(fd) == 0 ? SaveFailure::None : failureOf(errno, SaveFailure::Other);
+}
 
 QByteArray encodeCp932(const QString& text) {
   const char* const name = cp932CodecName();
@@ -96,6 +263,7 @@ FileStamp stampOf(const QString& path) {
   if (!stamp.exists) return stamp;
   stamp.size = info.size();
   stamp.modified = info.lastModified();
+  stamp.identity = identityOf(path);
   if (info.isFile() && info.size() <= kMaxEditedFileBytes) {
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) stamp.digest = digestOf(file.read(kMaxEditedFileBytes + 1));
@@ -109,6 +277,7 @@ EditedFile readFileForEditing(const QString& path) {
   if (!info.exists()) {
     edited.outcome = info.isSymLink() ? EditedFile::NotRegularFile : EditedFile::New;
     edited.stamp = stampOf(path);
+    edited.lines = splitIntoLines({});
     return edited;
   }
   // Only a regular file: a folder cannot be edited and a pipe could wait for ever.
@@ -120,6 +289,7 @@ EditedFile readFileForEditing(const QString& path) {
     edited.outcome = EditedFile::TooLarge;
     return edited;
   }
+  const FileIdentity identity = identityOf(path);
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     edited.outcome = EditedFile::CannotRead;
@@ -135,83 +305,92 @@ EditedFile readFileForEditing(const QString& path) {
     edited.outcome = EditedFile::TooLarge;
     return edited;
   }
-
-  // A file that is not text, or whose bytes would not come back the same on saving, is not
-  // opened: saving it could only change or lose what is in it. NUL bytes mark a file that
-  // is not text; invalid bytes or a character of CP932 written in one of its duplicate codes
-  // do not survive decoding and encoding again.
-  QString text;
+  // NUL bytes mark a file that is not text.
   if (bytes.contains('\0')) {
     edited.outcome = EditedFile::CannotRead;
     return edited;
   }
-  if (isUtf8(bytes)) {
-    edited.encoding = TextEncoding::Utf8;
-    edited.byteOrderMark = bytes.startsWith(kBom);
-    // The mark at the start of the file is dropped here; one further on is text.
-    QStringDecoder decoder(QStringConverter::Utf8,
-                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    text = decoder.decode(QByteArrayView(bytes).sliced(edited.byteOrderMark ? kBom.size() : 0));
-  } else {
-    edited.encoding = TextEncoding::Cp932;
-    text = decodeCp932(bytes);
-    if (encodeCp932(text) != bytes) {
-      edited.outcome = EditedFile::CannotRead;
-      return edited;
-    }
-  }
-  // A text window keeps its lines apart by this character: one in the file would come back
-  // as a line end.
-  if (text.contains(QChar::ParagraphSeparator)) {
+
+  // The encoding is decided for the whole file as loading decides it.
+  edited.encoding = isUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Cp932;
+  // Bytes that are not CP932 either: the file is not text.
+  if (edited.encoding == TextEncoding::Cp932 && !isCp932(bytes)) {
     edited.outcome = EditedFile::CannotRead;
     return edited;
   }
-  // A file whose line ends are mixed is saved with its first kind of line end throughout.
-  edited.lineEnd = firstLineEnd(text);
-  edited.text = withLfEnds(text);
-  edited.stamp = {true, info.size(), info.lastModified(), digestOf(bytes)};
+  edited.byteOrderMark = edited.encoding == TextEncoding::Utf8 && bytes.startsWith(kBom);
+  edited.lines = splitIntoLines(QByteArrayView(bytes).sliced(edited.byteOrderMark ? kBom.size() : 0));
+  for (FileLine& line : edited.lines) line.text = decodeLine(line.bytes, edited.encoding);
+  edited.text = joinedText(edited.lines);
+  if (!textWindowKeeps(edited.text)) {
+    edited.outcome = EditedFile::ChangesInWindow;
+    return edited;
+  }
+  const QByteArray& firstEnd = edited.lines.front().end;
+  edited.lineEnd = firstEnd == "\r\n" ? LineEnd::CrLf : firstEnd == "\r" ? LineEnd::Cr : LineEnd::Lf;
+  edited.stamp = {true, info.size(), info.lastModified(), digestOf(bytes), identity};
   return edited;
 }
 
-SaveOutcome saveEditedFile(const QString& path, const QString& text, const EditedFile& read, bool overwriteChanges) {
+SaveOutcome saveEditedFile(const QString& path, const QString& text, EditedFile& read, bool overwriteChanges) {
   SaveOutcome outcome;
-  const auto [line, character] = firstUnencodable(text, read.encoding);
-  if (line > 0) {
-    outcome.result = SaveOutcome::NotEncodable;
-    outcome.line = line;
-    outcome.character = character;
+  const QStringList texts = text.split(QLatin1Char('\n'));
+  const std::vector<LineSource> sources = sourcesOf(read.lines, texts);
+  const QByteArray newLineEnd = lineEndBytes(read.lineEnd);
+  std::vector<FileLine> lines;
+  lines.reserve(sources.size());
+  for (qsizetype j = 0; j < texts.size(); ++j) {
+    const LineSource& source = sources[static_cast<std::size_t>(j)];
+    const FileLine* old = source.old >= 0 ? &read.lines[static_cast<std::size_t>(source.old)] : nullptr;
+    FileLine line{texts[j], {}, {}};
+    if (source.kept) {
+      line.bytes = old->bytes;
+    } else if (!encodable(line.text, read.encoding)) {
+      outcome.result = SaveOutcome::NotEncodable;
+      outcome.line = static_cast<int>(j) + 1;
+      outcome.character = firstUnencodable(line.text, read.encoding);
+      return outcome;
+    } else {
+      line.bytes = encodeLine(line.text, read.encoding);
+    }
+    if (j + 1 < texts.size()) line.end = old != nullptr && !old->end.isEmpty() ? old->end : newLineEnd;
+    lines.push_back(std::move(line));
+  }
+
+  // What stands at the name now: only a regular file is written, and through a link only
+  // the very file that was opened, never one somewhere else put in its place.
+  const QFileInfo info(path);
+  const FileIdentity now = identityOf(path);
+  const bool somethingThere = info.exists() || info.isSymLink();
+  if (somethingThere && !info.isFile()) {
+    outcome.result = SaveOutcome::CannotWrite;
+    outcome.failure = SaveFailure::NotAFile;
+    return outcome;
+  }
+  const FileIdentity& opened = read.stamp.identity;
+  if (somethingThere && (now.link || opened.link) && (!read.stamp.exists || now != opened)) {
+    outcome.result = SaveOutcome::CannotWrite;
+    outcome.failure = SaveFailure::Replaced;
     return outcome;
   }
   if (!overwriteChanges && stampOf(path) != read.stamp) {
     outcome.result = SaveOutcome::ChangedOnDisk;
     return outcome;
   }
-  const QString withEnds =
-      read.lineEnd == LineEnd::Lf ? text : QString(text).replace(QLatin1Char('\n'), lineEndText(read.lineEnd));
-  QByteArray bytes = read.encoding == TextEncoding::Utf8 ? withEnds.toUtf8() : encodeCp932(withEnds);
-  if (read.byteOrderMark) bytes.prepend(kBom);
 
-  const QFileInfo info(path);
-  if (info.isSymLink() && !info.exists()) {
+  QByteArray bytes = read.byteOrderMark ? kBom : QByteArray();
+  for (const FileLine& line : lines) bytes += line.bytes + line.end;
+  const QString target = now.link ? info.canonicalFilePath() : path;
+  if (const SaveFailure failure = replaceFile(target, bytes); failure != SaveFailure::None) {
     outcome.result = SaveOutcome::CannotWrite;
-    outcome.error = QStringLiteral("The link leads to no file");
+    outcome.failure = failure;
     return outcome;
   }
-  if (info.exists() && !info.isFile()) {
-    outcome.result = SaveOutcome::CannotWrite;
-    outcome.error = QStringLiteral("Not a regular file");
-    return outcome;
-  }
-  // QSaveFile writes a temporary file in the same folder and renames it over the file; it
-  // follows a link to the file it leads to, keeps the file's permissions, and refuses a file
-  // that may not be written.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    outcome.result = SaveOutcome::CannotWrite;
-    outcome.error = file.errorString();
-    return outcome;
-  }
-  outcome.stamp = stampOf(path);
+  read.outcome = EditedFile::Opened;
+  read.lines = std::move(lines);
+  read.text = text;
+  read.stamp = stampOf(path);
+  ++read.saves;
   return outcome;
 }
 
@@ -223,6 +402,14 @@ QString pastedAsValueLines(const QString& pasted) {
   }
   // A line end closes the last value when the pasted text ended with one.
   if (!lines.isEmpty() && !pasted.endsWith(QLatin1Char('\n')) && !pasted.endsWith(QLatin1Char('\r'))) lines.chop(1);
+  return lines;
+}
+
+QString pastedIntoLine(const QString& pasted, const QString& lineBefore, const QString& lineAfter) {
+  QString lines = pastedAsValueLines(pasted);
+  if (!lines.contains(QLatin1Char('\n'))) return lines;
+  if (!lineBefore.isEmpty()) lines.prepend(QLatin1Char('\n'));
+  if (!lineAfter.isEmpty() && !lines.endsWith(QLatin1Char('\n'))) lines += QLatin1Char('\n');
   return lines;
 }
 

@@ -28,6 +28,7 @@ namespace {
 
 constexpr double kTextPoints = 15;
 constexpr int kStatusDelayMs = 200;
+constexpr int kSavedNoteMs = 4000;
 
 class LineNumbers;
 
@@ -60,7 +61,13 @@ class ValueLinesEdit : public QPlainTextEdit {
  protected:
   bool canInsertFromMimeData(const QMimeData* source) const override { return source->hasText(); }
   void insertFromMimeData(const QMimeData* source) override {
-    if (source->hasText()) insertPlainText(pastedAsValueLines(source->text()));
+    if (!source->hasText()) return;
+    const QTextCursor cursor = textCursor();
+    const QTextBlock first = document()->findBlock(cursor.selectionStart());
+    const QTextBlock last = document()->findBlock(cursor.selectionEnd());
+    const QString before = first.text().left(cursor.selectionStart() - first.position());
+    const QString after = last.text().mid(cursor.selectionEnd() - last.position());
+    insertPlainText(pastedIntoLine(source->text(), before, after));
   }
   void resizeEvent(QResizeEvent* event) override;
 
@@ -163,9 +170,13 @@ class DataEditorWindow : public ProgramWindow {
       checkDataEditorText(program_, k_);
       showStatus();
     });
+    savedNoteTimer_.setSingleShot(true);
+    savedNoteTimer_.setInterval(kSavedNoteMs);
+    connect(&savedNoteTimer_, &QTimer::timeout, this, [this] { showUnsaved(); });
     connect(edit_, &QPlainTextEdit::textChanged, this, [this] {
       if (settingText_) return;
       editDataText(program_, k_, textOf(*edit_));
+      savedNoteTimer_.stop();
       showUnsaved();
       statusTimer_.start();
     });
@@ -182,6 +193,13 @@ class DataEditorWindow : public ProgramWindow {
       edit_->setPlainText(editor_.text);
       settingText_ = false;
       statusTimer_.stop();
+      savedNoteTimer_.stop();
+    }
+    // A save says so for a moment, until the pupil types again at the latest.
+    const int saves = editor_.file ? editor_.file->saves : 0;
+    if (saves != seenSaves_) {
+      seenSaves_ = saves;
+      if (saves > 0) savedNoteTimer_.start();
     }
     showStatus();
     showUnsaved();
@@ -216,7 +234,9 @@ class DataEditorWindow : public ProgramWindow {
   }
 
   void showUnsaved() {
-    const QString text = editor_.modified() ? QStringLiteral("まだ保存していません。") : QString();
+    const QString text = editor_.modified()           ? QStringLiteral("まだ保存していません。")
+                         : savedNoteTimer_.isActive() ? QStringLiteral("保存しました。")
+                                                      : QString();
     if (unsaved_->text() != text) unsaved_->setText(text);
   }
 
@@ -224,8 +244,10 @@ class DataEditorWindow : public ProgramWindow {
   DataEditorModel& editor_;
   ValueLinesEdit* edit_ = nullptr;
   QLabel* status_ = nullptr;
-  QLabel* unsaved_ = nullptr;  // says so while the text differs from the file as saved
+  QLabel* unsaved_ = nullptr;  // says so while the text differs from the file as saved, and a moment after a save
   QTimer statusTimer_;
+  QTimer savedNoteTimer_;
+  int seenSaves_ = 0;
   int seenTextRead_ = -1;
   bool settingText_ = false;
 };

@@ -5,10 +5,12 @@
 #include "Unprivileged.h"
 #include "data/DataEditor.h"
 #include "data/DataFileEditing.h"
+#include "data/EditedFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +147,10 @@ TEST(DataEditor, AFileTheEditorCannotTakeIsToldAndNoWindowOpens) {
        u"資料【 1.txt 】は大きすぎて、\r作成・修正の画面では開けません。\r別のファイルでないか確かめましょう。"_s},
       {"not text", QByteArray("h\r\n1\0 2\r\n", 9),
        u"資料【 1.txt 】を開けません。\r読み込みが許された、\r文字だけのファイルか確かめましょう。"_s},
+      {"a frame mark, which the window would take for a line end",
+       "h\n160\xEF\xB7\x90"
+       "170\n",
+       u"資料【 1.txt 】を開けません。\r作成・修正の画面では表せない文字が入っています。\r先生に見てもらいましょう。"_s},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -254,9 +260,12 @@ TEST(DataEditor, AFileOrFolderThatCannotBeWrittenIsToldAndTheTextStays) {
     QFile::setPermissions(locked, before);
 
     ASSERT_EQ(t.shell.messages.size(), 1U);
-    EXPECT_TRUE(t.shell.messages[0].prompt.startsWith(
-        u"資料【 1.txt 】を保存できません。\rファイルとフォルダに書き込めるか\r確かめましょう。"_s))
-        << t.shell.messages[0].prompt.toStdString();
+    EXPECT_EQ(
+        t.shell.messages[0].prompt.toStdString(),
+        (folder
+             ? u"資料【 1.txt 】を保存できません。\rフォルダに書き込みが許されていません。\r先生に相談しましょう。"_s
+             : u"資料【 1.txt 】を保存できません。\rこのファイルは書き込みが許されていません。\r先生に相談しましょう。"_s)
+            .toStdString());
     EXPECT_EQ(t.shell.messages[0].title, kTitle);
     EXPECT_EQ(t.readFile(u"1.txt"_s), QByteArray("h\n1\n"));
     EXPECT_EQ(QDir(t.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"1.txt"_s});
@@ -264,6 +273,87 @@ TEST(DataEditor, AFileOrFolderThatCannotBeWrittenIsToldAndTheTextStays) {
     EXPECT_TRUE(t.editor(1).modified());
     EXPECT_EQ(t.editor(1).text, u"h\n1\n2\n"_s);
   }
+}
+
+// What stands at the name changed after the file was opened: each is told as it is, and
+// nothing is written anywhere.
+TEST(DataEditor, WhatTookTheFilesPlaceIsToldAndNothingIsWritten) {
+  const QString notADataFile =
+      u"資料【 1.txt 】を保存できません。\rその名前のものがありますが、\r資料のファイルではありません。\r先生に見てもらいましょう。"_s;
+  const struct {
+    const char* name;
+    QString prompt;
+  } cases[] = {
+      {"a folder", notADataFile},
+      {"a link to nothing", notADataFile},
+      {"a link to a file elsewhere",
+       u"資料【 1.txt 】を保存できません。\r開いたあとで、別の場所のファイルに\r置き換えられています。\r先生に見てもらいましょう。"_s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NoDesktopEditor t;
+    QTemporaryDir elsewhere;
+    const QString other = QDir(elsewhere.path()).filePath(u"other.txt"_s);
+    QFile otherFile(other);
+    ASSERT_TRUE(otherFile.open(QIODevice::WriteOnly));
+    otherFile.write("teacher\n1\n");
+    otherFile.close();
+    t.writeDataFile(1, "h\n1\n");
+    t.mainWindow().editButton1.click();
+    t.type(1, u"h\n1\n2\n"_s);
+    const QString path = t.path(u"1.txt"_s);
+    ASSERT_TRUE(QFile::remove(path));
+    if (std::string(c.name) == "a folder")
+      ASSERT_TRUE(QDir(t.folder.path()).mkdir(u"1.txt"_s));
+    else
+      ASSERT_TRUE(QFile::link(std::string(c.name) == "a link to nothing" ? t.path(u"nowhere.txt"_s) : other, path));
+    t.shell.choiceAnswers = {0};
+
+    t.editor(1).save.click();
+
+    EXPECT_TRUE(t.shell.choices.empty());
+    ASSERT_EQ(t.shell.messages.size(), 1U);
+    EXPECT_EQ(t.shell.messages[0].prompt.toStdString(), c.prompt.toStdString());
+    EXPECT_TRUE(t.editor(1).modified());
+    EXPECT_FALSE(QFileInfo::exists(t.path(u"nowhere.txt"_s)));
+    ASSERT_TRUE(otherFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(otherFile.readAll(), QByteArray("teacher\n1\n"));
+  }
+}
+
+TEST(DataEditor, AFullDiskIsToldInTheMessage) {
+  EXPECT_EQ(cannotSaveLines(2, SaveFailure::DiskFull),
+            (QStringList{u"資料【 2.txt 】を保存できません。"_s, u"ディスクがいっぱいです。"_s,
+                         u"先生に相談しましょう。"_s}));
+}
+
+// Codes that Windows reads but writes otherwise (NEC-selected IBM codes, NEC duplicates):
+// the file opens, and lines the pupil did not touch keep them.
+TEST(DataEditor, ACp932FileThatLoadingReadsOpensAndKeepsItsCodes) {
+  NoDesktopEditor t;
+  t.writeDataFile(1, "\x90\x67\x92\xB7 \xED\x40\x87\x90\r\n152\r\n");  // 身長 纊≒
+  t.mainWindow().editButton1.click();
+  ASSERT_TRUE(t.shell.messages.empty()) << t.shell.messages[0].prompt.toStdString();
+  EXPECT_EQ(t.editor(1).text, u"身長 纊≒\n152\n"_s);
+  t.type(1, u"身長 纊≒\n152\n160\n"_s);
+  t.editor(1).save.click();
+  EXPECT_EQ(t.readFile(u"1.txt"_s), QByteArray("\x90\x67\x92\xB7 \xED\x40\x87\x90\r\n152\r\n160\r\n"));
+}
+
+// A missing file is created on every click, also once the editor has shown it.
+TEST(DataEditor, ASecondClickAfterTheFileWasDeletedCreatesItAgain) {
+  NoDesktopEditor t;
+  t.writeDataFile(1, "h\n1\n");
+  t.mainWindow().editButton1.click();
+  ASSERT_TRUE(QFile::remove(t.path(u"1.txt"_s)));
+  t.mainWindow().editButton1.click();
+  EXPECT_TRUE(QFileInfo(t.path(u"1.txt"_s)).isFile());
+  EXPECT_EQ(t.shell.created, QStringList{t.path(u"1.txt"_s)});
+  EXPECT_EQ(t.editor(1).text, u""_s);
+  t.type(1, u"h\n2\n"_s);
+  t.editor(1).save.click();
+  EXPECT_TRUE(t.shell.choices.empty());
+  EXPECT_EQ(t.readFile(u"1.txt"_s), QByteArray("h\n2\n"));
 }
 
 TEST(DataEditor, ClosingAsksAboutUnsavedTextOnlyAndCancelKeepsTheWindow) {

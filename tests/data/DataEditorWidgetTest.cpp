@@ -2,6 +2,7 @@
 
 #include "ShownText.h"
 #include "WidgetProgram.h"
+#include "data/EditedFile.h"
 #include "ui/ProgramWindow.h"
 #include "ui/QtShellServices.h"
 
@@ -107,8 +108,10 @@ TEST(DataEditorWindow, ControlSSavesAsTheButtonDoes) {
       QTest::keySequence(w.text, QKeySequence::Save);
     EXPECT_EQ(w.file(), QByteArray("h\r\n1\r\n5\r\n"));
     EXPECT_FALSE(w.program.dataEditor1.modified());
-    EXPECT_EQ(unsaved->text(), QString());
+    EXPECT_EQ(unsaved->text(), u"保存しました。"_s);  // for a moment
     EXPECT_TRUE(w.shell.messages.empty());
+    w.typeAtEnd(u"6"_s);
+    EXPECT_EQ(unsaved->text(), u"まだ保存していません。"_s);
   }
 }
 
@@ -121,6 +124,57 @@ TEST(DataEditorWindow, APasteFromASpreadsheetRowBecomesOneValuePerLine) {
   EXPECT_EQ(w.text->toPlainText(), u"h\n1\n2\n3"_s);
   EXPECT_EQ(w.text->document()->blockCount(), 4);
   EXPECT_EQ(w.program.dataEditor1.text, u"h\n1\n2\n3"_s);
+}
+
+// A column or row pasted beside a value goes on lines of its own; the file loads as the
+// values pasted.
+TEST(DataEditorWindow, PastedLinesNeverGlueToTheValuesBesideThem) {
+  const struct {
+    const char* name;
+    int cursor;  // where the paste goes in "h\n152\n160"
+    QString pasted;
+    QString text;
+  } cases[] = {
+      {"a column after the last value", 9, u"170\r\n180\r\n"_s, u"h\n152\n160\n170\n180\n"_s},
+      {"a row at the start of a line", 6, u"170\t180"_s, u"h\n152\n170\n180\n160"_s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditorWindow w("h\n152\n160");
+    ASSERT_NE(w.text, nullptr);
+    QApplication::clipboard()->setText(c.pasted);
+    ASSERT_EQ(w.text->toPlainText(), u"h\n152\n160"_s);
+    QTextCursor cursor = w.text->textCursor();
+    cursor.setPosition(c.cursor);
+    w.text->setTextCursor(cursor);
+    w.text->paste();
+    EXPECT_EQ(w.program.dataEditor1.text, c.text);
+  }
+}
+
+// Every character the window holds comes back from it as it is: a file with all of them,
+// once edited and saved, keeps every line it had.
+TEST(DataEditorWindow, EveryCharacterTheEditorOpensComesBackAsItWas) {
+  QString all;
+  for (char32_t c = 1; c <= 0x10FFFF; c += c < 0x10000 ? 1 : 0x1F1) {
+    if ((c >= 0xD800 && c <= 0xDFFF) || c == u'\r' || c == u'\n') continue;
+    if (!textWindowKeeps(QString::fromUcs4(&c, 1))) continue;
+    all += QString::fromUcs4(&c, 1);
+    if (all.size() % 64 == 0) all += u'\n';
+  }
+  const QByteArray bytes = (u"h\n"_s + all + u"\n1"_s).toUtf8();
+  EditorWindow w(bytes);
+  ASSERT_NE(w.text, nullptr) << w.shell.messages.front().prompt.toStdString();
+  w.typeAtEnd(u"\n2"_s);
+  w.window1->findChild<QPushButton*>(u"Save"_s)->click();
+  EXPECT_TRUE(w.shell.messages.empty());
+  EXPECT_TRUE(w.file() == bytes + "\n2");
+  // The three it refuses are those the window does not keep.
+  for (const char16_t c : {u'\u2029', u'\uFDD0', u'\uFDD1'}) {
+    w.text->setPlainText(u"1"_s + QChar(c) + u"2"_s);
+    EXPECT_NE(w.text->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n'), u"1"_s + QChar(c) + u"2"_s);
+    EXPECT_FALSE(textWindowKeeps(QString(QChar(c))));
+  }
 }
 
 TEST(DataEditorWindow, ClosingWithUnsavedTextAsksAndCancelKeepsTheWindow) {

@@ -67,57 +67,33 @@ TEST(OpenDataFile, FailureToCreateIsToldAndNothingIsOpened) {
   EXPECT_FALSE(QFileInfo::exists(t.path(QStringLiteral("1.txt"))));
 }
 
-// A folder or a pipe named "1.txt" or "2.txt": nothing can be created there and nothing
-// is handed to the editor; the thing at the name stays as it was.
-TEST(OpenDataFile, SomethingThatIsNotARegularFileIsToldAndNotOpened) {
-  for (const bool pipe : {false, true}) {
+// A folder, a pipe, a link to a device or to nothing, a loop of links named "1.txt" or
+// "2.txt": loading and the edit buttons say the same, that something of that name is there
+// and is not a data file; nothing is created or opened and the thing stays as it was.
+TEST(OpenDataFile, WhatIsNotARegularFileIsToldAsNotADataFileAsWhenLoading) {
+  const char* const kinds[] = {"a folder", "a pipe", "a link to the zero device", "a link to nothing", "a loop"};
+  for (const std::string kind : kinds) {
     for (const int k : {1, 2}) {
-      SCOPED_TRACE(QStringLiteral("%1 at %2.txt").arg(pipe ? u"a pipe"_s : u"a folder"_s).arg(k).toStdString());
+      SCOPED_TRACE(kind + " at " + std::to_string(k) + ".txt");
       TestProgram t;
       const QString name = QStringLiteral("%1.txt").arg(k);
       const QString path = t.path(name);
-      if (pipe) {
-        ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-      } else {
+      const QString elsewhere = t.path(QStringLiteral("elsewhere.txt"));
+      if (kind == "a folder") {
         ASSERT_TRUE(QDir(t.folder.path()).mkdir(name));
         t.writeFile(name + QStringLiteral("/inside.txt"), "kept");
-      }
-      const QStringList before =
-          QDir(t.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
-
-      openDataFile(t.program, k);
-
-      ASSERT_EQ(t.shell.messages.size(), 1U);
-      EXPECT_EQ(t.shell.messages[0].prompt,
-                QStringLiteral("資料【 %1.txt 】を作成できません。\rフォルダに書き込めるか\r確かめましょう。").arg(k));
-      EXPECT_EQ(t.shell.messages[0].title, QStringLiteral("お知らせ"));
-      EXPECT_TRUE(t.shell.opened.isEmpty());
-      EXPECT_TRUE(t.shell.created.isEmpty());
-      EXPECT_EQ(QDir(t.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before);
-      const QFileInfo info(path);
-      if (pipe) {
-        struct stat st {};
-        ASSERT_EQ(lstat(QFile::encodeName(path).constData(), &st), 0);
-        EXPECT_TRUE(S_ISFIFO(st.st_mode));
+      } else if (kind == "a pipe") {
+        ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
       } else {
-        EXPECT_TRUE(info.isDir());
-        EXPECT_EQ(t.readFile(name + QStringLiteral("/inside.txt")), QByteArray("kept"));
+        ASSERT_TRUE(QFile::link(kind == "a loop"              ? path
+                                : kind == "a link to nothing" ? elsewhere
+                                                              : u"/dev/zero"_s,
+                                path));
       }
-    }
-  }
-}
-
-// A link to nothing or a loop of links named "1.txt" or "2.txt": loading and the edit buttons say
-// the same, that something of that name is there and is not a data file.
-TEST(OpenDataFile, ALinkToNothingIsToldAsNotADataFileAsWhenLoading) {
-  for (const bool loop : {false, true}) {
-    for (const int k : {1, 2}) {
-      SCOPED_TRACE(
-          QStringLiteral("%1 at %2.txt").arg(loop ? u"a loop"_s : u"a link to nothing"_s).arg(k).toStdString());
-      TestProgram t;
-      const QString path = t.path(QStringLiteral("%1.txt").arg(k));
-      const QString elsewhere = t.path(QStringLiteral("elsewhere.txt"));
-      ASSERT_TRUE(QFile::link(loop ? path : elsewhere, path));
+      struct stat before {};
+      ASSERT_EQ(lstat(QFile::encodeName(path).constData(), &before), 0);
+      const QStringList entries =
+          QDir(t.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
 
       loadDataSet(t.program, k);
       openDataFile(t.program, k);
@@ -134,8 +110,14 @@ TEST(OpenDataFile, ALinkToNothingIsToldAsNotADataFileAsWhenLoading) {
       EXPECT_TRUE(t.shell.created.isEmpty());
       EXPECT_TRUE(t.shell.opened.isEmpty());
       EXPECT_FALSE(t.mainWindow().dataSetChecks[static_cast<std::size_t>(k - 1)].enabled);
-      EXPECT_TRUE(QFileInfo(path).isSymLink());
-      EXPECT_FALSE(QFileInfo::exists(elsewhere));
+      struct stat after {};
+      ASSERT_EQ(lstat(QFile::encodeName(path).constData(), &after), 0);
+      EXPECT_EQ(after.st_mode, before.st_mode);
+      EXPECT_EQ(after.st_ino, before.st_ino);
+      EXPECT_EQ(QDir(t.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), entries);
+      if (kind == "a folder") {
+        EXPECT_EQ(t.readFile(name + QStringLiteral("/inside.txt")), QByteArray("kept"));
+      }
     }
   }
 }

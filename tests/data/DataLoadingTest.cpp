@@ -213,15 +213,22 @@ TEST(LoadDataSet, AFileTooLargeToBeADataFileIsRefused) {
 }
 
 TEST(LoadDataSet, UnreadableFileIsRefused) {
+  if (testing::rerunUnprivileged()) return;
   for (const int k : {1, 2}) {
     SCOPED_TRACE(k);
     TestProgram t;
-    ASSERT_TRUE(QDir(t.folder.path()).mkdir(QStringLiteral("%1.txt").arg(k)));
+    const QString name = QStringLiteral("%1.txt").arg(k);
+    t.writeDataFile(k, "h\r\n1\r\n");
+    ASSERT_TRUE(QFile::setPermissions(t.path(name), QFile::WriteOwner));
     const QStringList before = snapshot(t, k);
     loadDataSet(t.program, k);
+    QFile::setPermissions(t.path(name), QFile::ReadOwner | QFile::WriteOwner);
     ASSERT_EQ(t.shell.messages.size(), 1U);
     EXPECT_EQ(t.shell.messages[0].title, kTitle);
-    EXPECT_TRUE(t.shell.messages[0].prompt.startsWith(QStringLiteral("資料【 %1.txt 】を読み込めません。\r").arg(k)));
+    EXPECT_EQ(t.shell.messages[0].prompt.toStdString(),
+              QStringLiteral("資料【 %1.txt 】を読み込めません。\r読み込みが許されたファイルか\r確かめましょう。")
+                  .arg(k)
+                  .toStdString());
     EXPECT_EQ(snapshot(t, k), before);
   }
 }
