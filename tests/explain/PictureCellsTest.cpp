@@ -283,7 +283,7 @@ TEST_F(PictureCells, ArrowKeysMoveTheCursorAndStopAtTheEdges) {
 TEST_F(PictureCells, TheExplanationStandsAtTheCursorEvenWhenItsTextIsTheSame) {
   const QString same = u"3 個の値"_s;
   for (auto& c : w.program.mainWindow.tableCells.cells)
-    if (c.column == 2 && c.row < 2) c.explanation = same;  // (0, 2) and (1, 2), one above the other
+    if (c.column == 2 && c.row < 2) c.explanation = same;       // (0, 2) and (1, 2), one above the other
   w.program.mainWindow.tableCells.cells[1].explanation = same;  // (0, 1), beside (0, 2)
   w.window->refresh();
   focus(table());
