@@ -201,9 +201,11 @@ void PictureBox::showCursorExplanation() {
     return;
   }
   // Just below the cell, as the mouse would show it; the tooltip keeps itself on the screen.
+  // Qt leaves a tooltip of the same text where it stands unless the new point lies outside
+  // the rect it was shown for: the tooltip belongs to its cell and is shown from a point in
+  // the cell, so that the next cell's, whatever its text, always moves it.
   const QRect area = cell->area.intersected(rect());
-  QToolTip::showText(mapToGlobal(QPoint(area.left(), area.bottom() + 4)), explanationToolTip(cell->explanation, this),
-                     this, QRect());
+  QToolTip::showText(mapToGlobal(area.bottomLeft()), explanationToolTip(cell->explanation, this), this, area);
 }
 
 void PictureBox::announceCursor() {

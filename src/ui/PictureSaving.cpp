@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QMimeData>
+#include <QSaveFile>
 
 namespace tabulark {
 
@@ -28,8 +29,14 @@ QWidget* dialogOwner(QWidget* fallback) {
 }  // namespace
 
 bool writePng(const QImage& image, const QString& path) {
-  QImageWriter writer(path, "png");
-  return writer.write(image);
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  QImageWriter writer(&file, "png");
+  if (!writer.write(image)) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
 }
 
 void QtShellServices::copyPicture(const Surface& picture) {

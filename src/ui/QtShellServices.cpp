@@ -89,11 +89,22 @@ QString chooseSavePath(QWidget* owner, const QString& title, const QString& name
   dialog.selectFile(QFileInfo(proposedPath).fileName());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   QString path = withSuffix(dialog.selectedFiles().constFirst(), suffix);
-  if (!QFileInfo::exists(path)) return path;
+  const QFileInfo chosen(path);  // through a symbolic link, what it points to
+  if (!chosen.exists()) return path;
+
+  // A named pipe would hold the save until some other program read it, and a device or a
+  // folder is no place for a picture: none of them is opened.
+  if (!chosen.isFile()) {
+    QMessageBox box(QMessageBox::NoIcon, title, QString(), QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QStringLiteral("%1 はふつうのファイルではないので、保存できません。").arg(chosen.fileName()));
+    box.exec();
+    return {};
+  }
 
   QMessageBox box(QMessageBox::NoIcon, title, QString(), QMessageBox::Yes | QMessageBox::No, owner);
   box.setTextFormat(Qt::PlainText);
-  box.setText(QStringLiteral("%1 は既にあります。\n置き換えますか？").arg(QFileInfo(path).fileName()));
+  box.setText(QStringLiteral("%1 は既にあります。\n置き換えますか？").arg(chosen.fileName()));
   box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes ? path : QString();
 }

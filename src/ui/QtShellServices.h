@@ -58,8 +58,9 @@ QString withSuffix(const QString& path, const QString& suffix);
 
 // The file to write, chosen in a save dialog over `owner` that proposes `proposedPath` and
 // shows the files that `nameFilter` names. The name gets its suffix (withSuffix) and, when a
-// file of that name is there, the user is asked in plain text whether to replace it. Empty
-// when the user cancels or keeps the file.
+// file of that name is there, the user is asked in plain text whether to replace it; a name
+// that is there but no regular file (a folder, a named pipe, a device) is refused with a
+// message. Empty when the user cancels, keeps the file or the name is refused.
 QString chooseSavePath(QWidget* owner, const QString& title, const QString& nameFilter, const QString& suffix,
                        const QString& proposedPath);
 

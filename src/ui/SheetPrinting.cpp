@@ -12,6 +12,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
 
 #include <algorithm>
 
@@ -48,13 +49,22 @@ bool printSheetPage(QPagedPaintDevice& device, const PrintSheetModel& sheet, con
 
 bool saveSheetAsPdf(const QString& path, const PrintSheetModel& sheet, const ImageSurface& sheetTablePicture,
                     const ImageSurface& sheetGraphPicture) {
-  QPdfWriter writer(path);
-  writer.setPageLayout(
-      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-  writer.setResolution(600);
-  writer.setTitle(QStringLiteral("印刷"));
-  writer.setCreator(QStringLiteral("Tabulark"));
-  return printSheetPage(writer, sheet, sheetTablePicture, sheetGraphPicture);
+  // Written as a new file beside the chosen one, which then takes its name (as writePng).
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  {
+    QPdfWriter writer(&file);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                                     QPageLayout::Millimeter));
+    writer.setResolution(600);
+    writer.setTitle(QStringLiteral("印刷"));
+    writer.setCreator(QStringLiteral("Tabulark"));
+    if (!printSheetPage(writer, sheet, sheetTablePicture, sheetGraphPicture)) {
+      file.cancelWriting();
+      return false;
+    }
+  }
+  return file.commit();
 }
 
 QString proposedPdfPath(const QString& folder) {

@@ -5,7 +5,9 @@
 #include "ui/WindowLayout.h"
 
 #include <QAbstractScrollArea>
+#include <QEvent>
 #include <QLayout>
+#include <QMargins>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -30,9 +32,7 @@ void moveInto(QWidget* window, const QRect& area) {
   if (QPoint(left, top) != frame.topLeft()) window->move(left, top);
 }
 
-}  // namespace
-
-void placeAtTheRight(QWidget* window, bool bottom) {
+void placeFrameAtTheRight(QWidget* window, bool bottom) {
   const QRect area = availableArea(window);
   if (area.isEmpty()) return;
   const QSize frame = window->frameGeometry().size().expandedTo(window->size());
@@ -40,6 +40,46 @@ void placeAtTheRight(QWidget* window, bool bottom) {
   const int top = bottom ? area.bottom() + 1 - frame.height() - 40 : area.top() + 40;
   window->move(left, top);
   moveInto(window, area);
+}
+
+QMargins frameMargins(const QWidget* window) {
+  const QRect frame = window->frameGeometry();
+  const QRect inner = window->geometry();
+  return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+          frame.bottom() - inner.bottom()};
+}
+
+// A window is placed before it is shown, when the window manager has not framed it yet and
+// its frame is taken to be the window alone. Once the frame is there (the window moves into
+// it), the window is placed again, frame and all, and the watch ends.
+class FramePlacement : public QObject {
+ public:
+  FramePlacement(QWidget* window, bool bottom) : QObject(window), bottom_(bottom), placedWith_(frameMargins(window)) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* window = static_cast<QWidget*>(watched);
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && window->isVisible() &&
+        frameMargins(window) != placedWith_) {
+      window->removeEventFilter(this);
+      placeFrameAtTheRight(window, bottom_);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  bool bottom_;
+  QMargins placedWith_;
+};
+
+}  // namespace
+
+void placeAtTheRight(QWidget* window, bool bottom) {
+  placeFrameAtTheRight(window, bottom);
+  if (!window->isVisible()) new FramePlacement(window, bottom);
 }
 
 void fitToTable(QWidget* window, QAbstractScrollArea* table, QSize full, QSize wanted) {

@@ -16,7 +16,8 @@ constexpr Color kTableWindowBack = 0x0080FFFF;    // the pictures' light yellow
 constexpr Color kTableWindowButton = 0x0080C0FF;  // light orange, as the hint window's button
 
 // Puts a window at the right edge of the screen it is on, at the top or at the bottom, over
-// the main window's graph rather than its buttons.
+// the main window's graph rather than its buttons. A window not yet shown is placed again
+// once the window manager has framed it, so that its frame, too, stands inside the screen.
 void placeAtTheRight(QWidget* window, bool bottom);
 
 // Sizes a table window so that its table takes `wanted` (its whole size is `full`), as far as

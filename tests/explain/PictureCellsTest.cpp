@@ -278,6 +278,49 @@ TEST_F(PictureCells, ArrowKeysMoveTheCursorAndStopAtTheEdges) {
   EXPECT_EQ(graph()->cursorCell()->column, 0);
 }
 
+// Two cells of the same explanation: Qt keeps a tooltip of unchanged text where it stands, yet
+// the explanation goes with the cursor, whichever way it moves and wherever the mouse left it.
+TEST_F(PictureCells, TheExplanationStandsAtTheCursorEvenWhenItsTextIsTheSame) {
+  const QString same = u"3 個の値"_s;
+  for (auto& c : w.program.mainWindow.tableCells.cells)
+    if (c.column == 2 && c.row < 2) c.explanation = same;       // (0, 2) and (1, 2), one above the other
+  w.program.mainWindow.tableCells.cells[1].explanation = same;  // (0, 1), beside (0, 2)
+  w.window->refresh();
+  focus(table());
+  // Just below the cursor's cell, starting within it, as the tooltip of a cell stands.
+  auto expectAtCursor = [this, &same] {
+    const ExplainedCell* at = table()->cursorCell();
+    ASSERT_NE(at, nullptr);
+    QLabel* tip = shownToolTipLabel();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(testing::shownText(*tip), same);
+    const QRect cell(table()->mapToGlobal(at->area.topLeft()), at->area.size());
+    EXPECT_GT(tip->y(), cell.bottom()) << tip->y() << " under " << cell.bottom();
+    EXPECT_LE(tip->y(), cell.bottom() + 24) << tip->y() << " under " << cell.bottom();
+    EXPECT_GE(tip->x(), cell.left()) << tip->x() << " from " << cell.left();
+    EXPECT_LE(tip->x(), cell.right()) << tip->x() << " from " << cell.left();
+  };
+  press(table(), Qt::Key_Right);  // (0, 1)
+  expectAtCursor();
+  const struct {
+    int key;
+    int row, column;
+  } steps[] = {{Qt::Key_Right, 0, 2}, {Qt::Key_Down, 1, 2}, {Qt::Key_Up, 0, 2}, {Qt::Key_Left, 0, 1}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(::testing::Message() << s.row << "," << s.column);
+    press(table(), s.key);
+    ASSERT_EQ(std::pair(table()->cursorCell()->row, table()->cursorCell()->column), std::pair(s.row, s.column));
+    expectAtCursor();
+  }
+  // The mouse showed the same explanation at (1, 2); the cursor then goes to (0, 2).
+  const QPoint atLowerCell(300, 160);
+  QHelpEvent hover(QEvent::ToolTip, atLowerCell, table()->mapToGlobal(atLowerCell));
+  QApplication::sendEvent(table(), &hover);
+  ASSERT_EQ(shownToolTip(), same.toStdString());
+  press(table(), Qt::Key_Right);
+  expectAtCursor();
+}
+
 // Tab takes the focus to each picture in its turn: after the hint button the table, after the
 // relative check box the graph; Shift+Tab back.
 TEST_F(PictureCells, TabReachesBothPictures) {

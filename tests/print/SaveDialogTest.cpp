@@ -1,11 +1,23 @@
 #include "SaveDialogScript.h"
 #include "WidgetProgram.h"
+#include "ui/PictureSaving.h"
 #include "ui/QtShellServices.h"
+#include "ui/SheetPrinting.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPrinterInfo>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
 
 namespace tabulark {
 namespace {
@@ -67,6 +79,117 @@ TEST_F(SaveDialogTest, TheQuestionAboutAnExistingFileShowsItsNameAsItStands) {
     EXPECT_TRUE(script.dialogSeen);
     EXPECT_EQ(script.messages.join(QLatin1Char('|')).toStdString(),
               (c.name + QStringLiteral(" は既にあります。\n置き換えますか？")).toStdString());
+    EXPECT_TRUE(read(c.name).startsWith(c.startOfFile));
+  }
+}
+
+// A named pipe with a reader that takes in whatever is written into it. Nobody reads a pipe
+// that a pupil made, and a write into it waits until somebody does: here the reader lets a
+// faulty save end, and tells how much went into the pipe.
+class ReadPipe {
+ public:
+  explicit ReadPipe(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    if (::mkfifo(name.constData(), 0600) != 0) return;
+    fd_ = ::open(name.constData(), O_RDONLY | O_NONBLOCK);  // a reader there: a writer's open goes through
+    if (fd_ < 0) return;
+    reader_ = std::thread([this] {
+      while (!done_)
+        if (!take()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+  }
+  ~ReadPipe() {
+    stop();
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool made() const { return fd_ >= 0; }
+  // The bytes written into the pipe, all of them once the writer has done.
+  qint64 bytesWritten() {
+    stop();
+    while (take()) {
+    }
+    return bytes_;
+  }
+
+ private:
+  bool take() {
+    char buffer[65536];
+    const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+    if (n > 0) bytes_ += n;
+    return n > 0;
+  }
+  void stop() {
+    done_ = true;
+    if (reader_.joinable()) reader_.join();
+  }
+  int fd_ = -1;
+  std::atomic<bool> done_ = false;
+  std::atomic<qint64> bytes_ = 0;
+  std::thread reader_;
+};
+
+// A name that is there but no regular file, chosen in the save dialog, is refused with a
+// message that shows it as it stands; nothing is written and the name keeps what it was. (A
+// folder chosen in the dialog is opened by the dialog itself.)
+TEST_F(SaveDialogTest, ANameThatIsNoRegularFileIsRefused) {
+  enum class Kind { Pipe, Device };
+  const struct {
+    Saving saving;
+    Kind kind;
+    QString name;
+  } cases[] = {
+      {Saving::Png, Kind::Pipe, QStringLiteral("度数分布表.png")},
+      {Saving::SheetPdf, Kind::Pipe, QStringLiteral("<b>印刷.pdf")},
+      {Saving::Png, Kind::Device, QStringLiteral("表 &amp; 図.png")},
+      {Saving::SheetPdf, Kind::Device, QStringLiteral("機器.pdf")},  // a link to /dev/null
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    const QString path = out.filePath(c.name);
+    std::unique_ptr<ReadPipe> pipe;
+    if (c.kind == Kind::Pipe) {
+      pipe = std::make_unique<ReadPipe>(path);
+      ASSERT_TRUE(pipe->made());
+    } else {
+      ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), path));
+    }
+    testing::SaveDialogScript script;
+    script.chooseFile = path;
+    script.reply = QMessageBox::Yes;  // were it asked whether to replace it
+    if (!save(c.saving, script)) continue;
+    EXPECT_TRUE(script.dialogSeen);
+    EXPECT_EQ(script.messages.join(QLatin1Char('|')).toStdString(),
+              (c.name + QStringLiteral(" はふつうのファイルではないので、保存できません。")).toStdString());
+    const QFileInfo after(path);
+    EXPECT_FALSE(after.isFile());
+    if (pipe) {
+      EXPECT_EQ(pipe->bytesWritten(), 0);
+    }
+  }
+}
+
+// Should a pipe come under the name after the dialog looked, the save still goes through
+// without waiting for a reader: the file is written beside it and takes the name.
+TEST_F(SaveDialogTest, TheWriteNeverGoesIntoAPipe) {
+  const struct {
+    Saving saving;
+    QString name;
+    QByteArray startOfFile;
+  } cases[] = {
+      {Saving::Png, QStringLiteral("度数分布表.png"), "\x89PNG"},
+      {Saving::SheetPdf, QStringLiteral("印刷.pdf"), "%PDF-"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    const QString path = out.filePath(c.name);
+    ReadPipe pipe(path);
+    ASSERT_TRUE(pipe.made());
+    const bool written = c.saving == Saving::Png
+                             ? writePng(w.tablePicture.image(), path)
+                             : saveSheetAsPdf(path, w.program.printSheet, w.sheetTablePicture, w.sheetGraphPicture);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(pipe.bytesWritten(), 0);
+    EXPECT_TRUE(QFileInfo(path).isFile());
     EXPECT_TRUE(read(c.name).startsWith(c.startOfFile));
   }
 }
