@@ -18,7 +18,7 @@ test_packages=(
   make
   libgtest-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth
+  xvfb xauth openbox
   poppler-utils
   desktop-file-utils appstream
   at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0

@@ -23,7 +23,7 @@ class NullShell : public ShellServices {
 
   void showMessage(const QString&, const QString&) override {}
   QString askText(const QString&, const QString&) override { return {}; }
-  int askChoice(const QString&, const QString&, const QStringList& answers) override {
+  int askChoice(const QString&, const QString&, const QStringList& answers, int) override {
     return static_cast<int>(answers.size()) - 1;
   }
   QString programFolder() const override { return folder_; }

@@ -20,8 +20,9 @@ class ShellServices {
   virtual QString askText(const QString& prompt, const QString& title) = 0;
   // Modal question with a button for each of `answers`, no icon; gives the index of the one
   // chosen. The last answer is the one that leaves things as they are: closing the box or
-  // pressing Escape gives it. A lone CR in the prompt breaks the line.
-  virtual int askChoice(const QString& prompt, const QString& title, const QStringList& answers) = 0;
+  // pressing Escape gives it. Return gives `defaultAnswer`, so a question whose first answer
+  // loses something makes the safe answer its default. A lone CR in the prompt breaks the line.
+  virtual int askChoice(const QString& prompt, const QString& title, const QStringList& answers, int defaultAnswer) = 0;
   // The folder that holds the program, without a closing separator.
   virtual QString programFolder() const = 0;
   // Whether anything stands at the path: a file, a folder, a pipe, a device.

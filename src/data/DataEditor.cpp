@@ -59,7 +59,7 @@ bool settleUnsaved(Program& program, int k) {
   if (!program.dataEditor(k).modified()) return true;
   const int answer = program.shell.askChoice(
       dataFileTitle(k) + QStringLiteral("は変更されています。\r保存しますか？"), dataMessageTitle(),
-      {QStringLiteral("保存"), QStringLiteral("保存しない"), QStringLiteral("キャンセル")});
+      {QStringLiteral("保存"), QStringLiteral("保存しない"), QStringLiteral("キャンセル")}, 0);
   if (answer == 0) return saveDataEditor(program, k);
   return answer == 1;
 }
@@ -126,7 +126,7 @@ bool saveDataEditor(Program& program, int k) {
     const int answer = program.shell.askChoice(
         dataFileTitle(k) + QStringLiteral("は、開いたあとで") + QStringLiteral("\r別のところで書き換えられています。") +
             QStringLiteral("\r上書きしますか？"),
-        dataMessageTitle(), {QStringLiteral("上書きする"), QStringLiteral("上書きしない")});
+        dataMessageTitle(), {QStringLiteral("上書きする"), QStringLiteral("上書きしない")}, 1);
     if (answer != 0) return false;
     saved = saveText(program, k, true);
   }

@@ -36,7 +36,8 @@ void QtShellServices::showMessage(const QString& prompt, const QString& title) {
   box.exec();
 }
 
-int QtShellServices::askChoice(const QString& prompt, const QString& title, const QStringList& answers) {
+int QtShellServices::askChoice(const QString& prompt, const QString& title, const QStringList& answers,
+                               int defaultAnswer) {
   QMessageBox box(QMessageBox::NoIcon, title, QString(), QMessageBox::NoButton, messageOwner());
   box.setTextFormat(Qt::PlainText);
   box.setText(withLineBreaks(prompt));
@@ -46,7 +47,7 @@ int QtShellServices::askChoice(const QString& prompt, const QString& title, cons
     buttons.push_back(box.addButton(answers[i], last ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
   }
   if (buttons.empty()) return -1;
-  box.setDefaultButton(buttons.front());
+  box.setDefaultButton(buttons[static_cast<std::size_t>(std::clamp<qsizetype>(defaultAnswer, 0, answers.size() - 1))]);
   box.setEscapeButton(buttons.back());
   box.exec();
   const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());

@@ -22,7 +22,7 @@ class QtShellServices : public ShellServices {
 
   void showMessage(const QString& prompt, const QString& title) override;
   QString askText(const QString& prompt, const QString& title) override;
-  int askChoice(const QString& prompt, const QString& title, const QStringList& answers) override;
+  int askChoice(const QString& prompt, const QString& title, const QStringList& answers, int defaultAnswer) override;
   QString programFolder() const override;
   bool fileExists(const QString& path) const override;
   bool isRegularFile(const QString& path) const override;

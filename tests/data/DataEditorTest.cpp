@@ -231,6 +231,7 @@ TEST(DataEditor, AFileChangedMeanwhileIsOverwrittenOnlyWhenThePupilSaysSo) {
               u"資料【 1.txt 】は、開いたあとで\r別のところで書き換えられています。\r上書きしますか？"_s.toStdString());
     EXPECT_EQ(t.shell.choices[0].title, kTitle);
     EXPECT_EQ(t.shell.choices[0].answers, kOverwriteOrNot);
+    EXPECT_EQ(t.shell.choices[0].defaultAnswer, 1) << "Return keeps the other change";
     EXPECT_EQ(t.readFile(u"1.txt"_s), overwrite ? QByteArray("h\n1\n2\n") : QByteArray("other\n5\n"));
     EXPECT_EQ(t.editor(1).modified(), !overwrite);
     EXPECT_TRUE(t.shell.messages.empty());
@@ -385,6 +386,7 @@ TEST(DataEditor, ClosingAsksAboutUnsavedTextOnlyAndCancelKeepsTheWindow) {
                 u"資料【 2.txt 】は変更されています。\r保存しますか？"_s.toStdString());
       EXPECT_EQ(t.shell.choices[0].title, kTitle);
       EXPECT_EQ(t.shell.choices[0].answers, kSaveOrNot);
+      EXPECT_EQ(t.shell.choices[0].defaultAnswer, 0) << "Return saves";
     }
     EXPECT_EQ(t.editor(2).loaded, c.stays);
     EXPECT_EQ(t.readFile(u"2.txt"_s), c.file);

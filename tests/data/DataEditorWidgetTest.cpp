@@ -206,8 +206,8 @@ TEST(DataEditorWindow, TextFromTheFileShowsAsItStands) {
   EXPECT_TRUE(testing::shownText(*w.status).contains(u"<b>身長</b>"_s)) << testing::shownText(*w.status).toStdString();
 }
 
-// The question the editor asks: a button for each answer, the prompt as it stands, and
-// Escape gives the last answer, the one that leaves things as they are.
+// The question the editor asks: a button for each answer, the prompt as it stands, Escape
+// gives the last answer, the one that leaves things as they are, and Return the default.
 TEST(DataEditorWindow, TheQuestionOffersEveryAnswerAndEscapeLeavesThingsAsTheyAre) {
   testing::widgetApplication();
   ProgramPictures pictures;
@@ -215,9 +215,16 @@ TEST(DataEditorWindow, TheQuestionOffersEveryAnswerAndEscapeLeavesThingsAsTheyAr
   const QStringList answers{u"保存"_s, u"保存しない"_s, u"キャンセル"_s};
   const struct {
     const char* name;
-    QString click;  // empty: Escape
+    QString click;  // empty: the key
+    Qt::Key key;
+    int defaultAnswer;
     int answer;
-  } cases[] = {{"保存しない", u"保存しない"_s, 1}, {"保存", u"保存"_s, 0}, {"Escape", QString(), 2}};
+  } cases[] = {{"保存しない", u"保存しない"_s, Qt::Key_unknown, 0, 1},
+               {"保存", u"保存"_s, Qt::Key_unknown, 0, 0},
+               {"Escape", QString(), Qt::Key_Escape, 0, 2},
+               {"Return on the first", QString(), Qt::Key_Return, 0, 0},
+               {"Return on the second", QString(), Qt::Key_Return, 1, 1},
+               {"Escape whatever the default", QString(), Qt::Key_Escape, 1, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     QStringList shown;
@@ -230,9 +237,10 @@ TEST(DataEditorWindow, TheQuestionOffersEveryAnswerAndEscapeLeavesThingsAsTheyAr
         shown << button->text();
         if (button->text() == c.click) button->click();
       }
-      if (c.click.isEmpty()) QTest::keyClick(box, Qt::Key_Escape);
+      if (c.click.isEmpty()) QTest::keyClick(box, c.key);
     });
-    EXPECT_EQ(shell.askChoice(u"資料【 1.txt 】は<b>変更</b>されています。\r保存しますか？"_s, u"お知らせ"_s, answers),
+    EXPECT_EQ(shell.askChoice(u"資料【 1.txt 】は<b>変更</b>されています。\r保存しますか？"_s, u"お知らせ"_s, answers,
+                              c.defaultAnswer),
               c.answer);
     shown.sort();
     QStringList expected = answers;

@@ -17,8 +17,9 @@ QString ScriptedShell::askText(const QString& prompt, const QString& title) {
   return answer;
 }
 
-int ScriptedShell::askChoice(const QString& prompt, const QString& title, const QStringList& offered) {
-  choices.push_back({prompt, title, offered});
+int ScriptedShell::askChoice(const QString& prompt, const QString& title, const QStringList& offered,
+                             int defaultAnswer) {
+  choices.push_back({prompt, title, offered, defaultAnswer});
   if (choiceAnswers.empty()) return static_cast<int>(offered.size()) - 1;
   const int answer = choiceAnswers.front();
   choiceAnswers.pop_front();

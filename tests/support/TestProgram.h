@@ -28,7 +28,7 @@ class ScriptedShell : public ShellServices {
 
   void showMessage(const QString& prompt, const QString& title) override;
   QString askText(const QString& prompt, const QString& title) override;
-  int askChoice(const QString& prompt, const QString& title, const QStringList& offered) override;
+  int askChoice(const QString& prompt, const QString& title, const QStringList& offered, int defaultAnswer) override;
   QString programFolder() const override { return folder_; }
   bool fileExists(const QString& path) const override;
   bool isRegularFile(const QString& path) const override;
@@ -55,6 +55,7 @@ class ScriptedShell : public ShellServices {
     QString prompt;
     QString title;
     QStringList answers;
+    int defaultAnswer;  // the one Return gives
   };
 
   std::vector<Message> messages;
