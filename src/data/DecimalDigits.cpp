@@ -13,8 +13,8 @@ namespace {
 // The value of the digits, read with strtod from a whole-number mantissa and an exponent:
 // a text without a decimal point reads the same whatever the locale's point is.
 double valueOf(const DecimalDigits& d) {
-  const std::string text = (d.negative ? "-" : "") + d.digits + "e" +
-                           std::to_string(d.pointPosition - static_cast<long>(d.digits.size()));
+  const std::string text =
+      (d.negative ? "-" : "") + d.digits + "e" + std::to_string(d.pointPosition - static_cast<long>(d.digits.size()));
   return std::strtod(text.c_str(), nullptr);
 }
 
