@@ -1,7 +1,6 @@
 #include "data/DecimalDigits.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,27 +10,26 @@ namespace tabulark {
 
 namespace {
 
-bool readsBackFinite(const DecimalDigits& d) {
-  const std::string text = "0." + d.digits + "e" + std::to_string(d.pointPosition);
-  double value = 0;
-  const std::from_chars_result read = std::from_chars(text.data(), text.data() + text.size(), value);
-  return read.ec == std::errc() && std::isfinite(value);
+// The value of the digits, read with strtod from a whole-number mantissa and an exponent:
+// a text without a decimal point reads the same whatever the locale's point is.
+double valueOf(const DecimalDigits& d) {
+  const std::string text =
+      (d.negative ? "-" : "") + d.digits + "e" + std::to_string(d.pointPosition - static_cast<long>(d.digits.size()));
+  return std::strtod(text.c_str(), nullptr);
 }
 
-// The digits of a whole number of at most `significantDigits` digits, which are exact:
-// written as an integer they are what rounding to that many digits would give.
-bool wholeNumberDigits(double x, int significantDigits, DecimalDigits& d) {
-  const double magnitude = std::fabs(x);
-  if (!(magnitude < 1e15) || magnitude != std::floor(magnitude)) return false;
-  char buffer[24];
-  const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(magnitude));
-  const auto length = static_cast<int>(written.ptr - buffer);
-  if (length > significantDigits) return false;
-  const char* end = written.ptr;
-  while (end[-1] == '0') --end;  // a whole number other than 0 has a first digit above 0
-  d.digits.assign(buffer, static_cast<std::size_t>(end - buffer));
-  d.pointPosition = length;
-  return true;
+// The first `count` significant digits of |x|, rounded to nearest, and its decimal exponent.
+// printf writes the locale's decimal point after the first digit; only the digits are kept.
+std::string scientificDigits(double x, int count, int& exponent) {
+  char buffer[128];
+  std::snprintf(buffer, sizeof buffer, "%.*e", count - 1, std::fabs(x));
+  std::string digits;
+  const char* p = buffer;
+  for (; *p != 'e'; ++p)
+    if (*p >= '0' && *p <= '9') digits.push_back(*p);
+  exponent = std::atoi(p + 1);
+  while (!digits.empty() && digits.back() == '0') digits.pop_back();
+  return digits;
 }
 
 }  // namespace
@@ -40,32 +38,14 @@ DecimalDigits toDecimalDigits(double x, int significantDigits) {
   DecimalDigits d;
   if (x == 0.0 || !std::isfinite(x)) return d;
   d.negative = x < 0;
-  if (wholeNumberDigits(x, significantDigits, d)) return d;
-  // to_chars, unlike printf, writes "d.ddddde+XX" whatever the locale's decimal point is.
-  char buffer[128];
-  const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(x),
-                                                     std::chars_format::scientific, significantDigits - 1);
-  if (written.ec != std::errc()) return d;
-  *written.ptr = '\0';
-  std::string mantissa;
-  const char* p = buffer;
-  for (; *p != 'e'; ++p)
-    if (*p != '.') mantissa.push_back(*p);
-  const int exponent = std::atoi(p + 1);
-  while (!mantissa.empty() && mantissa.back() == '0') mantissa.pop_back();
-  d.digits = mantissa;
+  int exponent = 0;
+  d.digits = scientificDigits(x, significantDigits, exponent);
   d.pointPosition = exponent + 1;
-  if (exponent >= 308 && !readsBackFinite(d)) {
+  if (exponent >= 308 && !std::isfinite(valueOf(d))) {
     // Rounding the largest doubles to nearest would give a text beyond the double range
     // (1.79769313486232E+308); those are cut instead, so every text reads back as a number.
-    const std::to_chars_result exact =
-        std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(x), std::chars_format::scientific, 20);
-    if (exact.ec != std::errc()) return d;
-    mantissa.clear();
-    for (p = buffer; *p != 'e' && static_cast<int>(mantissa.size()) < significantDigits; ++p)
-      if (*p != '.') mantissa.push_back(*p);
-    while (!mantissa.empty() && mantissa.back() == '0') mantissa.pop_back();
-    d.digits = mantissa;
+    d.digits = scientificDigits(x, 21, exponent).substr(0, static_cast<std::size_t>(significantDigits));
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
   }
   return d;
 }
@@ -151,10 +131,8 @@ double workedOutNumber(double x, int inputPlaces, bool halved) {
   if (!std::isfinite(x)) return x;
   const DecimalDigits d = roundToDecimals(toDecimalDigits(x, 15), std::max(0, inputPlaces) + (halved ? 1 : 0));
   if (d.digits.empty()) return 0;
-  const std::string text = (d.negative ? "-0." : "0.") + d.digits + "e" + std::to_string(d.pointPosition);
-  double value = 0;
-  const std::from_chars_result read = std::from_chars(text.data(), text.data() + text.size(), value);
-  return read.ec == std::errc() && std::isfinite(value) ? value : x;
+  const double value = valueOf(d);
+  return std::isfinite(value) ? value : x;
 }
 
 }  // namespace tabulark

@@ -2,8 +2,7 @@
 
 #include "data/DecimalDigits.h"
 
-#include <locale.h>
-#include <clocale>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -62,21 +61,6 @@ double radixNumber(NumberReader& r, int base) {
 constexpr std::size_t kMaxSignificant = 800;
 constexpr long kExponentLimit = 100000;
 
-// Up to 15 digits make a whole number that a double holds exactly, and so are the powers
-// of ten up to 10^22: their one product or quotient is rounded correctly, as strtod
-// rounds the same digits and exponent.
-constexpr std::size_t kExactDigits = 15;
-constexpr long kExactPowerOfTen = 22;
-
-double exactDecimal(bool negative, const std::string& digits, int exponent) {
-  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  double whole = 0;
-  for (const char c : digits) whole = whole * 10 + (c - '0');
-  const double value = exponent >= 0 ? whole * kPowersOfTen[exponent] : whole / kPowersOfTen[-exponent];
-  return negative ? -value : value;
-}
-
 double decimalNumber(NumberReader& r) {
   bool negative = false;
   if (r.peek() == QLatin1Char('+') || r.peek() == QLatin1Char('-')) {
@@ -129,21 +113,15 @@ double decimalNumber(NumberReader& r) {
     exponent += expNegative ? -written : written;
   }
   if (digits.empty()) return negative ? -0.0 : 0.0;
-  if (!dropped && digits.size() <= kExactDigits && std::labs(exponent) <= kExactPowerOfTen)
-    return exactDecimal(negative, digits, static_cast<int>(exponent));
   if (dropped) {
     digits.push_back('1');
     --exponent;
   }
   exponent = std::clamp(exponent, -kExponentLimit, kExponentLimit);
+  // Without a decimal point the text reads the same whatever the locale's point is.
   const std::string text = (negative ? "-" : "") + digits + "e" + std::to_string(exponent);
-  static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  return strtod_l(text.c_str(), nullptr, c);
+  return std::strtod(text.c_str(), nullptr);
 }
-
-}  // namespace
-
-namespace {
 
 double readNumber(NumberReader& r) {
   if (r.peek() == QLatin1Char('&')) {

@@ -62,23 +62,18 @@ bool classBoundsFitSingle(double classStart, double classWidth, double classCoun
 
 std::vector<double> classBounds(const DataSet& d, double classCount) {
   const int classes = classesOf(classCount);
-  const double start = d.classStart;
-  const double width = d.classWidth;
-  // Only a positive finite width from a finite first value gives classes that are not empty
-  // (any other gives bounds that descend, stay equal or are not numbers); its bounds ascend,
-  // since a larger product never rounds below a smaller one, so the classes do not overlap
-  // and the one class a value can lie in is found by halving instead of testing every class.
-  if (classes == 0 || !(width > 0) || !std::isfinite(width) || !std::isfinite(start)) return {};
+  if (classes == 0) return {};
   std::vector<double> bounds(static_cast<std::size_t>(classes) + 1);
-  for (int j = 0; j <= classes; ++j) bounds[static_cast<std::size_t>(j)] = j * width + start;
+  for (int j = 0; j <= classes; ++j) bounds[static_cast<std::size_t>(j)] = j * d.classWidth + d.classStart;
   return bounds;
 }
 
 int classOf(const std::vector<double>& bounds, double value) {
-  // The first bound above the value is the upper bound of its class.
-  const auto above = std::upper_bound(bounds.begin(), bounds.end(), value);
-  if (above == bounds.begin() || above == bounds.end()) return -1;
-  return static_cast<int>(above - bounds.begin() - 1);
+  // At most one class holds a value: the bounds ascend for a positive width (a larger
+  // product never rounds below a smaller one), and for any other width no class holds one.
+  for (std::size_t j = 0; j + 1 < bounds.size(); ++j)
+    if (bounds[j] <= value && value < bounds[j + 1]) return static_cast<int>(j);
+  return -1;
 }
 
 void countClasses(DataSet& d, double classCount) {

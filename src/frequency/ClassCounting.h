@@ -24,10 +24,10 @@ std::optional<double> classCountFor(double classStart, double classWidth, double
 bool classBoundsFitSingle(double classStart, double classWidth, double classCount);
 
 // The bounds j × width + start, j = 0 to classCount, of the half-open classes
-// [bounds[j], bounds[j + 1]); empty when no class can hold a value (no class, or a width
-// that is not positive and finite).
+// [bounds[j], bounds[j + 1]); empty without a class.
 std::vector<double> classBounds(const DataSet& d, double classCount);
-// The class of a value among those bounds, or -1 when it lies below the first class or past the last.
+// The class among those bounds whose lower bound is at most the value and whose upper bound
+// lies above it, or -1 when there is none.
 int classOf(const std::vector<double>& bounds, double value);
 
 // Counts every value of the data set into its class, adding to `frequency` and `total`

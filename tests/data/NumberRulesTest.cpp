@@ -1,6 +1,10 @@
+#include "data/DecimalDigits.h"
 #include "data/NumberRules.h"
+#include "data/TableFormats.h"
 
+#include <clocale>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -172,6 +176,32 @@ TEST(NumberText, FieldsOfTheState) {
   EXPECT_EQ(numberText(Number(13.0)), QStringLiteral("13"));
   EXPECT_EQ(numberText(Number::singlePrecision(10123.45)), QStringLiteral("10123.45"));
   EXPECT_EQ(numberText(Number(static_cast<double>(10123.45F))), QStringLiteral("10123.4501953125"));
+}
+
+// The program runs in the user's locale, whose decimal point may be a comma; its texts and
+// the numbers it reads must not follow it.
+TEST(NumberRules, TheLocalesDecimalPointChangesNothing) {
+  struct NumericLocale {
+    NumericLocale() {
+      for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "ru_RU.UTF-8"})
+        if (std::setlocale(LC_NUMERIC, name) && std::strcmp(std::localeconv()->decimal_point, ".") != 0) return;
+      std::setlocale(LC_NUMERIC, "C");
+    }
+    ~NumericLocale() { std::setlocale(LC_NUMERIC, "C"); }
+    NumericLocale(const NumericLocale&) = delete;
+    NumericLocale& operator=(const NumericLocale&) = delete;
+  } locale;
+  if (std::strcmp(std::localeconv()->decimal_point, ".") == 0) GTEST_SKIP() << "no locale with a decimal comma";
+  EXPECT_EQ(canonicalText(12.5), QStringLiteral(" 12.5"));
+  EXPECT_EQ(canonicalText(-1.5e-5), QStringLiteral("-1.5E-05"));
+  EXPECT_EQ(numberText(0.25), QStringLiteral("0.25"));
+  EXPECT_EQ(numberText(static_cast<double>(12.3F), 7), QStringLiteral("12.3"));
+  EXPECT_EQ(formatFixed(2.675, 2), QStringLiteral("2.68"));
+  EXPECT_EQ(leadingNumber(QStringLiteral("12.5")), 12.5);
+  EXPECT_EQ(leadingNumber(QStringLiteral("1.5E-05")), 1.5e-5);
+  EXPECT_EQ(leadingNumber(QStringLiteral("0.1000000000000000055511151231257827")), 0.1);
+  EXPECT_EQ(decimalPlaces(12.5), 1);
+  EXPECT_EQ(workedOutNumber(156.3 - 148.9, 1, false), 7.4);
 }
 
 }  // namespace
