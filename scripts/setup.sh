@@ -19,6 +19,7 @@ test_packages=(
   libgtest-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth openbox
+  locales
   poppler-utils
   desktop-file-utils appstream
   at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0

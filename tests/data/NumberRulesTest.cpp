@@ -2,6 +2,10 @@
 #include "data/NumberRules.h"
 #include "data/TableFormats.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
 #include <clocale>
 #include <cmath>
 #include <cstring>
@@ -181,17 +185,33 @@ TEST(NumberText, FieldsOfTheState) {
 // The program runs in the user's locale, whose decimal point may be a comma; its texts and
 // the numbers it reads must not follow it.
 TEST(NumberRules, TheLocalesDecimalPointChangesNothing) {
+  // German writes 12,5. Where the machine has no such locale built, the test builds one of
+  // its own from the locale sources (Debian's locales package) into a temporary folder.
+  QTemporaryDir own;
   struct NumericLocale {
-    NumericLocale() {
-      for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "ru_RU.UTF-8"})
-        if (std::setlocale(LC_NUMERIC, name) && std::strcmp(std::localeconv()->decimal_point, ".") != 0) return;
+    explicit NumericLocale(const QString& folder) {
+      for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
+        if (usable(name)) return;
+      if (QProcess::execute(QStringLiteral("localedef"),
+                            {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
+                             QStringLiteral("UTF-8"), folder + QStringLiteral("/de_DE.UTF-8")}) == 0) {
+        qputenv("LOCPATH", QFile::encodeName(folder));
+        if (usable("de_DE.UTF-8")) return;
+      }
       std::setlocale(LC_NUMERIC, "C");
     }
-    ~NumericLocale() { std::setlocale(LC_NUMERIC, "C"); }
+    ~NumericLocale() {
+      std::setlocale(LC_NUMERIC, "C");
+      qunsetenv("LOCPATH");
+    }
     NumericLocale(const NumericLocale&) = delete;
     NumericLocale& operator=(const NumericLocale&) = delete;
-  } locale;
+    static bool usable(const char* name) {
+      return std::setlocale(LC_NUMERIC, name) != nullptr && std::strcmp(std::localeconv()->decimal_point, ".") != 0;
+    }
+  } locale(own.path());
   if (std::strcmp(std::localeconv()->decimal_point, ".") == 0) GTEST_SKIP() << "no locale with a decimal comma";
+  ASSERT_STREQ(std::localeconv()->decimal_point, ",");
   EXPECT_EQ(canonicalText(12.5), QStringLiteral(" 12.5"));
   EXPECT_EQ(canonicalText(-1.5e-5), QStringLiteral("-1.5E-05"));
   EXPECT_EQ(numberText(0.25), QStringLiteral("0.25"));
