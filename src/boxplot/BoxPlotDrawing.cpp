@@ -5,8 +5,10 @@
 #include "surface/Surface.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace tabulark {
 
@@ -16,12 +18,16 @@ namespace {
 
 constexpr int kMaxIntervals = 8;
 
-// 1, 2 or 5 (`mantissa` 0, 1, 2) times ten to `exponent`; a division by an exact power of
-// ten for a step below 1, so that 0.1 is the double nearest to a tenth.
+// 1, 2 or 5 (`mantissa` 0, 1, 2) times ten to `exponent`: the double nearest to it, read from
+// its decimal text, so that 0.1 is the double nearest to a tenth and the steps below 1E-308
+// are as fine as the doubles go. Infinity above the double range, 0 below it.
 double roundStep(int mantissa, int exponent) {
-  constexpr double kMantissas[] = {1, 2, 5};
-  const double m = kMantissas[mantissa];
-  return exponent >= 0 ? m * std::pow(10.0, exponent) : m / std::pow(10.0, -exponent);
+  constexpr char kMantissas[] = {'1', '2', '5'};
+  const std::string text = kMantissas[mantissa] + ("e" + std::to_string(exponent));
+  double step = 0;
+  const std::from_chars_result read = std::from_chars(text.data(), text.data() + text.size(), step);
+  if (read.ec != std::errc()) return exponent > 0 ? std::numeric_limits<double>::infinity() : 0;
+  return step;
 }
 
 Scale roundScale(double lowest, double highest, double step) {
@@ -38,9 +44,12 @@ bool isFinite(const Scale& s) {
   return std::isfinite(s.low) && std::isfinite(s.high) && std::isfinite(s.step) && s.step > 0 && s.high > s.low;
 }
 
-// Where round ticks would overflow: the values themselves are the ends, a tick halfway; equal
-// values get a tenth of their size either side, as far as the double range goes.
-Scale endsScale(double lowest, double highest) {
+// Where round ticks would overflow: the values themselves are the ends, with a tick halfway
+// when its number fits between theirs; equal values get a tenth of their size either side, as
+// far as the double range goes. Ends further apart than the double range have a step of
+// infinity between them.
+template <typename Accept>
+Scale endsScale(double lowest, double highest, Accept accept) {
   double low = lowest;
   double high = highest;
   if (!(high > low)) {
@@ -48,7 +57,9 @@ Scale endsScale(double lowest, double highest) {
     low = std::isfinite(lowest - d) ? lowest - d : lowest;
     high = std::isfinite(lowest + d) ? lowest + d : lowest;
   }
-  return {low, high, high / 2 - low / 2};
+  const Scale halves{low, high, high / 2 - low / 2};
+  if (accept(halves)) return halves;
+  return {low, high, high - low};
 }
 
 bool labelsFit(const Scale& scale, const Surface& measure) {
@@ -71,7 +82,7 @@ Scale firstScale(double lowest, double highest, Accept accept) {
   int exponent = 0;
   if (highest > lowest) {
     const double size = (highest - lowest) / kMaxIntervals;
-    if (!std::isfinite(size) || !(size > 0)) return endsScale(lowest, highest);
+    if (!std::isfinite(size) || !(size > 0)) return endsScale(lowest, highest, accept);
     exponent = static_cast<int>(std::floor(std::log10(size)));
     while (mantissa < 2 && roundStep(mantissa, exponent) < size * (1 - 1e-12)) ++mantissa;
     if (roundStep(mantissa, exponent) < size * (1 - 1e-12)) {
@@ -84,15 +95,18 @@ Scale firstScale(double lowest, double highest, Accept accept) {
   }
   // Forty decades of widening reach from any step to a scale of one interval.
   for (int tries = 0; tries < 120; ++tries) {
-    const Scale s = roundScale(lowest, highest, roundStep(mantissa, exponent));
-    if (!isFinite(s)) break;
-    if (s.intervals() <= kMaxIntervals && accept(s)) return s;
+    const double step = roundStep(mantissa, exponent);
+    if (step > 0) {  // a step finer than the doubles is widened
+      const Scale s = roundScale(lowest, highest, step);
+      if (!isFinite(s)) break;
+      if (s.intervals() <= kMaxIntervals && accept(s)) return s;
+    }
     if (++mantissa == 3) {
       mantissa = 0;
       ++exponent;
     }
   }
-  return endsScale(lowest, highest);
+  return endsScale(lowest, highest, accept);
 }
 
 }  // namespace
@@ -104,6 +118,9 @@ int Scale::intervals() const {
 }
 
 double Scale::tick(int i) const {
+  // The ends as they are, also where the step between them is infinite.
+  if (i <= 0) return low;
+  if (i >= intervals()) return high;
   const double k = std::round(low / step);
   if (k * step == low) {
     const double t = (k + i) * step;
@@ -127,7 +144,9 @@ Scale scaleFor(double lowest, double highest, const Surface& measure) {
 }
 
 QString tickText(const Scale& scale, int i) {
-  return numberText(workedOutNumber(scale.tick(i), decimalPlaces(scale.step), false));
+  // An infinite step lies between ends beyond 1E+307, which have no places after the point.
+  const int places = std::isfinite(scale.step) ? decimalPlaces(scale.step) : 0;
+  return numberText(workedOutNumber(scale.tick(i), places, false));
 }
 
 double labelLeft(double x, double width, double pictureWidth) {

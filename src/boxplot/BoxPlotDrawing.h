@@ -42,7 +42,8 @@ struct Scale {
 // A scale of round numbers (1, 2 or 5 times a power of ten apart, at most 8 intervals)
 // from at or below `lowest` to at or above `highest`. Equal ends get a step either side,
 // a step of the value's last digit (10.123: 10.122 to 10.124). Near the ends of the double
-// range, where round ticks would overflow, the values themselves are the ends.
+// range, where round ticks would overflow, the values themselves are the ends, with a tick
+// halfway where its number fits.
 Scale scaleFor(double lowest, double highest);
 // The same scale with its step widened as far as it takes for the numbers of its ticks,
 // measured on `measure` in its current font, to stand kLabelGap apart within the picture.

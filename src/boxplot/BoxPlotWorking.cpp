@@ -3,7 +3,6 @@
 #include "core/AppState.h"
 #include "data/DecimalDigits.h"
 #include "data/NumberRules.h"
-#include "data/TableFormats.h"
 #include "data/ValueExplanations.h"
 
 #include <algorithm>
@@ -14,13 +13,6 @@ namespace {
 
 // A half with more values than this is written shortened: its first three, "…", its last two.
 constexpr std::size_t kListedValues = 10;
-
-// The mean as the representative-value windows show it: with the decimals of the data set's
-// first value; a mean that is not rounded (3 decimals or more) as the number it is.
-QString meanText(const DataSet& d) {
-  if (d.decimals >= 0 && d.decimals <= 2) return formatFixed(d.mean, d.decimals);
-  return numberText(d.mean);
-}
 
 // The most digits after the point among the values, counted on the numbers: a value stored
 // as " 1E-05" has five.
@@ -90,6 +82,8 @@ BoxPlotWorking workOutBoxPlot(const DataSet& d) {
   w.numbers = {f.minimum, workedOutNumber(f.firstQuartile, places, true), workedOutNumber(f.median, places, true),
                workedOutNumber(f.thirdQuartile, places, true), f.maximum};
   const FiveNumbers& s = w.numbers;
+  // The mean, rounded by the load to the places of the first value (when it has at most two),
+  // is written as the other cells are: 2E+15, not 2000000000000000.
   w.cells = {numberText(s.minimum),
              numberText(s.firstQuartile),
              numberText(s.median),
@@ -97,7 +91,7 @@ BoxPlotWorking workOutBoxPlot(const DataSet& d) {
              numberText(s.maximum),
              numberText(workedOutNumber(s.thirdQuartile - s.firstQuartile, places, true)),
              numberText(workedOutNumber(s.maximum - s.minimum, places, false)),
-             meanText(d)};
+             numberText(d.mean)};
   return w;
 }
 

@@ -20,6 +20,11 @@ void placeScaleLabel(Surface& s, double x, double y, const QString& text) {
   s.printAt(px(x), px(y), text, px(kAxisLeftColumn - x));
 }
 
+// A class-boundary label, which ends within the picture's right edge.
+void placeClassLabel(Surface& s, double x, double y, const QString& text) {
+  s.printAt(px(x), px(y), text, px(s.width() - x));
+}
+
 // A horizontal grid line across the whole axis, at `y`.
 void gridRow(Surface& s, double y) { s.line(px(kOriginX), px(y), px(kAxisLength), 0, colors::gridLine); }
 
@@ -74,7 +79,8 @@ void drawClassAxis(Program& p, int shown) {
   for (int i = 1; i <= lines; ++i) {
     const double x = kOriginX + i * st.xStep;
     s.line(px(x), px(kAxisY), 0, px(-kAxisHeight), colors::gridLine);
-    if (classLineLabelled(i, st.xStep)) placeText(s, 38 + i * st.xStep, 585, formatPadded(start + (i - 1) * width, 3));
+    if (classLineLabelled(i, st.xStep))
+      placeClassLabel(s, 38 + i * st.xStep, 585, formatPadded(start + (i - 1) * width, 3));
   }
 }
 

@@ -58,6 +58,8 @@ TEST(BoxPlotScale, RoundTicksCoveringTheValues) {
       {"one whole value", 80, 80, 70, 90, 10},
       {"one value of three places", 10.123, 10.123, 10.122, 10.124, 0.001},
       {"zero alone", 0, 0, -1, 1, 1},
+      // Below the smallest normal number the steps are as fine as the doubles go.
+      {"subnormal numbers", 4.9e-324, 1e-320, 0, 5 * 2e-321, 2e-321},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -277,6 +279,19 @@ TEST(BoxPlotDrawing, NumbersAndTitleStayClearOfTheEdgesAndOfOneAnother) {
   }
 }
 
+// The scale's numbers, left to right, each at least kLabelGap right of the one before.
+void expectNumbersApart(const RecordingSurface& s) {
+  float end = -kBoxPlotWidth;
+  int numbers = 0;
+  for (const DrawCall& d : s.prints()) {
+    if (d.y1 != static_cast<float>(boxplot::kAxisY + 8)) continue;
+    ++numbers;
+    EXPECT_GE(d.x1, end + boxplot::kLabelGap) << d.text.toStdString();
+    end = d.x1 + widthOf(d);
+  }
+  EXPECT_GE(numbers, 2);
+}
+
 TEST(BoxPlotDrawing, ValuesAtTheEndsOfTheDoubleRangeStayOnThePicture) {
   const struct {
     const char* name;
@@ -288,6 +303,14 @@ TEST(BoxPlotDrawing, ValuesAtTheEndsOfTheDoubleRangeStayOnThePicture) {
       {"the lowest value alone", {-1.7e308}},
       {"two values near the top", {1.6e308, 1.7e308}},
       {"the smallest numbers", {5e-324, 1e-323}},
+      // Steps below the smallest normal number, and no round tick between the values.
+      {"subnormal numbers", {4.9e-324, 1e-320}},
+      {"subnormal numbers further apart", {4.9e-324, 2.5e-310}},
+      {"the smallest number and the smallest normal one", {4.9e-324, 2.2250738585072014e-308}},
+      {"the smallest number alone", {4.9e-324}},
+      // Fifteen digits: no room for a number halfway between the values.
+      {"long numbers near the top", {1.61234567891234e308, 1.79654321098765e308}},
+      {"long numbers either side", {-1.23456789012345e308, 1.65432109876543e308}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -296,6 +319,7 @@ TEST(BoxPlotDrawing, ValuesAtTheEndsOfTheDoubleRangeStayOnThePicture) {
     drawBoxPlotPicture(s, {{QStringLiteral("A"), f, f.median, colors::dataSet1}}, QStringLiteral("x"));
     ASSERT_FALSE(boxes(s).empty());
     expectOnThePicture(s);
+    expectNumbersApart(s);
   }
   for (const double big : {1e300, 1.7e308}) {
     RecordingSurface s(kBoxPlotWidth, kBoxPlotHeight);

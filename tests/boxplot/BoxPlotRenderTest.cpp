@@ -84,6 +84,8 @@ const RenderCase kCases[] = {
      QStringLiteral("50m走 (time of the run of every pupil of the class this year and last year, s)")},
     {"long decimals", {1234567.5, 1234568.9}, QStringLiteral("x")},
     {"the ends of the double range", {-1.7e308, 1.7e308}, QStringLiteral("x")},
+    {"subnormal values", {4.9e-324, 1e-320}, QStringLiteral("x")},
+    {"long numbers near the top", {1.61234567891234e308, 1.79654321098765e308}, QStringLiteral("x")},
     {"one value", {10.123}, QStringLiteral("x")},
 };
 

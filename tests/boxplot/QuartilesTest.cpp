@@ -78,12 +78,42 @@ TEST(BoxPlotTable, DataSet2ShowsTheSameNumbersAsDataSet1ButItsOwnMean) {
   EXPECT_EQ(first.mid(0, 7), second.mid(0, 7));
   EXPECT_EQ(first.mid(0, 7), (QStringList{u"12345.67"_s, u"23456.78"_s, u"45678.91"_s, u"67891.23"_s, u"78912.34"_s,
                                           u"44434.45"_s, u"66566.67"_s}));
-  // The median is the one the load worked out; the mean as the two stats windows show it.
+  // The median is the one the load worked out; the mean rounded as the two stats windows round it.
   EXPECT_EQ(first[2], QStringLiteral("45678.91"));
   EXPECT_DOUBLE_EQ(t.dataSet(1).median, 45678.91);
   EXPECT_EQ(first[7], QStringLiteral("45663.13"));
   // 319641.9375 / 7 in single precision is 45663.1328125, whose hundredths round up.
   EXPECT_EQ(second[7], QStringLiteral("45663.14"));
+}
+
+// The mean, rounded to the places of the first value, in the same form as the other cells:
+// plain up to 15 digits, with an exponent beyond.
+TEST(BoxPlotTable, MeanWrittenAsTheOtherCells) {
+  const struct {
+    const char* name;
+    QStringList values;
+    QString minimum;
+    QString mean;
+  } cases[] = {
+      {"near 1E+300", {u"1E+300"_s, u"3E+300"_s}, u"1E+300"_s, u"2E+300"_s},
+      {"sixteen digits", {u"2000000000000000"_s, u"2000000000000000"_s}, u"2E+15"_s, u"2E+15"_s},
+      {"fifteen digits", {u"100000000000000"_s, u"300000000000000"_s}, u"100000000000000"_s, u"200000000000000"_s},
+      {"rounded to tenths", {u"1.5"_s, u"2.25"_s}, u"1.5"_s, u"1.9"_s},
+      // No trailing zero, as the sheet writes the mean: 2, not 2.0.
+      {"tenths that round to a whole", {u"1.5"_s, u"2.45"_s}, u"1.5"_s, u"2"_s},
+      {"whole numbers", {u"-3"_s, u"-4"_s}, u"-4"_s, u"-3"_s},
+      {"three places, not rounded", {u"0.125"_s, u"0.5"_s}, u"0.125"_s, u"0.3125"_s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestProgram t;
+    t.writeDataLines(1, QStringList{QStringLiteral("x(m) A(本)")} + c.values);
+    t.mainWindow().loadButton1.click();
+    const QStringList cells = columnOf(t, 1);
+    ASSERT_EQ(cells.size(), 8);
+    EXPECT_EQ(cells[0], c.minimum);
+    EXPECT_EQ(cells[7], c.mean);
+  }
 }
 
 TEST(BoxPlotTable, HeadedByTheBareSeriesLabelsAndOnlyForTickedDataSets) {

@@ -388,7 +388,7 @@ TEST(GraphClassAxis, LabelRuleFollowsTheSlotWidth) {
       EXPECT_EQ(labels[n].text, QString::number(80 + (i - 1) * 13).rightJustified(3, QLatin1Char(' ')));
       EXPECT_EQ(labels[n].fontSize, 16);
       EXPECT_EQ(labels[n].color, colors::black);
-      EXPECT_EQ(labels[n].width, kAnyWidth);  // below the axis, clear of every line
+      EXPECT_EQ(labels[n].width, kGraphWidth - labels[n].x1);  // up to the picture's right edge
     }
   }
 }

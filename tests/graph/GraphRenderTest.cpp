@@ -1,4 +1,5 @@
 #include "WidgetProgram.h"
+#include "app/Application.h"
 #include "data/TableFormats.h"
 #include "graph/GraphDrawing.h"
 #include "graph/GraphScales.h"
@@ -205,6 +206,81 @@ TEST(GraphRender, ClassLabelsStayBelowTheAxisAndApart) {
     bool gap = false;
     for (int x = left + 30; x <= left + 41 && !gap; ++x) gap = !columnsWith(img, QRect(x, 585, 1, 21), kBlack);
     EXPECT_TRUE(gap);
+  }
+}
+
+// The image columns of a text's black pixels when it is printed on its own at (x, 0) at the
+// pixel ratio, within `room` pixels, on a surface wider than the graph.
+std::optional<std::pair<int, int>> printedAlone(const QString& text, float x, double ratio, float room) {
+  ImageSurface alone(kGraphWidth + 100, 30, ratio);
+  alone.setFontSize(16);
+  alone.printAt(x, 0, text, room);
+  const QImage& image = alone.image();
+  return columnsWith(image, image.rect(), kBlack);
+}
+
+// The last class boundary of the sample heights (6 classes of 5 cm from 140, "175" on line 8)
+// and of one class of long labels stands too near the right edge for its text:
+// it keeps its left edge and is drawn narrower, within the picture, at every pixel ratio;
+// every other label is drawn as it is on its own.
+TEST(GraphRender, ClassLabelsEndWithinThePicture) {
+  testing::widgetApplication();
+  const struct {
+    const char* name;
+    int classCount;
+    double xStep, start, width;
+    int lastLine;  // the last labelled line, the one nearest the edge
+  } cases[] = {
+      {"the sample heights", 6, 54, 140, 5, 8},
+      {"one class of long labels", 1, 145, 12.25, 1, 3},
+  };
+  for (const double ratio : {1.0, 1.5, 2.0}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.name << " at ratio " << ratio);
+      QTemporaryDir folder;
+      testing::ScriptedShell shell(folder.path());
+      ProgramPictures pictures(ratio);
+      Program program(shell, pictures.surfaces());
+      startUp(program);
+      fillHeights(program);
+      program.mainWindow.dataSetChecks[1].value = 0;
+      AppState& st = program.state;
+      st.classCount = c.classCount;
+      st.xStep = c.xStep;
+      st.dataSet(1).classStart = c.start;
+      st.dataSet(1).classWidth = c.width;
+      drawGraph(program);
+      const QImage& img = pictures.graphPicture.image();
+      const int edge = img.width();  // the first image column past the picture
+
+      for (int i = 1; i <= c.lastLine; ++i) {
+        if (!graph::classLineLabelled(i, c.xStep)) continue;
+        const QString text = formatPadded(c.start + (i - 1) * c.width, 3);
+        SCOPED_TRACE(text.toStdString());
+        const float x = static_cast<float>(38 + i * c.xStep);
+        // The label's rows above the variable's unit at y 605, from a little left of its
+        // place up to the next line's label.
+        const int left = static_cast<int>(x * ratio);
+        const int from = static_cast<int>((x - 8) * ratio);
+        const int right = std::min(edge, static_cast<int>((x + c.xStep) * ratio));
+        const auto drawn = columnsWith(
+            img, QRect(from, static_cast<int>(585 * ratio), right - from, static_cast<int>(19 * ratio)), kBlack);
+        ASSERT_TRUE(drawn);
+        const auto free = printedAlone(text, x, ratio, kAnyWidth);
+        ASSERT_TRUE(free);
+        if (i < c.lastLine) {
+          EXPECT_LT(free->second, edge);
+          EXPECT_EQ(drawn, free);
+          continue;
+        }
+        EXPECT_GE(free->second, edge);  // on its own it would run past the edge
+        const auto fitted = printedAlone(text, x, ratio, static_cast<float>(kGraphWidth - x));
+        ASSERT_TRUE(fitted);
+        EXPECT_LT(fitted->second, edge - 1);  // at least a clear column before the edge
+        EXPECT_EQ(drawn, fitted);             // from the same place, at the label's x
+        EXPECT_GE(drawn->first, left);
+      }
+    }
   }
 }
 
