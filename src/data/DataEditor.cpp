@@ -81,6 +81,9 @@ QStringList cannotSaveLines(int k, SaveFailure failure) {
     case SaveFailure::Replaced:
       return {first, QStringLiteral("開いたあとで、別の場所のファイルに"), QStringLiteral("置き換えられています。"),
               QStringLiteral("先生に見てもらいましょう。")};
+    case SaveFailure::OutsideFolder:
+      return {first, QStringLiteral("資料のフォルダの外にあるファイルへの"), QStringLiteral("リンクになっています。"),
+              QStringLiteral("先生に見てもらいましょう。")};
     case SaveFailure::None:
     case SaveFailure::Other: break;
   }

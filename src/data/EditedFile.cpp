@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -42,6 +43,12 @@ bool isUtf8(const QByteArray& bytes) {
   Utf8Validator utf8;
   for (const char b : bytes) utf8.feed(static_cast<unsigned char>(b));
   return utf8.valid();
+}
+
+// Whether `target` lies in the folder that holds `path`, or in a folder inside it.
+bool insideFolderOf(const QString& path, const QString& target) {
+  const QString folder = QFileInfo(path).absoluteDir().canonicalPath();
+  return !folder.isEmpty() && !target.isEmpty() && target.startsWith(folder + QLatin1Char('/'));
 }
 
 FileIdentity identityOf(const QString& path) {
@@ -371,6 +378,11 @@ SaveOutcome saveEditedFile(const QString& path, const QString& text, EditedFile&
   if (somethingThere && (now.link || opened.link) && (!read.stamp.exists || now != opened)) {
     outcome.result = SaveOutcome::CannotWrite;
     outcome.failure = SaveFailure::Replaced;
+    return outcome;
+  }
+  if (now.link && !insideFolderOf(path, info.canonicalFilePath())) {
+    outcome.result = SaveOutcome::CannotWrite;
+    outcome.failure = SaveFailure::OutsideFolder;
     return outcome;
   }
   if (!overwriteChanges && stampOf(path) != read.stamp) {

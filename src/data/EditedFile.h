@@ -72,6 +72,7 @@ enum class SaveFailure {
   FolderReadOnly,  // the folder (or the whole disk) may not be written
   NotAFile,        // a folder, a pipe, a device or a link to nothing stands at the name now
   Replaced,        // a link put in the file's place, or the link changed, since it was opened
+  OutsideFolder,   // the name is a link to a file outside the data folder
   Other,           // any other failure of the system
 };
 
@@ -88,7 +89,8 @@ struct SaveOutcome {
 // in the file's encoding, with the line end it had or, when new, the file's first kind.
 // Unless `overwriteChanges`, refuses with ChangedOnDisk when the file's stamp differs from
 // `read.stamp` (also when it was deleted or appeared). Writes through a link only to the
-// very file that was opened. Never leaves a half-written file. On success `read` holds the
+// very file that was opened, and only to one in the data folder (the
+// folder of `path`, or one inside it). Never leaves a half-written file. On success `read` holds the
 // new lines and stamp.
 SaveOutcome saveEditedFile(const QString& path, const QString& text, EditedFile& read, bool overwriteChanges);
 

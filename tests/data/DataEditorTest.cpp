@@ -322,10 +322,13 @@ TEST(DataEditor, WhatTookTheFilesPlaceIsToldAndNothingIsWritten) {
   }
 }
 
-TEST(DataEditor, AFullDiskIsToldInTheMessage) {
+TEST(DataEditor, AFullDiskAndALinkOutOfTheFolderAreToldInTheMessage) {
   EXPECT_EQ(cannotSaveLines(2, SaveFailure::DiskFull),
             (QStringList{u"資料【 2.txt 】を保存できません。"_s, u"ディスクがいっぱいです。"_s,
                          u"先生に相談しましょう。"_s}));
+  EXPECT_EQ(cannotSaveLines(1, SaveFailure::OutsideFolder),
+            (QStringList{u"資料【 1.txt 】を保存できません。"_s, u"資料のフォルダの外にあるファイルへの"_s,
+                         u"リンクになっています。"_s, u"先生に見てもらいましょう。"_s}));
 }
 
 // Codes that Windows reads but writes otherwise (NEC-selected IBM codes, NEC duplicates):

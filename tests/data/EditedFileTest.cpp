@@ -330,6 +330,39 @@ TEST_F(EditedFileTest, SavesThroughALinkAndKeepsThePermissions) {
   EXPECT_EQ(entries(), (QStringList{u"1.txt"_s, u"target.txt"_s}));
 }
 
+// A link the pupil opened is saved through only while it leads into the data folder: a file
+// elsewhere on the machine is never written, whatever the link.
+TEST_F(EditedFileTest, WritesThroughALinkOnlyIntoTheDataFolder) {
+  QTemporaryDir elsewhere;
+  const QString outside = QDir(elsewhere.path()).filePath(u"shared.txt"_s);
+  {
+    QFile file(outside);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("h\n1\n");
+  }
+  ASSERT_TRUE(QFile::link(outside, path("1.txt")));
+  EditedFile read = readFileForEditing(path("1.txt"));
+  ASSERT_EQ(read.outcome, EditedFile::Opened);
+  for (const bool overwrite : {false, true}) {
+    const SaveOutcome saved = saveEditedFile(path("1.txt"), u"h\n2\n"_s, read, overwrite);
+    EXPECT_EQ(saved.result, SaveOutcome::CannotWrite);
+    EXPECT_EQ(saved.failure, SaveFailure::OutsideFolder);
+  }
+  QFile in(outside);
+  ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+  EXPECT_EQ(in.readAll(), QByteArray("h\n1\n"));
+  EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"shared.txt"_s});
+  EXPECT_TRUE(QFileInfo(path("1.txt")).isSymLink());
+
+  // A folder of the data folder is inside it.
+  ASSERT_TRUE(QDir(folder.path()).mkdir(u"class"_s));
+  write("class/2.txt", "h\n3\n");
+  ASSERT_TRUE(QFile::link(path("class/2.txt"), path("2.txt")));
+  EditedFile inner = readFileForEditing(path("2.txt"));
+  EXPECT_EQ(saveEditedFile(path("2.txt"), u"h\n4\n"_s, inner, false).result, SaveOutcome::Saved);
+  EXPECT_EQ(bytesOf("class/2.txt"), QByteArray("h\n4\n"));
+}
+
 TEST_F(EditedFileTest, AReadOnlyFileIsLeftAsItWas) {
   if (testing::rerunUnprivileged()) return;
   write("1.txt", "h\n1\n");
