@@ -2,7 +2,7 @@
 
 #include "core/AppState.h"
 #include "data/DataLoading.h"
-#include "data/NumberRules.h"
+#include "numbers/NumberRules.h"
 
 #include <optional>
 

@@ -2,10 +2,10 @@
 
 #include "core/Program.h"
 #include "data/HeaderParsing.h"
-#include "data/TableFormats.h"
 #include "data/ValueExplanations.h"
 #include "frequency/ClassCounting.h"
 #include "frequency/TableExplanations.h"
+#include "numbers/TableFormats.h"
 #include "surface/Surface.h"
 
 #include <QRect>
