@@ -4,6 +4,7 @@
 #include "data/ValueExplanations.h"
 #include "numbers/DecimalDigits.h"
 #include "numbers/NumberRules.h"
+#include "numbers/WorkingPhrases.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "frequency/TableDrawing.h"
 
 #include "core/Program.h"
+#include "data/DataMessages.h"
 #include "data/HeaderParsing.h"
-#include "data/ValueExplanations.h"
 #include "frequency/ClassCounting.h"
 #include "frequency/TableExplanations.h"
 #include "numbers/TableFormats.h"
