@@ -1,4 +1,4 @@
-#include "data/ValueExplanations.h"
+#include "stats/StatsExplanations.h"
 
 #include "core/AppState.h"
 #include "data/DataLoading.h"
