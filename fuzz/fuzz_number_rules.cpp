@@ -3,8 +3,8 @@
 #include "FuzzProgram.h"
 #include "Invariants.h"
 
-#include "data/NumberRules.h"
-#include "data/TableFormats.h"
+#include "numbers/NumberRules.h"
+#include "numbers/TableFormats.h"
 
 #include <QRegularExpression>
 

@@ -1,10 +1,13 @@
 # Fails when an include in src/ points to a folder of a higher layer or sideways, to another
 # folder of its own layer: the folders form a tree, and no two of them include each other.
 # Run: cmake -DSRC=<source dir> -P scripts/check_layers.cmake
-# Layers, bottom first; folders joined by | form one layer. The subsystems stand on data; the
-# cumulative table is built on the frequency table's classes. What one subsystem's click sets
-# off in another is a step of the table of clicks in app/.
-set(layers surface core data "frequency|graph|stats|print|boxplot" cumulative "app|render" ui)
+# Layers, bottom first; folders joined by | form one layer. The number rules and number texts
+# (numbers) stand on core's Number and serve every folder above; the subsystems stand on data.
+# The print sheet and the box plot explain the representative values in stats' own words, and
+# the cumulative table is built on the frequency table's classes, so those three stand on the
+# first three subsystems. What one subsystem's click sets off in another is a step of the
+# table of clicks in app/.
+set(layers surface core numbers data "frequency|graph|stats" "print|boxplot|cumulative" "app|render" ui)
 
 set(index 0)
 foreach(layer ${layers})

@@ -6,7 +6,7 @@
 #include "core/Program.h"
 #include "core/ShellServices.h"
 #include "data/HeaderParsing.h"
-#include "data/NumberRules.h"
+#include "numbers/NumberRules.h"
 
 #include <cmath>
 

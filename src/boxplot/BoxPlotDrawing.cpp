@@ -1,7 +1,7 @@
 #include "boxplot/BoxPlotDrawing.h"
 
-#include "data/DecimalDigits.h"
-#include "data/NumberRules.h"
+#include "numbers/DecimalDigits.h"
+#include "numbers/NumberRules.h"
 #include "surface/Surface.h"
 
 #include <algorithm>

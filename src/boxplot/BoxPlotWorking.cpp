@@ -1,9 +1,10 @@
 #include "boxplot/BoxPlotWorking.h"
 
 #include "core/AppState.h"
-#include "data/DecimalDigits.h"
-#include "data/NumberRules.h"
-#include "data/ValueExplanations.h"
+#include "numbers/DecimalDigits.h"
+#include "numbers/NumberRules.h"
+#include "numbers/WorkingPhrases.h"
+#include "stats/StatsExplanations.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "boxplot/Quartiles.h"
 
 #include "core/AppState.h"
-#include "data/NumberRules.h"
+#include "numbers/NumberRules.h"
 
 #include <algorithm>
 

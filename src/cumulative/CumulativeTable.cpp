@@ -2,13 +2,13 @@
 
 #include "core/Program.h"
 #include "cumulative/TableCopy.h"
-#include "data/DecimalDigits.h"
-#include "data/NumberRules.h"
-#include "data/TableFormats.h"
-#include "data/ValueExplanations.h"
 #include "frequency/ClassCounting.h"
 #include "frequency/TableDrawing.h"
 #include "frequency/TableExplanations.h"
+#include "numbers/DecimalDigits.h"
+#include "numbers/NumberRules.h"
+#include "numbers/TableFormats.h"
+#include "numbers/WorkingPhrases.h"
 
 #include <algorithm>
 #include <numeric>

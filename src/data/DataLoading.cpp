@@ -4,7 +4,7 @@
 #include "core/ShellServices.h"
 #include "data/DataFileReading.h"
 #include "data/DataMessages.h"
-#include "data/NumberRules.h"
+#include "numbers/NumberRules.h"
 
 #include <QFileInfo>
 

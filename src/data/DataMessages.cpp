@@ -5,6 +5,8 @@
 
 namespace tabulark {
 
+QString dataFileName(int k) { return QStringLiteral("資料〔 %1.txt 〕").arg(k); }
+
 QString dataFileTitle(int k) { return QStringLiteral("資料【 %1.txt 】").arg(k); }
 
 QString dataMessageTitle() { return QStringLiteral("お知らせ"); }

@@ -7,6 +7,8 @@ namespace tabulark {
 
 struct Program;
 
+// "資料〔 k.txt 〕": data file k as the buttons and the explanations name it.
+QString dataFileName(int k);
 // "資料【 k.txt 】": how the messages about data file k name it.
 QString dataFileTitle(int k);
 // The title of the messages about the data files.

@@ -4,7 +4,7 @@
 #include "data/DataFileReading.h"
 #include "data/DataLoading.h"
 #include "data/HeaderParsing.h"
-#include "data/NumberRules.h"
+#include "numbers/NumberRules.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "data/Selection.h"
 
 #include "core/Program.h"
-#include "data/NumberRules.h"
+#include "numbers/NumberRules.h"
 
 namespace tabulark {
 

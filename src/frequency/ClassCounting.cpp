@@ -1,9 +1,9 @@
 #include "frequency/ClassCounting.h"
 
 #include "core/AppState.h"
-#include "data/DecimalDigits.h"
-#include "data/NumberRules.h"
-#include "data/TableFormats.h"
+#include "numbers/DecimalDigits.h"
+#include "numbers/NumberRules.h"
+#include "numbers/TableFormats.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,10 +2,10 @@
 
 #include "core/Program.h"
 #include "core/ShellServices.h"
-#include "data/NumberRules.h"
 #include "frequency/ClassCounting.h"
 #include "frequency/TableDrawing.h"
 #include "frequency/TableExplanations.h"
+#include "numbers/NumberRules.h"
 
 #include <optional>
 #include <vector>

@@ -1,11 +1,11 @@
 #include "frequency/TableDrawing.h"
 
 #include "core/Program.h"
+#include "data/DataMessages.h"
 #include "data/HeaderParsing.h"
-#include "data/TableFormats.h"
-#include "data/ValueExplanations.h"
 #include "frequency/ClassCounting.h"
 #include "frequency/TableExplanations.h"
+#include "numbers/TableFormats.h"
 #include "surface/Surface.h"
 
 #include <QRect>

@@ -1,11 +1,11 @@
 #include "frequency/TableExplanations.h"
 
 #include "core/AppState.h"
-#include "data/DecimalDigits.h"
-#include "data/NumberRules.h"
-#include "data/TableFormats.h"
-#include "data/ValueExplanations.h"
 #include "frequency/TableDrawing.h"
+#include "numbers/DecimalDigits.h"
+#include "numbers/NumberRules.h"
+#include "numbers/TableFormats.h"
+#include "numbers/WorkingPhrases.h"
 
 #include <cmath>
 

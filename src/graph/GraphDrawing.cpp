@@ -1,8 +1,8 @@
 #include "graph/GraphDrawing.h"
 
 #include "core/Program.h"
-#include "data/TableFormats.h"
 #include "graph/GraphScales.h"
+#include "numbers/TableFormats.h"
 #include "surface/Surface.h"
 
 #include <cmath>

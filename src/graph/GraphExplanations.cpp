@@ -1,7 +1,7 @@
 #include "core/Program.h"
-#include "data/TableFormats.h"
 #include "graph/GraphDrawing.h"
 #include "graph/GraphScales.h"
+#include "numbers/TableFormats.h"
 
 #include <QRect>
 

@@ -2,8 +2,8 @@
 
 #include "core/Program.h"
 #include "core/ShellServices.h"
-#include "data/NumberRules.h"
-#include "data/ValueExplanations.h"
+#include "numbers/NumberRules.h"
+#include "stats/StatsExplanations.h"
 #include "surface/Surface.h"
 
 namespace tabulark {

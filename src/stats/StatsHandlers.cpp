@@ -1,9 +1,9 @@
 #include "stats/StatsHandlers.h"
 
 #include "core/Program.h"
-#include "data/NumberRules.h"
-#include "data/TableFormats.h"
-#include "data/ValueExplanations.h"
+#include "numbers/NumberRules.h"
+#include "numbers/TableFormats.h"
+#include "stats/StatsExplanations.h"
 
 namespace tabulark {
 

@@ -1,6 +1,6 @@
 #include "TestProgram.h"
 #include "app/Application.h"
-#include "data/NumberRules.h"
+#include "numbers/NumberRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "TestProgram.h"
 #include "Unprivileged.h"
 #include "data/DataLoading.h"
-#include "data/NumberRules.h"
+#include "numbers/NumberRules.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "EmptyPictures.h"
 #include "FrequencyFixture.h"
-#include "data/TableFormats.h"
 #include "frequency/ClassCounting.h"
+#include "numbers/TableFormats.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TestProgram.h"
-#include "data/NumberRules.h"
+#include "numbers/NumberRules.h"
 
 #include <QString>
 #include <QStringList>

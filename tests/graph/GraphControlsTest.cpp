@@ -1,6 +1,6 @@
 #include "GraphFixture.h"
-#include "data/NumberRules.h"
 #include "graph/GraphControls.h"
+#include "numbers/NumberRules.h"
 
 #include <gtest/gtest.h>
 

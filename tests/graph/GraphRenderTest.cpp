@@ -1,8 +1,8 @@
 #include "WidgetProgram.h"
 #include "app/Application.h"
-#include "data/TableFormats.h"
 #include "graph/GraphDrawing.h"
 #include "graph/GraphScales.h"
+#include "numbers/TableFormats.h"
 
 #include <QCheckBox>
 #include <QColor>

@@ -4,7 +4,7 @@
 #include "TestProgram.h"
 #include "Unprivileged.h"
 
-#include "data/NumberRules.h"
+#include "numbers/NumberRules.h"
 #include "print/PrintSheet.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 #include "Invariants.h"
 #include "TestProgram.h"
 
-#include "data/NumberRules.h"
-#include "data/TableFormats.h"
+#include "numbers/NumberRules.h"
+#include "numbers/TableFormats.h"
 #include "stats/StatsHandlers.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "Invariants.h"
 
 #include "boxplot/QuartileFigure.h"
-#include "data/NumberRules.h"
+#include "numbers/NumberRules.h"
 
 #include <QPointF>
 #include <QRectF>

@@ -7,7 +7,7 @@
 #include "app/Application.h"
 
 #include "data/DataEditor.h"
-#include "data/NumberRules.h"
+#include "numbers/NumberRules.h"
 #include "print/PrintSheet.h"
 #include "stats/StatsHandlers.h"
 

@@ -3,7 +3,7 @@
 // Two small data sets as a load leaves them, for tests that make a real table.
 
 #include "core/Program.h"
-#include "data/NumberRules.h"
+#include "numbers/NumberRules.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "data/TableFormats.h"
+#include "numbers/TableFormats.h"
 
-#include "data/DecimalDigits.h"
+#include "numbers/DecimalDigits.h"
 
 #include <algorithm>
 #include <cmath>

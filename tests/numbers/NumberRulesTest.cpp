@@ -1,6 +1,6 @@
-#include "data/DecimalDigits.h"
-#include "data/NumberRules.h"
-#include "data/TableFormats.h"
+#include "numbers/DecimalDigits.h"
+#include "numbers/NumberRules.h"
+#include "numbers/TableFormats.h"
 
 #include <QFile>
 #include <QProcess>

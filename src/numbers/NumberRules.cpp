@@ -1,6 +1,6 @@
-#include "data/NumberRules.h"
+#include "numbers/NumberRules.h"
 
-#include "data/DecimalDigits.h"
+#include "numbers/DecimalDigits.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,11 +7,9 @@ namespace tabulark {
 
 struct DataSet;
 
-// The words in which the program explains the numbers it shows, as a lower-secondary
-// textbook writes the working. Every number in them is the text the program shows or holds.
+// The pieces of wording every explained working shares (the table's, the cumulative table's,
+// the box plot's and the representative values'), as a lower-secondary textbook writes them.
 
-// "資料〔 1.txt 〕": the data file of data set k, as the buttons name it.
-QString dataFileName(int k);
 // A stored value (a line of `dataLines`) as the program shows numbers: "152", "0.5".
 QString shownValue(const QString& dataLine);
 // A number as the data set holds it: 7 significant digits for data set 2's singles, 15 otherwise.
@@ -23,14 +21,5 @@ QString operandText(const QString& number);
 QString valueListText(const QStringList& values);
 // "小数第 3 位を四捨五入": rounding to `decimals` places.
 QString roundingText(int decimals);
-
-// The representative values of data set d from its load: range, mean and median.
-QString rangeExplanation(const DataSet& d);
-// `shown` is the mean as the window or sheet shows it; the empty text where the window
-// leaves it out (a first value with 3 or more decimals).
-QString meanExplanation(const DataSet& d, const QString& shown);
-QString medianExplanation(const DataSet& d);
-// The mode from the last table that counted the data set (`modeWorking`).
-QString modeExplanation(const DataSet& d);
 
 }  // namespace tabulark

@@ -1,4 +1,4 @@
-#include "data/TableFormats.h"
+#include "numbers/TableFormats.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,10 @@
-#include "data/ValueExplanations.h"
+#include "stats/StatsExplanations.h"
 
 #include "core/AppState.h"
 #include "data/DataLoading.h"
-#include "data/NumberRules.h"
+#include "data/DataMessages.h"
+#include "numbers/NumberRules.h"
+#include "numbers/WorkingPhrases.h"
 
 #include <optional>
 
@@ -10,7 +12,6 @@ namespace tabulark {
 
 namespace {
 
-constexpr int kListedValues = 20;
 const QString kMinus = QStringLiteral(" − ");
 
 // The text of the data set's value at place `j` (1 the smallest) of its sorted lines.
@@ -57,28 +58,6 @@ QString meanRoundingNote(const DataSet& d, double mean, const QString& quotient,
 }
 
 }  // namespace
-
-QString dataFileName(int k) { return QStringLiteral("資料〔 %1.txt 〕").arg(k); }
-
-QString shownValue(const QString& dataLine) { return numberText(leadingNumber(dataLine)); }
-
-QString heldText(const DataSet& d, double x) {
-  return numberText(d.isSingle() ? Number::singlePrecision(x) : Number(x));
-}
-
-QString operandText(const QString& number) {
-  return number.startsWith(QLatin1Char('-')) ? QLatin1Char('(') + number + QLatin1Char(')') : number;
-}
-
-QString valueListText(const QStringList& values) {
-  const auto n = values.size();
-  if (n == 0) return {};
-  if (n <= kListedValues) return values.join(QStringLiteral(", ")) + QStringLiteral(" の %1 個").arg(n);
-  return values.first(kListedValues).join(QStringLiteral(", ")) +
-         QStringLiteral(" ほか %1 個（合わせて %2 個）").arg(n - kListedValues).arg(n);
-}
-
-QString roundingText(int decimals) { return QStringLiteral("小数第 %1 位を四捨五入").arg(decimals + 1); }
 
 QString rangeExplanation(const DataSet& d) {
   if (!loaded(d)) return notLoaded(d);

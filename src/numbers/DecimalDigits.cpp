@@ -1,4 +1,4 @@
-#include "data/DecimalDigits.h"
+#include "numbers/DecimalDigits.h"
 
 #include <algorithm>
 #include <cmath>
