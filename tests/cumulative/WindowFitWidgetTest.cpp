@@ -1,6 +1,7 @@
 // The cumulative-table and box-plot windows fit their tables after every change, growing and
 // shrinking, and stay inside the available area of the screen they are on.
 
+#include "PictureFont.h"
 #include "WidgetProgram.h"
 #include "ui/ProgramWindow.h"
 
@@ -122,6 +123,7 @@ struct Fit : ::testing::Test {
 };
 
 TEST_F(Fit, TheBoxPlotWindowGrowsAndShrinksWithItsLabelsWithinTheScreen) {
+  ASSERT_TRUE(testing::drawsInPictureFont());
   ProgramWindow* window = openBoxPlot();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->screen()->name(), QStringLiteral("left"));
@@ -145,6 +147,7 @@ TEST_F(Fit, TheBoxPlotWindowGrowsAndShrinksWithItsLabelsWithinTheScreen) {
 }
 
 TEST_F(Fit, TheCumulativeTableGrowsAndShrinksWithItsClassesWithinTheScreen) {
+  ASSERT_TRUE(testing::drawsInPictureFont());
   w.child<QCheckBox>("DataSetCheck2")->click();  // data set 1 alone: its table fits across
   ProgramWindow* window = openCumulativeTable();
   ASSERT_NE(window, nullptr);

@@ -1,3 +1,4 @@
+#include "PictureFont.h"
 #include "ShownText.h"
 #include "WidgetProgram.h"
 #include "ui/ProgramWindow.h"
@@ -74,6 +75,7 @@ TEST(ValueExplanations, ThePrintSheetsValuesExplainThemselves) {
 // every one exactly as it stands.
 TEST(ValueExplanations, LongExplanationsWrapToFitTheScreen) {
   testing::widgetApplication();
+  ASSERT_TRUE(testing::drawsInPictureFont());
   QWidget widget;
   widget.resize(100, 100);
   widget.show();

@@ -1,3 +1,4 @@
+#include "PictureFont.h"
 #include "WidgetProgram.h"
 #include "app/Application.h"
 #include "graph/GraphDrawing.h"
@@ -135,6 +136,8 @@ std::optional<std::pair<int, int>> printedAlone(const QString& text, float x) {
 // Every label of the frequency and the relative scale: black pixels only left of the
 // vertical axis (x 49 and 50), starting where the same text starts when printed freely.
 TEST(GraphRender, ScaleLabelsEndLeftOfTheVerticalAxis) {
+  testing::widgetApplication();
+  ASSERT_TRUE(testing::drawsInPictureFont());
   const struct {
     const char* name;
     int lineCount;

@@ -1,10 +1,12 @@
 // Every picture the program draws, compared pixel for pixel with the expected picture in
-// tests/pictures/expected/<case>.png: the nine graph cases, the table cases, the print
-// sheet's copies and its whole page, the hint picture, and the main and hint windows as
-// they stand on the screen. Each picture is drawn through the real handlers onto the real
-// ImageSurface; README.md in this folder says how to look at a mismatch and how to renew
-// the expected pictures.
+// tests/pictures/cases/<case>/expected.png: the graph and table cases, the print sheet's
+// copies and its whole page, the hint picture, and the main and hint windows as they stand on
+// the screen. Each picture is drawn through the real handlers onto the real ImageSurface.
+// A case folder with a settings.txt is a case as data, run as its own test; the few that
+// draw without data files are written out below. README.md in this folder says how to read
+// a settings file, how to look at a mismatch and how to renew the expected pictures.
 
+#include "PictureFont.h"
 #include "WidgetProgram.h"
 #include "ui/HintImage.h"
 #include "ui/ProgramWindow.h"
@@ -15,7 +17,9 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -27,7 +31,7 @@ namespace {
 using testing::widgetApplication;
 using testing::WidgetProgram;
 
-const QString kExpectedDir = QStringLiteral(TABULARK_SOURCE_DIR "/tests/pictures/expected");
+const QString kCasesDir = QStringLiteral(TABULARK_SOURCE_DIR "/tests/pictures/cases");
 const QString kMismatchDir = QStringLiteral(TABULARK_MISMATCH_DIR);
 
 bool renewing() { return qEnvironmentVariableIntValue("TABULARK_UPDATE_PICTURES") == 1; }
@@ -97,13 +101,15 @@ std::string rectText(const QRect& r) {
   return QStringLiteral("x %1..%2, y %3..%4").arg(r.left()).arg(r.right()).arg(r.top()).arg(r.bottom()).toStdString();
 }
 
-// Compares the picture with tests/pictures/expected/<name>.png; with TABULARK_UPDATE_PICTURES=1
-// writes that file instead wherever a pixel differs.
+QString expectedFile(const QString& name) { return kCasesDir + u'/' + name + QStringLiteral("/expected.png"); }
+
+// Compares the picture with tests/pictures/cases/<name>/expected.png; with
+// TABULARK_UPDATE_PICTURES=1 writes that file instead wherever a pixel differs.
 void expectSamePicture(const QString& name, const QImage& picture) {
   SCOPED_TRACE(name.toStdString());
   ASSERT_FALSE(picture.isNull());
   const QImage actual = picture.convertToFormat(QImage::Format_ARGB32);
-  const QString expectedPath = QDir(kExpectedDir).filePath(name + QStringLiteral(".png"));
+  const QString expectedPath = expectedFile(name);
   QImageReader reader(expectedPath);
   const QImage expected = reader.read().convertToFormat(QImage::Format_ARGB32);
   if (renewing()) {
@@ -137,131 +143,199 @@ void expectSamePicture(const QString& name, const QImage& picture) {
                 << "\n  if the change is meant: scripts/update_pictures.sh";
 }
 
-// Heights of pupils in two years, one value a line as a pupil types them.
-const char* const kHeights1 =
-    "身長(cm) 2006年(人)\r\n142\r\n147\r\n151\r\n138\r\n155\r\n149\r\n160\r\n152\r\n146\r\n158\r\n"
-    "150\r\n144\r\n153\r\n149\r\n157\r\n141\r\n163\r\n148\r\n152\r\n154\r\n139\r\n151\r\n147\r\n"
-    "156\r\n150\r\n145\r\n159\r\n153\r\n148\r\n162\r\n";
-const char* const kHeights2 =
-    "身長(cm) 2016年(人)\r\n145\r\n150\r\n153\r\n141\r\n158\r\n151\r\n166\r\n155\r\n149\r\n161\r\n"
-    "152\r\n147\r\n156\r\n150\r\n160\r\n144\r\n168\r\n151\r\n154\r\n157\r\n143\r\n155\r\n"
-    "149\r\n159\r\n153\r\n170\r\n";
+// A case as data: the folder cases/<name>/ holds the data files 1.txt and/or 2.txt, which the
+// load buttons read, and settings.txt, which says what the pupil does then (README.md).
+struct CaseSettings {
+  bool ticked[2] = {false, false};  // the data sets' check boxes
+  QString start, width;             // typed into the first class value and the class width
+  bool relative = false;
+  bool histogram = false;  // chosen only without relative frequencies, which are polygons only
+  QString picture;         // table, graph, sheet-table, sheet-graph or sheet-page
+  QString name;            // typed when the print button asks, for the sheet pictures
+};
 
-// The main window on image surfaces with both data files loaded through the load buttons.
-struct PictureProgram : WidgetProgram {
-  PictureProgram() {
-    writeFile("1.txt", kHeights1);
-    writeFile("2.txt", kHeights2);
-    program.mainWindow.loadButton1.click();
-    program.mainWindow.loadButton2.click();
+const QStringList kPictures{QStringLiteral("table"), QStringLiteral("graph"), QStringLiteral("sheet-table"),
+                            QStringLiteral("sheet-graph"), QStringLiteral("sheet-page")};
+
+// Reads cases/<name>/settings.txt into `s`; what is wrong with the file, or empty text.
+QString readSettings(const QString& name, CaseSettings& s) {
+  const QString path = kCasesDir + u'/' + name + QStringLiteral("/settings.txt");
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return path + QStringLiteral(": ") + file.errorString();
+  QSet<QString> seen;
+  bool hasGraph = false;
+  const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QString line = lines[i].trimmed();
+    if (line.isEmpty() || line.startsWith(u'#')) continue;
+    const QString where = QStringLiteral("%1:%2: ").arg(path).arg(i + 1);
+    const qsizetype eq = line.indexOf(u'=');
+    if (eq < 0) return where + QStringLiteral("not key = value");
+    const QString key = line.left(eq).trimmed();
+    const QString value = line.mid(eq + 1).trimmed();
+    if (seen.contains(key)) return where + key + QStringLiteral(" twice");
+    seen.insert(key);
+    const bool yes = value == u"yes";
+    const bool yesOrNo = yes || value == u"no";
+    if (key == u"ticked") {
+      for (const QString& k : value.split(u' ', Qt::SkipEmptyParts)) {
+        if (k != u"1" && k != u"2") return where + QStringLiteral("ticked takes 1, 2 or 1 2");
+        s.ticked[k == u"2" ? 1 : 0] = true;
+      }
+    } else if (key == u"start") {
+      s.start = value;
+    } else if (key == u"width") {
+      s.width = value;
+    } else if (key == u"relative" && yesOrNo) {
+      s.relative = yes;
+    } else if (key == u"graph" && (value == u"histogram" || value == u"polygon")) {
+      s.histogram = value == u"histogram";
+      hasGraph = true;
+    } else if (key == u"picture" && kPictures.contains(value)) {
+      s.picture = value;
+    } else if (key == u"name") {
+      s.name = value;
+    } else {
+      return where + QStringLiteral("unknown key or value: ") + line;
+    }
   }
+  for (const char* key : {"ticked", "start", "width", "relative", "picture"})
+    if (!seen.contains(QString::fromLatin1(key))) return path + QStringLiteral(": no ") + QString::fromLatin1(key);
+  if (hasGraph == s.relative) return path + QStringLiteral(": graph = histogram or polygon, only with relative = no");
+  if (s.picture.startsWith(QStringLiteral("sheet")) != seen.contains(QStringLiteral("name")))
+    return path + QStringLiteral(": name = …, for the sheet pictures only");
+  return {};
+}
 
-  void writeFile(const char* name, const char* bytes) const {
-    QFile file(QDir(folder.path()).filePath(QString::fromLatin1(name)));
-    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
-  }
+// The cases drawn in code below, with no data files and nothing to set: the hint picture
+// is a picture of the main window as the program makes it, and the windows are shown as a
+// pupil first sees them. Their folders hold only expected.png.
+const QStringList kDrawnInCode{QStringLiteral("hint-main-window"), QStringLiteral("hint-picture"),
+                               QStringLiteral("window-start-up"), QStringLiteral("window-hint")};
 
-  // The table (the table button), then the graph button as the user leaves the controls.
-  void draw(bool first, bool second, bool relative, bool histogram, const QString& start = QStringLiteral("135"),
-            const QString& width = QStringLiteral("5")) {
-    MainWindowControls& f = program.mainWindow;
-    f.dataSetChecks[0].setValue(first ? 1 : 0);
-    f.dataSetChecks[1].setValue(second ? 1 : 0);
-    f.relativeCheck.setValue(relative ? 1 : 0);
-    if (!relative) f.graphKind.select(histogram ? 0 : 1);
-    f.startBox.text = start;
-    f.widthBox.text = width;
-    f.tableButton.click();
-    f.graphButton.click();
+QStringList caseFolders() { return QDir(kCasesDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name); }
+
+// A case folder's name, which CTest shows as the name of the case's test.
+struct CaseName {
+  QString name;
+};
+void PrintTo(const CaseName& c, std::ostream* out) { *out << c.name.toStdString(); }
+
+// The folders with a settings.txt.
+std::vector<CaseName> dataCases() {
+  std::vector<CaseName> cases;
+  for (const QString& name : caseFolders())
+    if (QFile::exists(kCasesDir + u'/' + name + QStringLiteral("/settings.txt"))) cases.push_back({name});
+  return cases;
+}
+
+class PictureCase : public ::testing::TestWithParam<CaseName> {
+ protected:
+  void SetUp() override {
+    widgetApplication();
+    ASSERT_TRUE(testing::drawsInPictureFont());
   }
 };
 
-// No picture of the list equals an earlier one.
-void expectAllDistinct(const std::vector<QImage>& pictures) {
-  for (std::size_t i = 0; i < pictures.size(); ++i)
-    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(pictures[i], pictures[j]) << "pictures " << j << " and " << i;
-}
+// Loads the case's data files through the load buttons, sets the controls as settings.txt
+// says, presses the table button, then the graph button as the user leaves the controls
+// (and the print button for the sheet), and compares the picture it names.
+TEST_P(PictureCase, DrawsItsExpectedPicture) {
+  const QString name = GetParam().name;
+  CaseSettings s;
+  const QString fault = readSettings(name, s);
+  ASSERT_TRUE(fault.isEmpty()) << fault.toStdString();
 
-struct Case {
-  const char* name;
-  bool first, second, relative, histogram;
-};
-
-// The graph for every choice of data sets, as histogram, polygon and relative polygon
-// (relative frequencies are drawn as polygons only).
-const Case kGraphCases[] = {
-    {"graph-histogram-1", true, false, false, true},   {"graph-histogram-2", false, true, false, true},
-    {"graph-histogram-both", true, true, false, true}, {"graph-polygon-1", true, false, false, false},
-    {"graph-polygon-2", false, true, false, false},    {"graph-polygon-both", true, true, false, false},
-    {"graph-relative-1", true, false, true, false},    {"graph-relative-2", false, true, true, false},
-    {"graph-relative-both", true, true, true, false},
-};
-
-TEST(PictureIdentity, GraphCases) {
-  std::vector<QImage> drawn;
-  for (const Case& c : kGraphCases) {
-    PictureProgram p;
-    p.draw(c.first, c.second, c.relative, c.histogram);
-    ASSERT_GE(p.program.state.classCount, 6) << c.name;  // the table was made
-    expectSamePicture(QString::fromLatin1(c.name), p.graphPicture.image());
-    drawn.push_back(p.graphPicture.image());
+  WidgetProgram p;
+  MainWindowControls& f = p.program.mainWindow;
+  ButtonModel* loadButtons[] = {&f.loadButton1, &f.loadButton2};
+  for (int k = 0; k < 2; ++k) {
+    const QString file = QStringLiteral("%1.txt").arg(k + 1);
+    const QString from = kCasesDir + u'/' + name + u'/' + file;
+    if (!QFile::exists(from)) continue;
+    ASSERT_TRUE(QFile::copy(from, QDir(p.folder.path()).filePath(file))) << from.toStdString();
+    loadButtons[k]->click();
   }
-  expectAllDistinct(drawn);
-}
+  f.dataSetChecks[0].setValue(s.ticked[0] ? 1 : 0);
+  f.dataSetChecks[1].setValue(s.ticked[1] ? 1 : 0);
+  f.relativeCheck.setValue(s.relative ? 1 : 0);
+  if (!s.relative) f.graphKind.select(s.histogram ? kHistogramOption : kPolygonOption);
+  f.startBox.text = s.start;
+  f.widthBox.text = s.width;
+  f.tableButton.click();
+  f.graphButton.click();
+  ASSERT_TRUE(p.shell.messages.empty()) << p.shell.messages[0].prompt.toStdString();
+  ASSERT_GT(p.program.state.classCount, 0);  // the table was made
 
-TEST(PictureIdentity, TableCases) {
-  struct TableCase {
-    const char* name;
-    bool first, second, relative;
-    const char* start;
-    const char* width;
-  };
-  const TableCase cases[] = {
-      {"table-1", true, false, false, "135", "5"},
-      {"table-2", false, true, false, "135", "5"},
-      {"table-both", true, true, false, "135", "5"},
-      {"table-relative-both", true, true, true, "135", "5"},
-      {"table-decimal-width", true, true, false, "137.5", "2.5"},  // bounds in "0.0"
-      {"table-many-classes", true, true, false, "136", "1"},
-  };
-  std::vector<QImage> drawn;
-  for (const TableCase& c : cases) {
-    PictureProgram p;
-    p.draw(c.first, c.second, c.relative, false, QString::fromLatin1(c.start), QString::fromLatin1(c.width));
-    expectSamePicture(QString::fromLatin1(c.name), p.tablePicture.image());
-    drawn.push_back(p.tablePicture.image());
-  }
-  expectAllDistinct(drawn);
-}
-
-// The print button: the sheet's copies of both pictures and the whole page as it is printed.
-TEST(PictureIdentity, PrintSheet) {
-  PictureProgram p;
-  p.draw(true, true, false, true);
-  p.shell.answers.push_back(QStringLiteral("山田 花子"));
-  p.program.mainWindow.printButton.click();
+  if (s.picture == u"table") return expectSamePicture(name, p.tablePicture.image());
+  if (s.picture == u"graph") return expectSamePicture(name, p.graphPicture.image());
+  p.shell.answers.push_back(s.name);
+  f.printButton.click();
   ASSERT_EQ(p.shell.printed.size(), 1U);
-  expectSamePicture(QStringLiteral("sheet-table"), p.sheetTablePicture.image());
-  expectSamePicture(QStringLiteral("sheet-graph"), p.sheetGraphPicture.image());
-
+  if (s.picture == u"sheet-table") return expectSamePicture(name, p.sheetTablePicture.image());
+  if (s.picture == u"sheet-graph") return expectSamePicture(name, p.sheetGraphPicture.image());
   SheetPage page(p.program.printSheet, p.sheetTablePicture, p.sheetGraphPicture);
   page.refresh();
   page.resize(kSheetPageWidth, kSheetPageHeight);
   QImage image(page.size(), QImage::Format_RGB32);
   image.fill(Qt::white);
   page.render(&image);
-  expectSamePicture(QStringLiteral("sheet-page"), image);
+  expectSamePicture(name, image);
 }
 
-TEST(PictureIdentity, HintPicture) {
-  widgetApplication();
+INSTANTIATE_TEST_SUITE_P(Cases, PictureCase, ::testing::ValuesIn(dataCases()));
+
+// Every folder under cases/ is a case: a forgotten settings.txt would otherwise leave a
+// folder that no test draws. Folder names are plain, so that each names its test.
+TEST(PictureCases, EveryFolderIsDrawn) {
+  const QStringList folders = caseFolders();
+  ASSERT_FALSE(dataCases().empty()) << kCasesDir.toStdString();
+  for (const QString& name : folders) {
+    SCOPED_TRACE(name.toStdString());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[a-z0-9]+(-[a-z0-9]+)*$")).match(name).hasMatch());
+    const bool data = QFile::exists(kCasesDir + u'/' + name + QStringLiteral("/settings.txt"));
+    EXPECT_NE(data, kDrawnInCode.contains(name)) << "a case folder needs a settings.txt (README.md)";
+  }
+  for (const QString& name : kDrawnInCode) EXPECT_TRUE(folders.contains(name)) << name.toStdString();
+}
+
+// The cases that compare the same picture each draw something of their own: a setting that
+// had no effect would show as two equal expected pictures.
+TEST(PictureCases, CasesOfOnePictureDiffer) {
+  struct Seen {
+    QString name, picture;
+    QImage expected;
+  };
+  std::vector<Seen> seen;
+  for (const auto& [name] : dataCases()) {
+    CaseSettings s;
+    ASSERT_TRUE(readSettings(name, s).isEmpty()) << name.toStdString();
+    const QImage expected(expectedFile(name));
+    for (const Seen& other : seen) {
+      if (other.picture == s.picture) {
+        EXPECT_NE(expected, other.expected) << name.toStdString() << " and " << other.name.toStdString();
+      }
+    }
+    seen.push_back({name, s.picture, expected});
+  }
+}
+
+class PictureIdentity : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    widgetApplication();
+    ASSERT_TRUE(testing::drawsInPictureFont());
+  }
+};
+
+TEST_F(PictureIdentity, HintPicture) {
   const HintShot shot = hintMainWindowShot();
   expectSamePicture(QStringLiteral("hint-main-window"), shot.image);
   expectSamePicture(QStringLiteral("hint-picture"), composeHintImage(shot));
 }
 
 // The main window as a pupil first sees it, and the hint window that the hint button opens over it.
-TEST(PictureIdentity, Windows) {
+TEST_F(PictureIdentity, Windows) {
   WidgetProgram w;
   expectSamePicture(QStringLiteral("window-start-up"), w.window->grab().toImage());
   w.child<QPushButton>("HintButton")->click();

@@ -1,4 +1,5 @@
 #include "../stats/TwoDataSets.h"
+#include "PictureFont.h"
 #include "SaveDialogScript.h"
 #include "WidgetProgram.h"
 #include "ui/ProgramWindow.h"
@@ -123,6 +124,7 @@ TEST_F(SheetPdfTest, OnePageOfA4WithTheSheetOnIt) {
 }
 
 TEST_F(SheetPdfTest, NameAndValuesReadBackAsText) {
+  ASSERT_TRUE(testing::drawsInPictureFont());
   ASSERT_TRUE(saveSheetAsPdf(path, w.program.printSheet, w.sheetTablePicture, w.sheetGraphPicture));
   const PdfText read = pdfText(path);
   if (read.text.isEmpty()) GTEST_SKIP() << "neither pdftotext (poppler-utils) nor gs is installed";

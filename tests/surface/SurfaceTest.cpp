@@ -1,6 +1,7 @@
 // The picture-box operations on both surfaces: where the current point goes, and what the
 // image surface paints for a line, a box, a dot, a text, a copy and a kept picture.
 #include "GuiApplication.h"
+#include "PictureFont.h"
 #include "render/Fonts.h"
 #include "render/ImageSurface.h"
 #include "render/QtColor.h"
@@ -121,6 +122,8 @@ TEST(ImageSurfaceText, TooWideHalfWidthTextIsCondensedFromItsLeftEdge) {
 }
 
 TEST(ImageSurfaceText, TextsThatFitAndFullWidthCharactersAreDrawnAsTheyAre) {
+  testing::guiApplication();
+  ASSERT_TRUE(testing::drawsInPictureFont());
   const struct {
     const char* text;
     float width;
