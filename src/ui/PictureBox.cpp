@@ -2,8 +2,8 @@
 
 #include "core/Controls.h"
 #include "render/ImageSurface.h"
+#include "ui/ExplanationToolTip.h"
 #include "ui/PictureAccessibility.h"
-#include "ui/ValueExplanation.h"
 #include "ui/WindowLayout.h"
 
 #include <QAccessible>

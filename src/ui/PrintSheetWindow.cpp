@@ -1,9 +1,9 @@
 #include "ui/PrintSheetWindow.h"
 
 #include "core/Program.h"
+#include "ui/ExplanationToolTip.h"
 #include "ui/ProgramWindow.h"
 #include "ui/SheetPage.h"
-#include "ui/ValueExplanation.h"
 #include "ui/WindowLayout.h"
 
 #include <QLabel>

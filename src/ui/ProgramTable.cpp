@@ -2,7 +2,7 @@
 
 #include "core/Controls.h"
 #include "cumulative/TableCopy.h"
-#include "ui/ValueExplanation.h"
+#include "ui/ExplanationToolTip.h"
 #include "ui/WindowLayout.h"
 
 #include <QHeaderView>

@@ -1,9 +1,9 @@
 #include "ui/StatsWindow.h"
 
 #include "core/Program.h"
+#include "ui/ExplanationToolTip.h"
 #include "ui/GraphicalButton.h"
 #include "ui/ProgramWindow.h"
-#include "ui/ValueExplanation.h"
 #include "ui/WindowColors.h"
 #include "ui/WindowLayout.h"
 

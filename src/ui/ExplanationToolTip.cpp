@@ -1,4 +1,4 @@
-#include "ui/ValueExplanation.h"
+#include "ui/ExplanationToolTip.h"
 
 #include "ui/WindowLayout.h"
 
