@@ -18,7 +18,7 @@
 #include "graph/GraphDrawing.h"
 #include "render/Fonts.h"
 #include "render/ProgramPictures.h"
-#include "ui/HintImage.h"
+#include "ui/hint/HintImage.h"
 
 #include <QApplication>
 #include <QDir>

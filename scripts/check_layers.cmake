@@ -5,9 +5,22 @@
 # cumulative table is built on the frequency table's classes. What one subsystem's click sets
 # off in another is a step of the table of clicks in app/.
 set(layers surface core data "frequency|graph|stats|print|boxplot" cumulative "app|render" ui)
+# The rooms of ui/, bottom first, stand above every other folder and below the files of ui/
+# itself (main.cpp): shared window parts, the picture box, the sheet, the windows, then the hint
+# picture (a shot of the main window) beside the Qt shell services.
+set(ui_rooms parts picture sheet windows "hint|shell")
 
 set(index 0)
 foreach(layer ${layers})
+  if(layer STREQUAL "ui")
+    foreach(room ${ui_rooms})
+      string(REPLACE "|" ";" names "${room}")
+      foreach(name ${names})
+        set(rank_ui/${name} ${index})
+      endforeach()
+      math(EXPR index "${index} + 1")
+    endforeach()
+  endif()
   string(REPLACE "|" ";" folders "${layer}")
   foreach(folder ${folders})
     set(rank_${folder} ${index})
@@ -19,14 +32,17 @@ get_filename_component(SRC "${SRC}" ABSOLUTE)
 file(GLOB_RECURSE sources RELATIVE "${SRC}/src" "${SRC}/src/*.h" "${SRC}/src/*.cpp")
 set(faults "")
 foreach(source ${sources})
-  string(REGEX MATCH "^[^/]+" from "${source}")
+  # A file of a room of ui/ belongs to ui/<room>; main.cpp and the other folders to their folder.
+  string(REGEX MATCH "^ui/[^/]+/|^[^/]+" from "${source}")
+  string(REGEX REPLACE "/$" "" from "${from}")
   if(NOT DEFINED rank_${from})
     string(APPEND faults "\n  ${source}: folder ${from} has no layer")
     continue()
   endif()
   file(STRINGS "${SRC}/src/${source}" includes REGEX "^#include \"")
   foreach(line ${includes})
-    string(REGEX REPLACE "^#include \"([^/\"]+)/.*" "\\1" to "${line}")
+    string(REGEX REPLACE "^#include \"(ui/[^/\"]+/|[^/\"]+/).*" "\\1" to "${line}")
+    string(REGEX REPLACE "/$" "" to "${to}")
     if(to STREQUAL from)
       continue()
     endif()

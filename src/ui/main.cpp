@@ -4,8 +4,8 @@
 #include "core/Program.h"
 #include "render/Fonts.h"
 #include "render/ProgramPictures.h"
-#include "ui/MainWindow.h"
-#include "ui/QtShellServices.h"
+#include "ui/shell/QtShellServices.h"
+#include "ui/windows/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>

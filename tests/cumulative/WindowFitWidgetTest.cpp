@@ -2,7 +2,7 @@
 // shrinking, and stay inside the available area of the screen they are on.
 
 #include "WidgetProgram.h"
-#include "ui/ProgramWindow.h"
+#include "ui/parts/ProgramWindow.h"
 
 #include <QCheckBox>
 #include <QFile>

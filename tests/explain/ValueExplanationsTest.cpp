@@ -1,7 +1,7 @@
 #include "ShownText.h"
 #include "WidgetProgram.h"
-#include "ui/ExplanationToolTip.h"
-#include "ui/ProgramWindow.h"
+#include "ui/parts/ExplanationToolTip.h"
+#include "ui/parts/ProgramWindow.h"
 
 #include <QAccessible>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ui/DesktopApplications.h"
+#include "ui/shell/DesktopApplications.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "ui/PictureBox.h"
+#include "ui/picture/PictureBox.h"
 
 #include "core/Controls.h"
 #include "render/ImageSurface.h"
-#include "ui/ExplanationToolTip.h"
-#include "ui/PictureAccessibility.h"
-#include "ui/WindowLayout.h"
+#include "ui/parts/ExplanationToolTip.h"
+#include "ui/parts/WindowLayout.h"
+#include "ui/picture/PictureAccessibility.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>

@@ -1,9 +1,9 @@
-#include "ui/HintWindow.h"
+#include "ui/windows/HintWindow.h"
 
 #include "core/Program.h"
-#include "ui/GraphicalButton.h"
-#include "ui/ProgramWindow.h"
-#include "ui/WindowLayout.h"
+#include "ui/parts/GraphicalButton.h"
+#include "ui/parts/ProgramWindow.h"
+#include "ui/parts/WindowLayout.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
-#include "ui/ExplanationToolTip.h"
+#include "ui/parts/ExplanationToolTip.h"
 
-#include "ui/WindowLayout.h"
+#include "ui/parts/WindowLayout.h"
 
 #include <QFontMetrics>
 #include <QScreen>

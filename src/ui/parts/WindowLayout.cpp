@@ -1,4 +1,4 @@
-#include "ui/WindowLayout.h"
+#include "ui/parts/WindowLayout.h"
 
 #include "render/Fonts.h"
 #include "render/QtColor.h"

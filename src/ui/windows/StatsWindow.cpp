@@ -1,11 +1,11 @@
-#include "ui/StatsWindow.h"
+#include "ui/windows/StatsWindow.h"
 
 #include "core/Program.h"
-#include "ui/ExplanationToolTip.h"
-#include "ui/GraphicalButton.h"
-#include "ui/ProgramWindow.h"
-#include "ui/WindowColors.h"
-#include "ui/WindowLayout.h"
+#include "ui/parts/ExplanationToolTip.h"
+#include "ui/parts/GraphicalButton.h"
+#include "ui/parts/ProgramWindow.h"
+#include "ui/parts/WindowColors.h"
+#include "ui/parts/WindowLayout.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,10 +1,10 @@
-#include "ui/PrintSheetWindow.h"
+#include "ui/sheet/PrintSheetWindow.h"
 
 #include "core/Program.h"
-#include "ui/ExplanationToolTip.h"
-#include "ui/ProgramWindow.h"
-#include "ui/SheetPage.h"
-#include "ui/WindowLayout.h"
+#include "ui/parts/ExplanationToolTip.h"
+#include "ui/parts/ProgramWindow.h"
+#include "ui/parts/WindowLayout.h"
+#include "ui/sheet/SheetPage.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,8 +1,8 @@
-#include "ui/TableWindowParts.h"
+#include "ui/parts/TableWindowParts.h"
 
 #include "core/Controls.h"
-#include "ui/GraphicalButton.h"
-#include "ui/WindowLayout.h"
+#include "ui/parts/GraphicalButton.h"
+#include "ui/parts/WindowLayout.h"
 
 #include <QAbstractScrollArea>
 #include <QEvent>

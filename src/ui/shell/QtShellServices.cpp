@@ -1,6 +1,6 @@
-#include "ui/QtShellServices.h"
+#include "ui/shell/QtShellServices.h"
 
-#include "ui/DesktopApplications.h"
+#include "ui/shell/DesktopApplications.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,7 +1,7 @@
-#include "ui/PictureSaving.h"
+#include "ui/shell/PictureSaving.h"
 
 #include "render/ImageSurface.h"
-#include "ui/QtShellServices.h"
+#include "ui/shell/QtShellServices.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,10 +1,10 @@
-#include "ui/CumulativeTableWindow.h"
+#include "ui/windows/CumulativeTableWindow.h"
 
 #include "core/Program.h"
-#include "ui/ProgramTable.h"
-#include "ui/ProgramWindow.h"
-#include "ui/TableWindowParts.h"
-#include "ui/WindowLayout.h"
+#include "ui/parts/ProgramTable.h"
+#include "ui/parts/ProgramWindow.h"
+#include "ui/parts/TableWindowParts.h"
+#include "ui/parts/WindowLayout.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,10 +1,10 @@
-#include "ui/SheetPage.h"
+#include "ui/sheet/SheetPage.h"
 
 #include "core/Controls.h"
 #include "render/ImageSurface.h"
-#include "ui/PictureBox.h"
-#include "ui/WindowColors.h"
-#include "ui/WindowLayout.h"
+#include "ui/parts/WindowColors.h"
+#include "ui/parts/WindowLayout.h"
+#include "ui/picture/PictureBox.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #pragma once
 
 // The hint window's picture: a shot of the program's own main window over the sample files
-// (ui/HintShot.h), put beside the two files as an editor shows them, with captions.
+// (HintShot.h), put beside the two files as an editor shows them, with captions.
 
-#include "ui/HintShot.h"
+#include "ui/hint/HintShot.h"
 
 #include <QImage>
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "ui/GraphicalButton.h"
+#include "ui/parts/GraphicalButton.h"
 
 #include "render/QtColor.h"
 

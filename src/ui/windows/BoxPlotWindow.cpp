@@ -1,12 +1,12 @@
-#include "ui/BoxPlotWindow.h"
+#include "ui/windows/BoxPlotWindow.h"
 
 #include "core/Program.h"
 #include "render/ImageSurface.h"
-#include "ui/PictureBox.h"
-#include "ui/ProgramTable.h"
-#include "ui/ProgramWindow.h"
-#include "ui/TableWindowParts.h"
-#include "ui/WindowLayout.h"
+#include "ui/parts/ProgramTable.h"
+#include "ui/parts/ProgramWindow.h"
+#include "ui/parts/TableWindowParts.h"
+#include "ui/parts/WindowLayout.h"
+#include "ui/picture/PictureBox.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
-#include "ui/ProgramTable.h"
+#include "ui/parts/ProgramTable.h"
 
 #include "core/Controls.h"
 #include "cumulative/TableCopy.h"
-#include "ui/ExplanationToolTip.h"
-#include "ui/WindowLayout.h"
+#include "ui/parts/ExplanationToolTip.h"
+#include "ui/parts/WindowLayout.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

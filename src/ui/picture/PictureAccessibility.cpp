@@ -1,7 +1,7 @@
-#include "ui/PictureAccessibility.h"
+#include "ui/picture/PictureAccessibility.h"
 
 #include "core/Controls.h"
-#include "ui/PictureBox.h"
+#include "ui/picture/PictureBox.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,12 +1,12 @@
-#include "ui/DataEditorWindow.h"
+#include "ui/windows/DataEditorWindow.h"
 
 #include "core/Program.h"
 #include "data/DataEditor.h"
 #include "data/EditedFile.h"
-#include "ui/GraphicalButton.h"
-#include "ui/ProgramWindow.h"
-#include "ui/WindowColors.h"
-#include "ui/WindowLayout.h"
+#include "ui/parts/GraphicalButton.h"
+#include "ui/parts/ProgramWindow.h"
+#include "ui/parts/WindowColors.h"
+#include "ui/parts/WindowLayout.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

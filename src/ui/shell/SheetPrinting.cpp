@@ -1,7 +1,7 @@
-#include "ui/SheetPrinting.h"
+#include "ui/shell/SheetPrinting.h"
 
-#include "ui/QtShellServices.h"
-#include "ui/SheetPage.h"
+#include "ui/sheet/SheetPage.h"
+#include "ui/shell/QtShellServices.h"
 
 #include <QApplication>
 #include <QDir>

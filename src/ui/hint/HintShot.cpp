@@ -1,10 +1,10 @@
-#include "ui/HintShot.h"
+#include "ui/hint/HintShot.h"
 
 #include "app/Application.h"
 #include "core/NullShell.h"
 #include "core/Program.h"
 #include "render/ProgramPictures.h"
-#include "ui/MainWindow.h"
+#include "ui/windows/MainWindow.h"
 
 #include <QDir>
 #include <QFile>

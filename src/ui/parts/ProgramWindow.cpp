@@ -1,4 +1,4 @@
-#include "ui/ProgramWindow.h"
+#include "ui/parts/ProgramWindow.h"
 
 #include "core/Program.h"
 

@@ -1,7 +1,7 @@
-#include "ui/HintImage.h"
+#include "ui/hint/HintImage.h"
 
 #include "render/Fonts.h"
-#include "ui/HintWindow.h"
+#include "ui/windows/HintWindow.h"
 
 #include <QFontMetrics>
 #include <QPainter>
