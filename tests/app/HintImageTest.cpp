@@ -3,7 +3,6 @@
 #include "render/QtColor.h"
 #include "ui/hint/HintImage.h"
 #include "ui/parts/ProgramWindow.h"
-#include "ui/windows/HintWindow.h"
 
 #include <QLabel>
 #include <QPushButton>

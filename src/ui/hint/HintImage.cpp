@@ -1,7 +1,6 @@
 #include "ui/hint/HintImage.h"
 
 #include "render/Fonts.h"
-#include "ui/windows/HintWindow.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -25,4 +25,9 @@ HintLayout hintLayout();
 // screen; its layout stays the same.
 QImage composeHintImage(const HintShot& shot, double ratio = 1.0);
 
+// The hint window's picture (the main window's HintPicture): composeHintImage around
+// hintMainWindowShot, 659 × 481 pixels; with `ratio` image pixels to each on a scaled screen.
+// Made once for each ratio.
+QImage hintImage(double ratio = 1.0);
+
 }  // namespace tabulark

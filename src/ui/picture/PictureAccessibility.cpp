@@ -1,11 +1,11 @@
 #include "ui/picture/PictureAccessibility.h"
 
 #include "core/Controls.h"
-#include "ui/picture/PictureBox.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
@@ -22,9 +22,11 @@ struct GridSize {
   int count() const { return rows * columns; }
 };
 
-GridSize gridOf(const PictureBox* box) {
-  if (box == nullptr || box->cellKind() == PictureBox::CellKind::None) return {};
-  const ExplainedPicture& cells = *box->cells();
+using CellKind = ReadablePicture::CellKind;
+
+GridSize gridOf(const ReadablePicture* picture) {
+  if (picture == nullptr || picture->cellKind() == CellKind::None) return {};
+  const ExplainedPicture& cells = *picture->cells();
   return {std::max(cells.rowCount, 0), std::max(cells.columnCount, 0)};
 }
 
@@ -33,10 +35,11 @@ GridSize gridOf(const PictureBox* box) {
 // grid with no drawn cell reads as an empty cell.
 class PictureCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
  public:
-  PictureCellAccessible(PictureBox* box, int row, int column) : box_(box), row_(row), column_(column) {}
+  PictureCellAccessible(QWidget* box, const ReadablePicture* picture, int row, int column)
+      : box_(box), picture_(picture), row_(row), column_(column) {}
 
   bool isValid() const override {
-    const GridSize grid = gridOf(box_);
+    const GridSize grid = gridOf(picture());
     return row_ < grid.rows && column_ < grid.columns;
   }
   QObject* object() const override { return nullptr; }
@@ -67,8 +70,8 @@ class PictureCellAccessible : public QAccessibleInterface, public QAccessibleTab
     return {box_->mapToGlobal(area.topLeft()), area.size()};
   }
   QAccessible::Role role() const override {
-    return box_ != nullptr && box_->cellKind() == PictureBox::CellKind::Classes ? QAccessible::ListItem
-                                                                                : QAccessible::Cell;
+    return picture() != nullptr && picture()->cellKind() == CellKind::Classes ? QAccessible::ListItem
+                                                                              : QAccessible::Cell;
   }
   QAccessible::State state() const override {
     QAccessible::State s;
@@ -79,12 +82,12 @@ class PictureCellAccessible : public QAccessibleInterface, public QAccessibleTab
     s.focusable = true;
     s.readOnly = true;
     s.invisible = !box_->isVisible();
-    const ExplainedCell* cursor = box_->cursorCell();
+    const ExplainedCell* cursor = picture()->cursorCell();
     s.focused = box_->hasFocus() && cursor != nullptr && cursor->row == row_ && cursor->column == column_;
     return s;
   }
   void* interface_cast(QAccessible::InterfaceType t) override {
-    if (t == QAccessible::TableCellInterface && box_ != nullptr && box_->cellKind() == PictureBox::CellKind::Table)
+    if (t == QAccessible::TableCellInterface && picture() != nullptr && picture()->cellKind() == CellKind::Table)
       return static_cast<QAccessibleTableCellInterface*>(this);
     return nullptr;
   }
@@ -99,22 +102,25 @@ class PictureCellAccessible : public QAccessibleInterface, public QAccessibleTab
   int rowExtent() const override { return 1; }
   QAccessibleInterface* table() const override { return parent(); }
 
-  const PictureBox* box() const { return box_; }
+  const QWidget* box() const { return box_; }
   int row() const { return row_; }
   int column() const { return column_; }
 
  private:
-  const ExplainedCell* cell() const { return isValid() ? box_->cells()->cellAt(row_, column_) : nullptr; }
+  // The picture while its widget is there.
+  const ReadablePicture* picture() const { return box_ != nullptr ? picture_ : nullptr; }
+  const ExplainedCell* cell() const { return isValid() ? picture()->cells()->cellAt(row_, column_) : nullptr; }
 
-  QPointer<PictureBox> box_;
+  QPointer<QWidget> box_;
+  const ReadablePicture* picture_;
   int row_;
   int column_;
 };
 
-// A picture box. Without explained cells it is the plain widget it always was.
+// A picture widget. Without explained cells it is the plain widget it always was.
 class PictureAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
-  explicit PictureAccessible(PictureBox* box) : QAccessibleWidget(box) {}
+  PictureAccessible(QWidget* box, const ReadablePicture* picture) : QAccessibleWidget(box), picture_(picture) {}
   ~PictureAccessible() override {
     for (const auto& [place, id] : cellIds_) QAccessible::deleteAccessibleInterface(id);
   }
@@ -123,46 +129,45 @@ class PictureAccessible : public QAccessibleWidget, public QAccessibleTableInter
 
   QAccessible::Role role() const override {
     switch (kind()) {
-      case PictureBox::CellKind::Table: return QAccessible::Table;
-      case PictureBox::CellKind::Classes: return QAccessible::Chart;
-      case PictureBox::CellKind::None: break;
+      case CellKind::Table: return QAccessible::Table;
+      case CellKind::Classes: return QAccessible::Chart;
+      case CellKind::None: break;
     }
     return QAccessibleWidget::role();
   }
   QString text(QAccessible::Text t) const override {
     // The widget's tooltip is markup made to show a text as it stands; the description is
     // that text itself.
-    if (t == QAccessible::Description && box()->accessibleDescription().isEmpty()) return box()->menuToolTip();
+    if (t == QAccessible::Description && box()->accessibleDescription().isEmpty()) return picture_->menuToolTip();
     return QAccessibleWidget::text(t);
   }
   int childCount() const override {
-    return kind() == PictureBox::CellKind::None ? QAccessibleWidget::childCount() : gridOf(box()).count();
+    return kind() == CellKind::None ? QAccessibleWidget::childCount() : gridOf(picture_).count();
   }
   QAccessibleInterface* child(int index) const override {
-    if (kind() == PictureBox::CellKind::None) return QAccessibleWidget::child(index);
-    const GridSize grid = gridOf(box());
+    if (kind() == CellKind::None) return QAccessibleWidget::child(index);
+    const GridSize grid = gridOf(picture_);
     if (index < 0 || index >= grid.count()) return nullptr;
     return cellInterface(index / grid.columns, index % grid.columns);
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    if (kind() == PictureBox::CellKind::None) return QAccessibleWidget::indexOfChild(child);
+    if (kind() == CellKind::None) return QAccessibleWidget::indexOfChild(child);
     const auto* cell = dynamic_cast<const PictureCellAccessible*>(child);
     if (cell == nullptr || cell->box() != box() || !cell->isValid()) return -1;
-    return cell->row() * gridOf(box()).columns + cell->column();
+    return cell->row() * gridOf(picture_).columns + cell->column();
   }
   QAccessibleInterface* childAt(int x, int y) const override {
-    if (kind() == PictureBox::CellKind::None) return QAccessibleWidget::childAt(x, y);
-    const ExplainedCell* c = box()->cells()->cellAt(box()->mapFromGlobal(QPoint(x, y)));
+    if (kind() == CellKind::None) return QAccessibleWidget::childAt(x, y);
+    const ExplainedCell* c = picture_->cells()->cellAt(box()->mapFromGlobal(QPoint(x, y)));
     return c != nullptr ? cellInterface(c->row, c->column) : nullptr;
   }
   QAccessibleInterface* focusChild() const override {
-    const ExplainedCell* c = box()->cursorCell();
-    if (kind() != PictureBox::CellKind::None && box()->hasFocus() && c != nullptr)
-      return cellInterface(c->row, c->column);
+    const ExplainedCell* c = picture_->cursorCell();
+    if (kind() != CellKind::None && box()->hasFocus() && c != nullptr) return cellInterface(c->row, c->column);
     return QAccessibleWidget::focusChild();
   }
   void* interface_cast(QAccessible::InterfaceType t) override {
-    if (t == QAccessible::TableInterface && kind() == PictureBox::CellKind::Table)
+    if (t == QAccessible::TableInterface && kind() == CellKind::Table)
       return static_cast<QAccessibleTableInterface*>(this);
     return QAccessibleWidget::interface_cast(t);
   }
@@ -171,7 +176,7 @@ class PictureAccessible : public QAccessibleWidget, public QAccessibleTableInter
   QAccessibleInterface* caption() const override { return nullptr; }
   QAccessibleInterface* summary() const override { return nullptr; }
   QAccessibleInterface* cellAt(int row, int column) const override {
-    const GridSize grid = gridOf(box());
+    const GridSize grid = gridOf(picture_);
     if (row < 0 || column < 0 || row >= grid.rows || column >= grid.columns) return nullptr;
     return cellInterface(row, column);
   }
@@ -181,8 +186,8 @@ class PictureAccessible : public QAccessibleWidget, public QAccessibleTableInter
   QString rowDescription(int) const override { return {}; }
   int selectedColumnCount() const override { return 0; }
   int selectedRowCount() const override { return 0; }
-  int columnCount() const override { return gridOf(box()).columns; }
-  int rowCount() const override { return gridOf(box()).rows; }
+  int columnCount() const override { return gridOf(picture_).columns; }
+  int rowCount() const override { return gridOf(picture_).rows; }
   QList<int> selectedColumns() const override { return {}; }
   QList<int> selectedRows() const override { return {}; }
   bool isColumnSelected(int) const override { return false; }
@@ -195,8 +200,8 @@ class PictureAccessible : public QAccessibleWidget, public QAccessibleTableInter
   void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
  private:
-  PictureBox* box() const { return static_cast<PictureBox*>(widget()); }
-  PictureBox::CellKind kind() const { return box()->cellKind(); }
+  QWidget* box() const { return widget(); }
+  CellKind kind() const { return picture_->cellKind(); }
 
   // One interface per place of the grid, made when first asked for and kept (a screen reader
   // holds on to it by its id) until the picture goes.
@@ -204,16 +209,18 @@ class PictureAccessible : public QAccessibleWidget, public QAccessibleTableInter
     const auto place = std::pair(row, column);
     if (const auto found = cellIds_.find(place); found != cellIds_.end())
       if (QAccessibleInterface* kept = QAccessible::accessibleInterface(found->second)) return kept;
-    auto* cell = new PictureCellAccessible(box(), row, column);
+    auto* cell = new PictureCellAccessible(box(), picture_, row, column);
     cellIds_[place] = QAccessible::registerAccessibleInterface(cell);
     return cell;
   }
 
+  const ReadablePicture* picture_;
   mutable std::map<std::pair<int, int>, QAccessible::Id> cellIds_;
 };
 
 QAccessibleInterface* pictureFactory(const QString&, QObject* object) {
-  if (auto* box = qobject_cast<PictureBox*>(object)) return new PictureAccessible(box);
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (const auto* picture = dynamic_cast<const ReadablePicture*>(widget)) return new PictureAccessible(widget, picture);
   return nullptr;
 }
 

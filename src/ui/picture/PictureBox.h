@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Controls.h"
+#include "ui/picture/PictureAccessibility.h"
 
 #include <QWidget>
 
@@ -17,13 +18,9 @@ class ImageSurface;
 // arrow keys, Home and End move; the cursor is drawn over the image only while the picture has
 // the keyboard focus, and its cell's explanation shows as on hover. Screen readers read the
 // cells too (PictureAccessibility).
-class PictureBox : public QWidget {
+class PictureBox : public QWidget, public ReadablePicture {
   Q_OBJECT
  public:
-  // What the explained cells are to a screen reader: a table of rows and columns, or a row of
-  // a graph's classes.
-  enum class CellKind { None, Table, Classes };
-
   PictureBox(const ImageSurface& surface, const QString& accessibleName, QWidget* parent = nullptr);
 
   // Gives the picture a context menu (right click, the menu key, or Shift+F10 while it has
@@ -37,12 +34,12 @@ class PictureBox : public QWidget {
   // column as far as the new cells allow, and a screen reader hears of the change.
   void refresh();
 
-  const ExplainedPicture* cells() const { return cells_; }
-  CellKind cellKind() const { return cells_ != nullptr ? kind_ : CellKind::None; }
+  const ExplainedPicture* cells() const override { return cells_; }
+  CellKind cellKind() const override { return cells_ != nullptr ? kind_ : CellKind::None; }
   // The cell under the cell cursor, whether or not the picture has the focus; null without cells.
-  const ExplainedCell* cursorCell() const;
+  const ExplainedCell* cursorCell() const override;
   // What the menu offers, in words: the picture's tooltip where no cell explains itself.
-  QString menuToolTip() const;
+  QString menuToolTip() const override;
 
  protected:
   bool event(QEvent* event) override;

@@ -1,11 +1,9 @@
 #include "ui/shell/PictureSaving.h"
 
 #include "render/ImageSurface.h"
-#include "ui/shell/QtShellServices.h"
 
-#include <QApplication>
 #include <QClipboard>
-#include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
 #include <QMimeData>
@@ -13,20 +11,21 @@
 
 namespace tabulark {
 
-namespace {
-
 const QImage* imageOf(const Surface& picture) {
   const auto* surface = dynamic_cast<const ImageSurface*>(&picture);
   return surface != nullptr ? &surface->image() : nullptr;
 }
 
-// Dialogs stand over the window the user is working in: the box-plot window or the main window.
-QWidget* dialogOwner(QWidget* fallback) {
-  QWidget* active = QApplication::activeWindow();
-  return active != nullptr ? active : fallback;
+void copyPictureToClipboard(const Surface& picture) {
+  if (const QImage* image = imageOf(picture)) QGuiApplication::clipboard()->setImage(*image);
 }
 
-}  // namespace
+void copyTableToClipboard(const QString& tabText, const QString& html) {
+  auto* data = new QMimeData;
+  data->setText(tabText);
+  data->setHtml(html);
+  QGuiApplication::clipboard()->setMimeData(data);
+}
 
 bool writePng(const QImage& image, const QString& path) {
   QSaveFile file(path);
@@ -37,28 +36,6 @@ bool writePng(const QImage& image, const QString& path) {
     return false;
   }
   return file.commit();
-}
-
-void QtShellServices::copyPicture(const Surface& picture) {
-  if (const QImage* image = imageOf(picture)) QGuiApplication::clipboard()->setImage(*image);
-}
-
-void QtShellServices::copyTable(const QString& tabText, const QString& html) {
-  auto* data = new QMimeData;
-  data->setText(tabText);
-  data->setHtml(html);
-  QGuiApplication::clipboard()->setMimeData(data);
-}
-
-void QtShellServices::savePicture(const Surface& picture, const QString& proposedName) {
-  const QImage* image = imageOf(picture);
-  if (image == nullptr) return;
-  const QString title = QStringLiteral("画像で保存");
-  const QString path = chooseSavePath(dialogOwner(parent_.data()), title, QStringLiteral("PNG 画像 (*.png)"),
-                                      QStringLiteral("png"), QDir(programFolder()).filePath(proposedName));
-  if (path.isEmpty()) return;
-  if (!writePng(*image, path))
-    showMessage(QStringLiteral("画像を保存できませんでした。") + QLatin1Char('\r') + path, title);
 }
 
 }  // namespace tabulark

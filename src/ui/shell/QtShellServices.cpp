@@ -1,9 +1,12 @@
 #include "ui/shell/QtShellServices.h"
 
 #include "ui/shell/DesktopApplications.h"
+#include "ui/shell/PictureSaving.h"
+#include "ui/shell/SheetPrinting.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,6 +20,24 @@
 #include <vector>
 
 namespace tabulark {
+
+namespace {
+
+// Dialogs stand over the window the user is working in: the box-plot window or the main window.
+QWidget* dialogOwner(QWidget* fallback) {
+  QWidget* active = QApplication::activeWindow();
+  return active != nullptr ? active : fallback;
+}
+
+// The print sheet's window while it is on screen. The save dialog stands over it, so that
+// once the dialog closes the sheet is in front and not the main window.
+QWidget* sheetWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->objectName() == QLatin1String("PrintSheet") && window->isVisible()) return window;
+  return nullptr;
+}
+
+}  // namespace
 
 QString withLineBreaks(QString prompt) {
   prompt.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -139,5 +160,34 @@ void closeAllWindowsAndQuit() {
 }
 
 void QtShellServices::endProgram() { closeAllWindowsAndQuit(); }
+
+void QtShellServices::copyPicture(const Surface& picture) { copyPictureToClipboard(picture); }
+
+void QtShellServices::copyTable(const QString& tabText, const QString& html) { copyTableToClipboard(tabText, html); }
+
+void QtShellServices::savePicture(const Surface& picture, const QString& proposedName) {
+  const QImage* image = imageOf(picture);
+  if (image == nullptr) return;
+  const QString title = QStringLiteral("画像で保存");
+  const QString path = chooseSavePath(dialogOwner(parent_.data()), title, QStringLiteral("PNG 画像 (*.png)"),
+                                      QStringLiteral("png"), QDir(programFolder()).filePath(proposedName));
+  if (path.isEmpty()) return;
+  if (!writePng(*image, path))
+    showMessage(QStringLiteral("画像を保存できませんでした。") + QLatin1Char('\r') + path, title);
+}
+
+void QtShellServices::printSheet(const PrintSheetModel& sheet) {
+  if (printOnDefaultPrinter(sheet, sheetTablePicture_, sheetGraphPicture_)) return;
+
+  // No printer on this machine: the page is kept as a PDF file instead.
+  QWidget* over = sheetWindow();
+  const QString path =
+      chooseSavePath(over != nullptr ? over : parent_.data(), QStringLiteral("PDF として保存"),
+                     QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"), proposedPdfPath(programFolder()));
+  if (path.isEmpty()) return;
+  if (!saveSheetAsPdf(path, sheet, sheetTablePicture_, sheetGraphPicture_))
+    showMessage(QStringLiteral("PDF ファイルを保存できませんでした。") + QLatin1Char('\r') + path,
+                QStringLiteral("印刷"));
+}
 
 }  // namespace tabulark

@@ -1,9 +1,7 @@
 #include "ui/shell/SheetPrinting.h"
 
 #include "ui/sheet/SheetPage.h"
-#include "ui/shell/QtShellServices.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -17,18 +15,6 @@
 #include <algorithm>
 
 namespace tabulark {
-
-namespace {
-
-// The print sheet's window while it is on screen. The save dialog stands over it, so that
-// once the dialog closes the sheet is in front and not the main window.
-QWidget* sheetWindow() {
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (window->objectName() == QLatin1String("PrintSheet") && window->isVisible()) return window;
-  return nullptr;
-}
-
-}  // namespace
 
 bool printSheetPage(QPagedPaintDevice& device, const PrintSheetModel& sheet, const ImageSurface& sheetTablePicture,
                     const ImageSurface& sheetGraphPicture) {
@@ -74,25 +60,14 @@ QString proposedPdfPath(const QString& folder) {
   return path;
 }
 
-void QtShellServices::printSheet(const PrintSheetModel& sheet) {
+bool printOnDefaultPrinter(const PrintSheetModel& sheet, const ImageSurface& sheetTablePicture,
+                           const ImageSurface& sheetGraphPicture) {
   const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
-  if (!printerInfo.isNull()) {
-    QPrinter printer(printerInfo, QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("印刷"));
-    // Failures of the printer are its own to report.
-    printSheetPage(printer, sheet, sheetTablePicture_, sheetGraphPicture_);
-    return;
-  }
-
-  // No printer on this machine: the page is kept as a PDF file instead.
-  QWidget* over = sheetWindow();
-  const QString path =
-      chooseSavePath(over != nullptr ? over : parent_.data(), QStringLiteral("PDF として保存"),
-                     QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"), proposedPdfPath(programFolder()));
-  if (path.isEmpty()) return;
-  if (!saveSheetAsPdf(path, sheet, sheetTablePicture_, sheetGraphPicture_))
-    showMessage(QStringLiteral("PDF ファイルを保存できませんでした。") + QLatin1Char('\r') + path,
-                QStringLiteral("印刷"));
+  if (printerInfo.isNull()) return false;
+  QPrinter printer(printerInfo, QPrinter::HighResolution);
+  printer.setDocName(QStringLiteral("印刷"));
+  printSheetPage(printer, sheet, sheetTablePicture, sheetGraphPicture);
+  return true;
 }
 
 }  // namespace tabulark

@@ -16,6 +16,11 @@ class ImageSurface;
 bool printSheetPage(QPagedPaintDevice& device, const PrintSheetModel& sheet, const ImageSurface& sheetTablePicture,
                     const ImageSurface& sheetGraphPicture);
 
+// Prints the sheet on the machine's default printer, whose failures are its own to report.
+// False when the machine has no printer.
+bool printOnDefaultPrinter(const PrintSheetModel& sheet, const ImageSurface& sheetTablePicture,
+                           const ImageSurface& sheetGraphPicture);
+
 // Writes the print sheet as a one-page A4 PDF file, by way of a new file beside it as writePng
 // does. False when the file cannot be written.
 bool saveSheetAsPdf(const QString& path, const PrintSheetModel& sheet, const ImageSurface& sheetTablePicture,

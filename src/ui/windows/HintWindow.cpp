@@ -14,7 +14,7 @@ namespace {
 
 class HintWindow : public ProgramWindow {
  public:
-  explicit HintWindow(Program& program) : ProgramWindow(program, program.hintWindow) {
+  HintWindow(Program& program, const HintPicture& picture) : ProgramWindow(program, program.hintWindow) {
     setObjectName(QStringLiteral("HintWindow"));
     setWindowTitle(QStringLiteral("Form5"));
     setColors(this, colors::white);
@@ -38,13 +38,15 @@ class HintWindow : public ProgramWindow {
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));
     image->setAccessibleName(QStringLiteral("資料作成のヒント"));
-    image->setPixmap(QPixmap::fromImage(hintImage(devicePixelRatioF())));
+    if (picture) image->setPixmap(QPixmap::fromImage(picture(devicePixelRatioF())));
     image->setGeometry(twipsRect(120, 600, 9885, 7215));
   }
 };
 
 }  // namespace
 
-ProgramWindow* createHintWindow(Program& program) { return new HintWindow(program); }
+ProgramWindow* createHintWindow(Program& program, const HintPicture& picture) {
+  return new HintWindow(program, picture);
+}
 
 }  // namespace tabulark

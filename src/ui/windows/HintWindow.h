@@ -2,15 +2,19 @@
 
 #include <QImage>
 
+#include <functional>
+
 namespace tabulark {
 
 struct Program;
 class ProgramWindow;
 
-// The hint window: how to write a data file.
-ProgramWindow* createHintWindow(Program& program);
+// What makes the hint window's picture, with `ratio` image pixels to each of the window's on a
+// scaled screen. The picture is a shot of the main window (ui/hint/), so whoever makes the
+// main window hands it this.
+using HintPicture = std::function<QImage(double ratio)>;
 
-// The hint picture, 659 × 481 pixels; with `ratio` image pixels to each on a scaled screen.
-QImage hintImage(double ratio = 1.0);
+// The hint window: how to write a data file, with the picture `picture` makes (none when empty).
+ProgramWindow* createHintWindow(Program& program, const HintPicture& picture);
 
 }  // namespace tabulark

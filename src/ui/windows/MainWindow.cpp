@@ -26,6 +26,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include <utility>
+
 namespace tabulark {
 
 namespace {
@@ -69,7 +71,8 @@ void setCaption(QAbstractButton* button, const QString& caption) {
 
 }  // namespace
 
-MainWindow::MainWindow(Program& program, const ProgramPictures& pictures) : QWidget(nullptr), program_(program) {
+MainWindow::MainWindow(Program& program, const ProgramPictures& pictures, HintPicture hintPicture)
+    : QWidget(nullptr), program_(program), hintPicture_(std::move(hintPicture)) {
   setWindowTitle(QStringLiteral("Tabulark  by Ostrevin"));
   setObjectName(QStringLiteral("MainWindow"));
   setColors(this, kDarkGreen, colors::white);
@@ -184,7 +187,7 @@ void MainWindow::addWindows(const ProgramPictures& pictures) {
       {&program_.statsWindow1, [this] { return createStatsWindow(program_, 1); }},
       {&program_.statsWindow2, [this] { return createStatsWindow(program_, 2); }},
       {&program_.printSheet, [this, &sheet1, &sheet2] { return createPrintSheetWindow(program_, sheet1, sheet2); }},
-      {&program_.hintWindow, [this] { return createHintWindow(program_); }},
+      {&program_.hintWindow, [this] { return createHintWindow(program_, hintPicture_); }},
       {&program_.cumulativeTable, [this] { return createCumulativeTableWindow(program_); }},
       {&program_.boxPlot, [this, &boxPlot, &quartiles] { return createBoxPlotWindow(program_, boxPlot, quartiles); }},
       {&program_.dataEditor1, [this] { return createDataEditorWindow(program_, 1); }},

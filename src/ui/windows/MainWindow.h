@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/windows/HintWindow.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -26,8 +28,9 @@ class MainWindow : public QWidget {
   Q_OBJECT
  public:
   // Shows the table and the graph of `pictures`; the print sheet and the box-plot window show
-  // theirs. The program must be built on them.
-  MainWindow(Program& program, const ProgramPictures& pictures);
+  // theirs. The program must be built on them. The hint window shows what `hintPicture`
+  // makes (the program's own hint picture, ui/hint/HintImage.h), or no picture without it.
+  MainWindow(Program& program, const ProgramPictures& pictures, HintPicture hintPicture = {});
   ~MainWindow() override;
 
   // Shows the models: captions, values, enabled states, texts and the pictures.
@@ -58,6 +61,7 @@ class MainWindow : public QWidget {
   void addFollowingWindows();
 
   Program& program_;
+  HintPicture hintPicture_;
   std::vector<WindowSlot> windows_;
   int seenMainWindowRaise_ = 0;
   bool syncing_ = false;
