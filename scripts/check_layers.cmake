@@ -1,6 +1,8 @@
 # Fails when an include in src/ points to a folder of a higher layer or sideways, to another
 # folder of its own layer: the folders form a tree, and no two of them include each other.
 # Run: cmake -DSRC=<source dir> -P scripts/check_layers.cmake
+# With -DPRINT_RANKS=ON it only prints "rank <n> <folder>" for every folder (the symbol check,
+# scripts/check_symbols.py, reads the same order).
 # Layers, bottom first; folders joined by | form one layer. The subsystems stand on data; the
 # cumulative table is built on the frequency table's classes. What one subsystem's click sets
 # off in another is a step of the table of clicks in app/.
@@ -27,6 +29,16 @@ foreach(layer ${layers})
   endforeach()
   math(EXPR index "${index} + 1")
 endforeach()
+
+if(PRINT_RANKS)
+  get_cmake_property(names VARIABLES)
+  foreach(name ${names})
+    if(name MATCHES "^rank_(.+)$")
+      message(NOTICE "rank ${${name}} ${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  return()
+endif()
 
 get_filename_component(SRC "${SRC}" ABSOLUTE)
 file(GLOB_RECURSE sources RELATIVE "${SRC}/src" "${SRC}/src/*.h" "${SRC}/src/*.cpp")
