@@ -23,8 +23,8 @@
 #include "print/PrintSheet.h"
 #include "render/Fonts.h"
 #include "render/ProgramPictures.h"
-#include "ui/MainWindow.h"
-#include "ui/PictureSaving.h"
+#include "ui/shell/PictureSaving.h"
+#include "ui/windows/MainWindow.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

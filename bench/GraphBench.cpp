@@ -18,7 +18,7 @@
 #include "numbers/NumberRules.h"
 #include "render/Fonts.h"
 #include "render/ProgramPictures.h"
-#include "ui/HintImage.h"
+#include "ui/hint/HintImage.h"
 
 #include <QApplication>
 #include <QDir>

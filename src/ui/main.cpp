@@ -4,8 +4,9 @@
 #include "core/Program.h"
 #include "render/Fonts.h"
 #include "render/ProgramPictures.h"
-#include "ui/MainWindow.h"
-#include "ui/QtShellServices.h"
+#include "ui/hint/HintImage.h"
+#include "ui/shell/QtShellServices.h"
+#include "ui/windows/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -96,7 +97,7 @@ int main(int argc, char* argv[]) {
   Program program(shell, pictures.surfaces());
   startUp(program);
 
-  MainWindow window(program, pictures);
+  MainWindow window(program, pictures, hintImage);
   shell.setDialogParent(&window);
   // At the top left of the screen, so that the representative-value windows, which stand at
   // fixed places on the screen, come over the graph and not over the buttons.

@@ -1,7 +1,7 @@
 // The graphical command buttons show exactly their BackColor inside a classic 3-D edge.
 
 #include "WidgetProgram.h"
-#include "ui/ProgramWindow.h"
+#include "ui/parts/ProgramWindow.h"
 
 #include <QImage>
 #include <QPushButton>

@@ -1,9 +1,8 @@
 #include "TestProgram.h"
 #include "WidgetProgram.h"
 #include "render/QtColor.h"
-#include "ui/HintImage.h"
-#include "ui/HintWindow.h"
-#include "ui/ProgramWindow.h"
+#include "ui/hint/HintImage.h"
+#include "ui/parts/ProgramWindow.h"
 
 #include <QLabel>
 #include <QPushButton>

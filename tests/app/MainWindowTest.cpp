@@ -1,7 +1,7 @@
 #include "ShownText.h"
 #include "WidgetProgram.h"
-#include "ui/ProgramWindow.h"
-#include "ui/QtShellServices.h"
+#include "ui/parts/ProgramWindow.h"
+#include "ui/shell/QtShellServices.h"
 
 #include <QCheckBox>
 #include <QDialog>

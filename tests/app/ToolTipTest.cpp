@@ -1,6 +1,6 @@
 #include "ShownText.h"
 #include "WidgetProgram.h"
-#include "ui/WindowLayout.h"
+#include "ui/parts/WindowLayout.h"
 
 #include <QDir>
 #include <QHelpEvent>

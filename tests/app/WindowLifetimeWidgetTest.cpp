@@ -2,8 +2,8 @@
 // should do is read off the screen: it ends once no window of it is visible, never before.
 
 #include "WidgetProgram.h"
-#include "ui/ProgramWindow.h"
-#include "ui/QtShellServices.h"
+#include "ui/parts/ProgramWindow.h"
+#include "ui/shell/QtShellServices.h"
 
 #include <QFile>
 #include <QPushButton>

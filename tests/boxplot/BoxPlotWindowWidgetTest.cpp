@@ -2,8 +2,8 @@
 // screen, and hands each cell its explanation.
 #include "ShownText.h"
 #include "WidgetProgram.h"
-#include "ui/PictureBox.h"
-#include "ui/ProgramWindow.h"
+#include "ui/parts/ProgramWindow.h"
+#include "ui/picture/PictureBox.h"
 
 #include <QFile>
 #include <QPushButton>

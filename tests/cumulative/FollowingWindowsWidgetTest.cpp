@@ -1,7 +1,7 @@
 #include "WidgetProgram.h"
 #include "boxplot/BoxPlot.h"
-#include "ui/PictureBox.h"
-#include "ui/ProgramWindow.h"
+#include "ui/parts/ProgramWindow.h"
+#include "ui/picture/PictureBox.h"
 
 #include <QCheckBox>
 #include <QContextMenuEvent>

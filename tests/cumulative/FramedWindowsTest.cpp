@@ -3,7 +3,7 @@
 // stand at the right edge of the screen with their frames, never past it.
 
 #include "WidgetProgram.h"
-#include "ui/ProgramWindow.h"
+#include "ui/parts/ProgramWindow.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "WidgetProgram.h"
-#include "ui/PictureSaving.h"
-#include "ui/QtShellServices.h"
+#include "ui/shell/PictureSaving.h"
+#include "ui/shell/QtShellServices.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -3,7 +3,7 @@
 
 #include "PictureFont.h"
 #include "WidgetProgram.h"
-#include "ui/ProgramWindow.h"
+#include "ui/parts/ProgramWindow.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -3,8 +3,8 @@
 #include "ShownText.h"
 #include "WidgetProgram.h"
 #include "data/EditedFile.h"
-#include "ui/ProgramWindow.h"
-#include "ui/QtShellServices.h"
+#include "ui/parts/ProgramWindow.h"
+#include "ui/shell/QtShellServices.h"
 
 #include <QClipboard>
 #include <QLabel>

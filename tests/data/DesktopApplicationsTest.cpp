@@ -1,7 +1,7 @@
 // Whether the desktop has an application for text files, on desktops made up in a temporary
 // folder: its application folders, association lists and programs on the path.
 
-#include "ui/DesktopApplications.h"
+#include "ui/shell/DesktopApplications.h"
 
 #include <QDir>
 #include <QFile>

@@ -10,7 +10,7 @@
 #include "core/Program.h"
 #include "render/Fonts.h"
 #include "render/ProgramPictures.h"
-#include "ui/MainWindow.h"
+#include "ui/windows/MainWindow.h"
 
 #include <QApplication>
 #include <QFile>

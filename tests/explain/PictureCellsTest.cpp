@@ -1,6 +1,6 @@
 #include "ShownText.h"
 #include "WidgetProgram.h"
-#include "ui/PictureBox.h"
+#include "ui/picture/PictureBox.h"
 
 #include <QAccessible>
 #include <QAccessibleTableCellInterface>

@@ -1,6 +1,6 @@
 #include "ShownText.h"
 #include "WidgetProgram.h"
-#include "ui/ProgramTable.h"
+#include "ui/parts/ProgramTable.h"
 
 #include <QAccessible>
 #include <QAccessibleTableCellInterface>

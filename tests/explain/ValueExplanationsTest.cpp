@@ -1,8 +1,8 @@
 #include "PictureFont.h"
 #include "ShownText.h"
 #include "WidgetProgram.h"
-#include "ui/ProgramWindow.h"
-#include "ui/ValueExplanation.h"
+#include "ui/parts/ExplanationToolTip.h"
+#include "ui/parts/ProgramWindow.h"
 
 #include <QAccessible>
 #include <QDir>

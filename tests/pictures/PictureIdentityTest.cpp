@@ -8,9 +8,9 @@
 
 #include "PictureFont.h"
 #include "WidgetProgram.h"
-#include "ui/HintImage.h"
-#include "ui/ProgramWindow.h"
-#include "ui/SheetPage.h"
+#include "ui/hint/HintImage.h"
+#include "ui/parts/ProgramWindow.h"
+#include "ui/sheet/SheetPage.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "WidgetProgram.h"
-#include "ui/PictureBox.h"
-#include "ui/ProgramWindow.h"
-#include "ui/SheetPage.h"
-#include "ui/SheetPrinting.h"
+#include "ui/parts/ProgramWindow.h"
+#include "ui/picture/PictureBox.h"
+#include "ui/sheet/SheetPage.h"
+#include "ui/shell/SheetPrinting.h"
 
 #include <QImage>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "SaveDialogScript.h"
 #include "WidgetProgram.h"
-#include "ui/PictureSaving.h"
-#include "ui/QtShellServices.h"
-#include "ui/SheetPrinting.h"
+#include "ui/shell/PictureSaving.h"
+#include "ui/shell/QtShellServices.h"
+#include "ui/shell/SheetPrinting.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,9 @@
 #include "PictureFont.h"
 #include "SaveDialogScript.h"
 #include "WidgetProgram.h"
-#include "ui/ProgramWindow.h"
-#include "ui/QtShellServices.h"
-#include "ui/SheetPrinting.h"
+#include "ui/parts/ProgramWindow.h"
+#include "ui/shell/QtShellServices.h"
+#include "ui/shell/SheetPrinting.h"
 
 #include <QFile>
 #include <QPrinterInfo>

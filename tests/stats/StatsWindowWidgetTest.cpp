@@ -1,6 +1,6 @@
 #include "TwoDataSets.h"
 #include "WidgetProgram.h"
-#include "ui/ProgramWindow.h"
+#include "ui/parts/ProgramWindow.h"
 
 #include <QImage>
 #include <QLabel>

@@ -7,7 +7,8 @@
 #include "core/Program.h"
 #include "render/Fonts.h"
 #include "render/ProgramPictures.h"
-#include "ui/MainWindow.h"
+#include "ui/hint/HintImage.h"
+#include "ui/windows/MainWindow.h"
 
 #include <QApplication>
 #include <QColor>
@@ -37,7 +38,7 @@ struct WidgetProgram {
   WidgetProgram()
       : app(widgetApplication()), shell(QDir(folder.path()).absolutePath()), program(shell, pictures.surfaces()) {
     startUp(program);
-    window = std::make_unique<MainWindow>(program, pictures);
+    window = std::make_unique<MainWindow>(program, pictures, hintImage);
     window->show();
   }
   ~WidgetProgram() {

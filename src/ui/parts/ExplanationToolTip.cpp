@@ -1,0 +1,39 @@
+#include "ui/parts/ExplanationToolTip.h"
+
+#include "ui/parts/WindowLayout.h"
+
+#include <QFontMetrics>
+#include <QScreen>
+#include <QString>
+#include <QToolTip>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace tabulark {
+
+namespace {
+
+constexpr int kWidestLine = 560;
+constexpr int kToolTipFrame = 16;
+
+}  // namespace
+
+QString explanationToolTip(const QString& explanation, const QWidget* widget) {
+  const QScreen* screen = widget != nullptr ? widget->screen() : nullptr;
+  const int widest = std::min(kWidestLine, screen != nullptr ? screen->availableGeometry().width() / 2 : kWidestLine);
+  const QFontMetrics metrics(QToolTip::font());
+  bool tooWide = false;
+  for (const QString& line : explanation.split(QLatin1Char('\n')))
+    tooWide = tooWide || metrics.horizontalAdvance(line) > widest;
+  // The tooltip's frame and margins stand around the text.
+  return plainToolTip(explanation, tooWide ? widest - kToolTipFrame : 0);
+}
+
+void setExplanation(QWidget* widget, const QString& explanation) {
+  if (widget->accessibleDescription() == explanation) return;
+  widget->setToolTip(explanationToolTip(explanation, widget));
+  widget->setAccessibleDescription(explanation);
+}
+
+}  // namespace tabulark

@@ -1,0 +1,95 @@
+#include "ui/parts/ProgramTable.h"
+
+#include "core/Controls.h"
+#include "cumulative/TableCopy.h"
+#include "ui/parts/ExplanationToolTip.h"
+#include "ui/parts/WindowLayout.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+namespace tabulark {
+
+ProgramTable::ProgramTable(Program& program, const QString& accessibleName, QWidget* parent)
+    : QTableWidget(parent), program_(program) {
+  setAccessibleName(accessibleName);
+  setGothicFont(this, 12);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::ContiguousSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setTabKeyNavigation(false);
+  setWordWrap(false);
+  verticalHeader()->hide();
+  horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  horizontalHeader()->setSectionsClickable(false);
+}
+
+bool ProgramTable::showColumns(const std::vector<TableColumn>& columns, const std::vector<QStringList>& explanations) {
+  if (columns == columns_ && explanations == explanations_) return false;
+  columns_ = columns;
+  explanations_ = explanations;
+  clear();
+  int rows = 0;
+  for (const TableColumn& c : columns) rows = std::max(rows, static_cast<int>(c.cells.size()));
+  setColumnCount(static_cast<int>(columns.size()));
+  setRowCount(rows);
+  for (int c = 0; c < columnCount(); ++c) {
+    const TableColumn& column = columns[static_cast<std::size_t>(c)];
+    auto* heading = new QTableWidgetItem(column.heading);
+    heading->setData(Qt::AccessibleTextRole, QString(column.heading).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    setHorizontalHeaderItem(c, heading);
+    // The first column names the rows; the others hold numbers, right-aligned as on paper.
+    const Qt::Alignment align = (c == 0 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter;
+    const QStringList noExplanations;
+    const QStringList& explained =
+        static_cast<std::size_t>(c) < explanations.size() ? explanations[static_cast<std::size_t>(c)] : noExplanations;
+    for (int r = 0; r < column.cells.size(); ++r) {
+      auto* item = new QTableWidgetItem(column.cells[r]);
+      item->setTextAlignment(align);
+      item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+      if (r < explained.size() && !explained[r].isEmpty()) {
+        item->setToolTip(explanationToolTip(explained[r], this));
+        item->setData(Qt::AccessibleDescriptionRole, explained[r]);
+      }
+      setItem(r, c, item);
+    }
+  }
+  resizeColumnsToContents();
+  for (int c = 0; c < columnCount(); ++c) setColumnWidth(c, columnWidth(c) + 12);
+  resizeRowsToContents();
+  return true;
+}
+
+QSize ProgramTable::fullSize() const {
+  int width = 2 * frameWidth();
+  for (int c = 0; c < columnCount(); ++c) width += columnWidth(c);
+  int height = 2 * frameWidth() + horizontalHeader()->sizeHint().height();
+  for (int r = 0; r < rowCount(); ++r) height += rowHeight(r);
+  return {width, height};
+}
+
+void ProgramTable::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    copySelection();
+    event->accept();
+    return;
+  }
+  QTableWidget::keyPressEvent(event);
+}
+
+void ProgramTable::copySelection() {
+  const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
+  if (ranges.isEmpty()) return;
+  CellRange range{ranges.first().topRow(), ranges.first().bottomRow(), ranges.first().leftColumn(),
+                  ranges.first().rightColumn()};
+  for (const QTableWidgetSelectionRange& r : ranges) {
+    range.firstRow = std::min(range.firstRow, r.topRow());
+    range.lastRow = std::max(range.lastRow, r.bottomRow());
+    range.firstColumn = std::min(range.firstColumn, r.leftColumn());
+    range.lastColumn = std::max(range.lastColumn, r.rightColumn());
+  }
+  copyCells(program_, columns_, range, false);
+}
+
+}  // namespace tabulark

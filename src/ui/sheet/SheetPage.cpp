@@ -1,0 +1,130 @@
+#include "ui/sheet/SheetPage.h"
+
+#include "core/Controls.h"
+#include "render/ImageSurface.h"
+#include "ui/parts/WindowColors.h"
+#include "ui/parts/WindowLayout.h"
+#include "ui/picture/PictureBox.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace tabulark {
+
+namespace {
+
+constexpr Color kValueBack = 0x0080FFFF;
+
+const QString kFullWidthSpace = QStringLiteral("\u3000");
+
+void setText(QLabel* label, const QString& text, bool autoSize) {
+  if (label->text() == text) return;
+  label->setText(text);
+  label->setAccessibleName(text);
+  if (autoSize) fitText(label);
+}
+
+}  // namespace
+
+SheetPage::SheetPage(const PrintSheetModel& sheet, const ImageSurface& sheetTablePicture,
+                     const ImageSurface& sheetGraphPicture, QWidget* parent)
+    : QWidget(parent), sheet_(sheet) {
+  setObjectName(QStringLiteral("SheetPage"));
+  setColors(this, colors::white);
+  setFixedSize(kSheetPageWidth, kSheetPageHeight);
+
+  // The two outlines first, so that the labels inside lie on top of them.
+  const std::pair<const char*, int> shapes[] = {{"Shape1", 600}, {"Shape2", 3360}};
+  for (const auto& [name, left] : shapes) {
+    auto* shape = new QFrame(this);
+    shape->setObjectName(QString::fromLatin1(name));
+    shape->setFrameShape(QFrame::Box);
+    shape->setFrameShadow(QFrame::Plain);
+    shape->setLineWidth(1);
+    shape->setGeometry(twipsRect(left, 2280, 2535, 2535));
+  }
+
+  auto label = [this](const QString& name, const QString& text, int left, int top, double points, bool bold,
+                      Color back) {
+    auto* l = newPlainLabel(text, this);
+    l->setObjectName(name);
+    l->setAccessibleName(text);
+    setGothicFont(l, points, bold);
+    setColors(l, back);
+    l->move(twipsToPixels(left), twipsToPixels(top));
+    fitText(l);
+    return l;
+  };
+  auto fixedLabel = [&label](const QString& name, const QString& text, QRect rect, double points, bool bold, Color back,
+                             Qt::Alignment alignment) {
+    QLabel* l = label(name, text, 0, 0, points, bold, back);
+    l->setGeometry(rect);
+    l->setAlignment(alignment);
+    return l;
+  };
+
+  const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
+  const Qt::Alignment topCentre = Qt::AlignHCenter | Qt::AlignTop;
+  name_ = fixedLabel(QStringLiteral("Label1"), QString(), twipsRect(480, 240, 5535, 975), 15.75, true, colors::white,
+                     topLeft);
+  name_->setWordWrap(true);
+  variable_ = fixedLabel(QStringLiteral("Label7"), QString(), twipsRect(720, 1680, 4815, 375), 15.75, true,
+                         colors::white, topLeft);
+  seriesLabels_[0] = label(QStringLiteral("Label4_0"), QString(), 720, 2400, 14.25, true, kPaleOrange);
+  seriesLabels_[1] = label(QStringLiteral("Label4_1"), QString(), 3480, 2400, 14.25, true, kPaleOrange);
+
+  // Rows from the top: range, mean, median, mode. Data set 1's column is Label2(0) to (3)
+  // and Label3(0) to (3); data set 2's runs the other way, Label2(7) and Label3(7) at the top.
+  const QString names1[] = {QStringLiteral("範   囲"), QStringLiteral("平均値"), QStringLiteral("中央値"),
+                            QStringLiteral("最頻値")};
+  const QString names2[] = {QStringLiteral("範\u3000 囲"), QStringLiteral("平均値"), QStringLiteral("中央値"),
+                            QStringLiteral("最頻値")};
+  for (int row = 0; row < 4; ++row) {
+    const int top = 2880 + 360 * row;
+    const int i1 = row;
+    const int i2 = 7 - row;
+    label(QStringLiteral("Label2_%1").arg(i1), names1[row], 840, top, 14.25, false, kPaleOrange);
+    label(QStringLiteral("Label2_%1").arg(i2), names2[row], 3600, top, 14.25, false, kPaleCyan);
+    values_[static_cast<std::size_t>(i1)] =
+        fixedLabel(QStringLiteral("Label3_%1").arg(i1), kFullWidthSpace, twipsRect(1800, top, 1095, 255), 14.25, false,
+                   kValueBack, topCentre);
+    values_[static_cast<std::size_t>(i2)] =
+        fixedLabel(QStringLiteral("Label3_%1").arg(i2), QString(), twipsRect(4560, top, 1095, 255), 14.25, false,
+                   kValueBack, topCentre);
+  }
+  label(QStringLiteral("Label5"), QStringLiteral("資料〔 1.txt 〕"), 1560, 4440, 12, false, kPaleOrange);
+  label(QStringLiteral("Label6"), QStringLiteral("資料〔 2.txt 〕"), 4320, 4440, 12, false, kPaleCyan);
+
+  close_ = new QPushButton(sheet.close.caption, this);
+  close_->setObjectName(QStringLiteral("Close"));
+  close_->setAccessibleName(close_->text());
+  setGothicFont(close_, 9);
+  close_->setAutoDefault(false);
+  close_->setGeometry(twipsRect(4560, 5160, 1335, 375));
+
+  auto* table = new PictureBox(sheetTablePicture, QStringLiteral("度数分布表"), this);
+  table->setObjectName(QStringLiteral("TablePicture"));
+  table->setGeometry(twipsToPixels(6600), twipsToPixels(120), sheetTablePicture.width(), sheetTablePicture.height());
+  auto* graph = new PictureBox(sheetGraphPicture, QStringLiteral("グラフ"), this);
+  graph->setObjectName(QStringLiteral("GraphPicture"));
+  graph->setGeometry(twipsToPixels(0), twipsToPixels(5760), sheetGraphPicture.width(), sheetGraphPicture.height());
+  // The two pictures overlap (x 440 to 505, the graph's top right against the table's lower left).
+  // The table stays on top: there it shows its class bounds and total, where the graph has only
+  // the empty top of its grid.
+  table->raise();
+  table->setCells(&sheet.tableCells, PictureBox::CellKind::Table);
+  graph->setCells(&sheet.graphClasses, PictureBox::CellKind::Classes);
+
+  refresh();
+}
+
+void SheetPage::refresh() {
+  setText(name_, sheet_.name, false);
+  setText(variable_, sheet_.variable, false);
+  for (std::size_t i = 0; i < seriesLabels_.size(); ++i) setText(seriesLabels_[i], sheet_.seriesLabels[i], true);
+  for (std::size_t i = 0; i < values_.size(); ++i) setText(values_[i], sheet_.values[i], false);
+  for (PictureBox* picture : findChildren<PictureBox*>()) picture->refresh();
+}
+
+}  // namespace tabulark

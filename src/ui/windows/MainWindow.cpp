@@ -1,0 +1,307 @@
+#include "ui/windows/MainWindow.h"
+
+#include "core/Program.h"
+#include "core/ShellServices.h"
+#include "render/ProgramPictures.h"
+#include "ui/parts/ExplanationToolTip.h"
+#include "ui/parts/GraphicalButton.h"
+#include "ui/parts/ProgramWindow.h"
+#include "ui/parts/WindowColors.h"
+#include "ui/parts/WindowLayout.h"
+#include "ui/picture/PictureBox.h"
+#include "ui/sheet/PrintSheetWindow.h"
+#include "ui/windows/BoxPlotWindow.h"
+#include "ui/windows/CumulativeTableWindow.h"
+#include "ui/windows/DataEditorWindow.h"
+#include "ui/windows/HintWindow.h"
+#include "ui/windows/StatsWindow.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include <utility>
+
+namespace tabulark {
+
+namespace {
+
+constexpr Color kDarkGreen = 0x00008000;
+constexpr Color kBrightGreen = 0x0000FF00;
+constexpr Color kBlue = 0x00FF0000;
+
+// A label that sizes itself to its text.
+QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int left, int top, double points, bool bold,
+                 Color back, Color fore) {
+  auto* label = newPlainLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  setGothicFont(label, points, bold);
+  setColors(label, back, fore);
+  label->move(twipsToPixels(left), twipsToPixels(top));
+  label->adjustSize();
+  return label;
+}
+
+// A filled area: Shape1, and the white lines Line1 and Line2.
+QWidget* addArea(QWidget* parent, const char* name, QRect rect, Color fill) {
+  auto* area = new QWidget(parent);
+  area->setObjectName(QString::fromLatin1(name));
+  setColors(area, fill);
+  area->setGeometry(rect);
+  return area;
+}
+
+// Where the data files are read and made, for a pupil who wonders.
+QString dataFolderTip(const QString& folder) {
+  return QStringLiteral("資料のフォルダ: ") + QDir::toNativeSeparators(folder);
+}
+
+void setCaption(QAbstractButton* button, const QString& caption) {
+  if (button->text() != caption) {
+    button->setText(caption);
+    button->setAccessibleName(caption);
+  }
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Program& program, const ProgramPictures& pictures, HintPicture hintPicture)
+    : QWidget(nullptr), program_(program), hintPicture_(std::move(hintPicture)) {
+  setWindowTitle(QStringLiteral("Tabulark  by Ostrevin"));
+  setObjectName(QStringLiteral("MainWindow"));
+  setColors(this, kDarkGreen, colors::white);
+  setFixedSize(kMainWindowWidth, kMainWindowHeight);
+
+  addLabel(this, "Label1", QStringLiteral("Kestrovan"), 120, 120, 36, false, kBrightGreen, kBlue);
+  setExplanation(addLabel(this, "Label2", QStringLiteral("資料の読込"), 480, 960, 12, true, kDarkGreen, colors::white),
+                 dataFolderTip(program_.shell.programFolder()));
+  loadButton1_ = addButton("LoadButton1", 240, 1320, 1695, 495, 12, 0x0080C0FF);
+  loadButton2_ = addButton("LoadButton2", 240, 1920, 1695, 495, 12, 0x00FFFF00);
+  addLabel(this, "Label5", QStringLiteral("資料の選択"), 360, 2640, 12, true, kDarkGreen, colors::white);
+
+  QWidget* shape1 = addArea(this, "Shape1", twipsRect(120, 3000, 1935, 855), colors::white);
+  addArea(shape1, "Shape1Fill", QRect(1, 1, shape1->width() - 2, shape1->height() - 2), kBlue);
+  for (int i = 0; i < 2; ++i) {
+    auto* box = new QCheckBox(this);
+    box->setObjectName(QStringLiteral("DataSetCheck%1").arg(i + 1));
+    setGothicFont(box, 12);
+    setColors(box, kBlue, colors::white);
+    box->setGeometry(twipsRect(240, i == 0 ? 3120 : 3480, 1695, 255));
+    const int index = i;
+    connect(box, &QCheckBox::clicked, this, [this, index](bool checked) {
+      program_.mainWindow.dataSetChecks[static_cast<std::size_t>(index)].setValue(checked ? 1 : 0);
+    });
+    dataSetChecks_[i] = box;
+  }
+
+  addLabel(this, "Label4", QStringLiteral("最初の値"), 360, 4080, 12, true, kDarkGreen, colors::white);
+  addLabel(this, "Label6", QStringLiteral("階級の幅"), 360, 4920, 12, true, kDarkGreen, colors::white);
+  auto makeText = [this](const char* name, int top, const QString& accessible, TextBoxModel& model) {
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setAccessibleName(accessible);
+    setGothicFont(edit, 14.25);
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setGeometry(twipsRect(360, top, 1575, 375));
+    connect(edit, &QLineEdit::textEdited, this, [&model](const QString& text) { model.text = text; });
+    return edit;
+  };
+  startBox_ = makeText("StartBox", 4440, QStringLiteral("最初の値"), program_.mainWindow.startBox);
+  widthBox_ = makeText("WidthBox", 5280, QStringLiteral("階級の幅"), program_.mainWindow.widthBox);
+
+  addArea(this, "Line2", QRect(8, 391, 128, 3), colors::white);
+  addLabel(this, "Label12", QStringLiteral("代表値の表示"), 360, 6120, 12, true, kDarkGreen, colors::white);
+  statsButton1_ = addButton("StatsButton1", 240, 6600, 1695, 495, 12, 0x0080C0FF);
+  statsButton2_ = addButton("StatsButton2", 240, 7200, 1695, 495, 12, 0x00FFFF80);
+  addArea(this, "Line1", QRect(8, 527, 128, 3), colors::white);
+  addLabel(this, "Label10_0", QStringLiteral("資料の表示"), 360, 8160, 12, true, kDarkGreen, kBrightGreen);
+  addLabel(this, "Label10_1", QStringLiteral("作成・修正"), 600, 8520, 12, true, kDarkGreen, kBrightGreen);
+  editButton1_ = addButton("EditButton1", 240, 8880, 1695, 375, 12, kEditButton1Face);
+  editButton2_ = addButton("EditButton2", 240, 9360, 1695, 375, 12, kEditButton2Face);
+  hintButton_ = addButton("HintButton", 840, 9960, 1095, 375, 9, 0x0080FFFF);
+
+  tablePicture_ = new PictureBox(pictures.tablePicture, QStringLiteral("度数分布表"), this);
+  tablePicture_->setObjectName(QStringLiteral("TablePicture"));
+  tablePicture_->setGeometry(twipsRect(2160, 960, 4935, 9375));
+  tableButton_ = addButton("TableButton", 3960, 240, 2295, 615, 12, 0x00C0C0FF);
+
+  relativeCheck_ = new QCheckBox(this);
+  relativeCheck_->setObjectName(QStringLiteral("RelativeCheck"));
+  setGothicFont(relativeCheck_, 9.75);
+  setColors(relativeCheck_, 0x00C0C0FF, colors::black);
+  relativeCheck_->setGeometry(twipsRect(6360, 480, 1095, 375));
+  connect(relativeCheck_, &QCheckBox::clicked, this,
+          [this](bool checked) { program_.mainWindow.relativeCheck.setValue(checked ? 1 : 0); });
+
+  graphPicture_ = new PictureBox(pictures.graphPicture, QStringLiteral("グラフ"), this);
+  graphPicture_->setObjectName(QStringLiteral("GraphPicture"));
+  graphPicture_->setGeometry(twipsRect(7200, 960, 7575, 9375));
+  graphButton_ = addButton("GraphButton", 7680, 240, 2775, 615, 12, 0x0080FF80);
+
+  auto* group = new QButtonGroup(this);
+  for (int i = 0; i < 2; ++i) {
+    auto* option = new QRadioButton(this);
+    option->setObjectName(i == kHistogramOption ? QStringLiteral("HistogramOption") : QStringLiteral("PolygonOption"));
+    setGothicFont(option, 9.75);
+    setColors(option, 0x0080FF80, colors::black);
+    option->setGeometry(twipsRect(10560, i == 0 ? 120 : 480, 1695, 375));
+    group->addButton(option, i);
+    const int index = i;
+    connect(option, &QRadioButton::clicked, this, [this, index] { program_.mainWindow.graphKind.select(index); });
+    graphKindOptions_[i] = option;
+  }
+  printButton_ = addButton("PrintButton", 12600, 240, 975, 615, 12, 0x00FFC0FF);
+  quitButton_ = addButton("QuitButton", 13800, 240, 975, 615, 14.25, 0x00FFC0C0);
+
+  MainWindowControls& f = program_.mainWindow;
+  const std::pair<QPushButton*, ButtonModel*> buttons[] = {
+      {loadButton1_, &f.loadButton1}, {quitButton_, &f.quitButton},     {loadButton2_, &f.loadButton2},
+      {tableButton_, &f.tableButton}, {graphButton_, &f.graphButton},   {editButton1_, &f.editButton1},
+      {editButton2_, &f.editButton2}, {statsButton1_, &f.statsButton1}, {statsButton2_, &f.statsButton2},
+      {printButton_, &f.printButton}, {hintButton_, &f.hintButton}};
+  for (const auto& [button, model] : buttons) {
+    const ButtonModel* m = model;
+    connect(button, &QAbstractButton::clicked, this, [m] { m->click(); });
+  }
+
+  addWindows(pictures);
+  addFollowingWindows();
+  program_.windowsChanged = [this] { syncWindows(); };
+  program_.clickDone = [this] { refresh(); };
+
+  refresh();
+}
+
+void MainWindow::addWindows(const ProgramPictures& pictures) {
+  const ImageSurface& sheet1 = pictures.sheetTablePicture;
+  const ImageSurface& sheet2 = pictures.sheetGraphPicture;
+  const ImageSurface& boxPlot = pictures.boxPlotPicture;
+  const ImageSurface& quartiles = pictures.quartileFigure;
+  const std::pair<const WindowModel*, std::function<ProgramWindow*()>> makers[] = {
+      {&program_.statsWindow1, [this] { return createStatsWindow(program_, 1); }},
+      {&program_.statsWindow2, [this] { return createStatsWindow(program_, 2); }},
+      {&program_.printSheet, [this, &sheet1, &sheet2] { return createPrintSheetWindow(program_, sheet1, sheet2); }},
+      {&program_.hintWindow, [this] { return createHintWindow(program_, hintPicture_); }},
+      {&program_.cumulativeTable, [this] { return createCumulativeTableWindow(program_); }},
+      {&program_.boxPlot, [this, &boxPlot, &quartiles] { return createBoxPlotWindow(program_, boxPlot, quartiles); }},
+      {&program_.dataEditor1, [this] { return createDataEditorWindow(program_, 1); }},
+      {&program_.dataEditor2, [this] { return createDataEditorWindow(program_, 2); }},
+  };
+  // A model without a maker here stays without a window: the widget tests open every window
+  // of the list and fail on it.
+  for (WindowModel* model : program_.otherWindows()) {
+    WindowSlot slot{model, {}, {}, 0};
+    for (const auto& [m, make] : makers)
+      if (m == model) slot.create = make;
+    windows_.push_back(std::move(slot));
+  }
+}
+
+void MainWindow::addFollowingWindows() {
+  tablePicture_->setMenu(&program_.mainWindow.tableMenu);
+  graphPicture_->setMenu(&program_.mainWindow.graphMenu);
+  tablePicture_->setCells(&program_.mainWindow.tableCells, PictureBox::CellKind::Table);
+  graphPicture_->setCells(&program_.mainWindow.graphClasses, PictureBox::CellKind::Classes);
+}
+
+MainWindow::~MainWindow() {
+  program_.windowsChanged = nullptr;
+  program_.clickDone = nullptr;
+  for (WindowSlot& slot : windows_) delete slot.widget.data();
+}
+
+QPushButton* MainWindow::addButton(const char* name, int left, int top, int width, int height, double points,
+                                   unsigned face) {
+  auto* button = new GraphicalButton(face, this);
+  button->setObjectName(QString::fromLatin1(name));
+  setGothicFont(button, points);
+  button->setGeometry(twipsRect(left, top, width, height));
+  button->setAutoDefault(false);
+  return button;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  closeMainWindowByTitleBar(program_);
+}
+
+void MainWindow::refresh() {
+  const MainWindowControls& f = program_.mainWindow;
+  const std::pair<QPushButton*, const ButtonModel*> buttons[] = {
+      {loadButton1_, &f.loadButton1}, {quitButton_, &f.quitButton},     {loadButton2_, &f.loadButton2},
+      {tableButton_, &f.tableButton}, {graphButton_, &f.graphButton},   {editButton1_, &f.editButton1},
+      {editButton2_, &f.editButton2}, {statsButton1_, &f.statsButton1}, {statsButton2_, &f.statsButton2},
+      {printButton_, &f.printButton}, {hintButton_, &f.hintButton}};
+  for (const auto& [button, model] : buttons) {
+    setCaption(button, model->caption);
+    button->setEnabled(model->enabled);
+  }
+  for (int i = 0; i < 2; ++i) {
+    const CheckBoxModel& m = f.dataSetChecks[static_cast<std::size_t>(i)];
+    const QSignalBlocker block(dataSetChecks_[i]);
+    setCaption(dataSetChecks_[i], m.caption);
+    dataSetChecks_[i]->setChecked(m.ticked());
+    dataSetChecks_[i]->setEnabled(m.enabled);
+    const QSignalBlocker blockOption(graphKindOptions_[i]);
+    setCaption(graphKindOptions_[i], f.graphKind.captions[static_cast<std::size_t>(i)]);
+    graphKindOptions_[i]->setChecked(f.graphKind.isSelected(i));
+    graphKindOptions_[i]->setEnabled(f.graphKind.enabled[static_cast<std::size_t>(i)]);
+  }
+  {
+    const QSignalBlocker block(relativeCheck_);
+    setCaption(relativeCheck_, f.relativeCheck.caption);
+    relativeCheck_->setChecked(f.relativeCheck.ticked());
+    relativeCheck_->setEnabled(f.relativeCheck.enabled);
+  }
+  if (startBox_->text() != f.startBox.text) startBox_->setText(f.startBox.text);
+  if (widthBox_->text() != f.widthBox.text) widthBox_->setText(f.widthBox.text);
+  tablePicture_->refresh();
+  graphPicture_->refresh();
+  syncWindows();
+}
+
+void MainWindow::syncWindows() {
+  if (syncing_) return;
+  syncing_ = true;
+  for (WindowSlot& slot : windows_) {
+    if (slot.model->loaded && slot.widget == nullptr && slot.create) {
+      slot.widget = slot.create();
+      slot.seenRaise = -1;
+    }
+    if (!slot.model->loaded && slot.widget != nullptr) {
+      ProgramWindow* w = slot.widget;
+      slot.widget = nullptr;
+      w->hide();
+      w->deleteLater();
+    }
+    if (slot.widget != nullptr) {
+      slot.widget->refresh();
+      if (slot.seenRaise != slot.model->raiseCount) {
+        slot.seenRaise = slot.model->raiseCount;
+        slot.widget->show();
+        slot.widget->raise();
+        slot.widget->activateWindow();
+      }
+    }
+  }
+  if (seenMainWindowRaise_ != program_.mainWindow.raiseCount) {
+    seenMainWindowRaise_ = program_.mainWindow.raiseCount;
+    raise();
+    activateWindow();
+  }
+  syncing_ = false;
+}
+
+ProgramWindow* MainWindow::windowOf(const WindowModel& model) const {
+  for (const WindowSlot& slot : windows_)
+    if (slot.model == &model) return slot.widget;
+  return nullptr;
+}
+
+}  // namespace tabulark

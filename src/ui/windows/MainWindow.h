@@ -1,0 +1,80 @@
+#pragma once
+
+#include "ui/windows/HintWindow.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace tabulark {
+
+struct Program;
+struct WindowModel;
+struct ProgramPictures;
+class PictureBox;
+class ProgramWindow;
+
+// The main window. It shows the control models of the program and passes every click on to the
+// models; once a click is done (Program::clickDone) it shows the models again and keeps the
+// other windows in step.
+class MainWindow : public QWidget {
+  Q_OBJECT
+ public:
+  // Shows the table and the graph of `pictures`; the print sheet and the box-plot window show
+  // theirs. The program must be built on them. The hint window shows what `hintPicture`
+  // makes (the program's own hint picture, ui/hint/HintImage.h), or no picture without it.
+  MainWindow(Program& program, const ProgramPictures& pictures, HintPicture hintPicture = {});
+  ~MainWindow() override;
+
+  // Shows the models: captions, values, enabled states, texts and the pictures.
+  void refresh();
+  // Creates, raises and destroys the other windows as their models say.
+  void syncWindows();
+
+  // The open window of a model, or null.
+  ProgramWindow* windowOf(const WindowModel& model) const;
+
+ protected:
+  // Closed by its title-bar box, the main window goes for good; the other windows stay.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  struct WindowSlot {
+    WindowModel* model;
+    std::function<ProgramWindow*()> create;
+    QPointer<ProgramWindow> widget;
+    int seenRaise = 0;
+  };
+
+  QPushButton* addButton(const char* name, int left, int top, int width, int height, double points, unsigned face);
+  // A slot for every window of the program's list, with what makes its widget (the print
+  // sheet's and the box plots' from their pictures).
+  void addWindows(const ProgramPictures& pictures);
+  // The pictures' context menus, which open the cumulative table and the box plots.
+  void addFollowingWindows();
+
+  Program& program_;
+  HintPicture hintPicture_;
+  std::vector<WindowSlot> windows_;
+  int seenMainWindowRaise_ = 0;
+  bool syncing_ = false;
+
+  QPushButton *loadButton1_, *quitButton_, *loadButton2_, *tableButton_, *graphButton_, *editButton1_, *editButton2_,
+      *statsButton1_, *statsButton2_, *printButton_, *hintButton_;
+  QCheckBox* dataSetChecks_[2];
+  QCheckBox* relativeCheck_;
+  QRadioButton* graphKindOptions_[2];
+  QLineEdit* startBox_;
+  QLineEdit* widthBox_;
+  PictureBox* tablePicture_;
+  PictureBox* graphPicture_;
+};
+
+}  // namespace tabulark
