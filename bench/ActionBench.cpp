@@ -23,6 +23,7 @@
 #include "print/PrintSheet.h"
 #include "render/Fonts.h"
 #include "render/ProgramPictures.h"
+#include "ui/hint/HintImage.h"
 #include "ui/shell/PictureSaving.h"
 #include "ui/windows/MainWindow.h"
 
@@ -80,7 +81,7 @@ struct Bench {
   explicit Bench(double ratio)
       : shell(QDir(folder.path()).absolutePath()), pictures(ratio), program(shell, pictures.surfaces()) {
     startUp(program);
-    window = std::make_unique<MainWindow>(program, pictures);
+    window = std::make_unique<MainWindow>(program, pictures, hintImage);
     window->show();
     settle();
   }
