@@ -27,10 +27,12 @@
 // F: the first damage to any of the program's windows after the event; L: the last damage
 // before --quiet ms without any; M, P, W and L: when a window newly mapped by the step was
 // mapped, when it had its first damage after that, when the damage since the map had
-// covered it whole (-1: never; a window's first frame need not be whole) and its last. Times are CLOCK_MONOTONIC in milliseconds.
+// covered it whole (-1: never; a window's first frame need not be whole) and its last.
+// Times are CLOCK_MONOTONIC in milliseconds.
 //
 // There must be no window manager: the program's windows are then the root's children, and
-// each one gets a DAMAGE object when it is created. Damage no larger than a text cursor
+// each one gets a DAMAGE object when it is created. Once the main window is painted it is
+// given the keyboard, as a window manager would. Damage no larger than a text cursor
 // (at most 3 pixels wide, times --scale) is not counted: a blinking cursor would never let
 // the windows go quiet. X errors on windows that are not measured are ignored (see
 // first_paint). The program's process group is ended on every way out.
@@ -110,11 +112,11 @@ void stopped(int) {
 struct TopLevel {
   int width = 0, height = 0;
   bool mapped = false;
-  double mappedAt = 0;     // when it was last mapped
-  double paintedAt = 0;    // its first damage after that
-  double wholeAt = 0;      // when the damage since then had covered it whole
-  double lastAt = 0;       // its last damage
-  long covered = 0;        // pixels drawn since it was last mapped
+  double mappedAt = 0;   // when it was last mapped
+  double paintedAt = 0;  // its first damage after that
+  double wholeAt = 0;    // when the damage since then had covered it whole
+  double lastAt = 0;     // its last damage
+  long covered = 0;      // pixels drawn since it was last mapped
   std::vector<unsigned char> hit;
 
   void clear() {
@@ -176,8 +178,7 @@ class Watcher {
   Window waitForMain(const std::string& title, double deadline) {
     while (nowMs() < deadline) {
       for (auto& [w, t] : windows_)
-        if (t.mapped && t.whole() && windowTitle(dpy_, w) == title)
-          return w;
+        if (t.mapped && t.whole() && windowTitle(dpy_, w) == title) return w;
       pump(50);
     }
     return 0;
@@ -215,8 +216,9 @@ class Watcher {
     const double first = firstDamageSince(start);
     std::printf("step %s first_ms %.2f last_ms %.2f\n", name.c_str(), first > 0 ? first - start : -1,
                 first > 0 ? lastDamage_ - start : -1);
+    // A window no larger than a text cursor is a helper of the toolkit, not one a pupil sees.
     for (const auto& [w, t] : windows_)
-      if (t.mapped && t.mappedAt >= start)
+      if (t.mapped && t.mappedAt >= start && t.width > smallest_ && t.height > smallest_)
         std::printf("window %s map_ms %.2f paint_ms %.2f whole_ms %.2f last_ms %.2f title %s\n", name.c_str(),
                     t.mappedAt - start, t.paintedAt >= t.mappedAt ? t.paintedAt - start : -1,
                     t.wholeAt >= t.mappedAt ? t.wholeAt - start : -1, t.lastAt >= t.mappedAt ? t.lastAt - start : -1,
@@ -278,8 +280,8 @@ class Watcher {
   static void cover(TopLevel& t, const XRectangle& r) {
     for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(t.height, r.y + r.height); ++y)
       for (int x = std::max(0, static_cast<int>(r.x)); x < std::min(t.width, r.x + r.width); ++x) {
-        unsigned char& c = t.hit[static_cast<std::size_t>(y) * static_cast<std::size_t>(t.width) +
-                                 static_cast<std::size_t>(x)];
+        unsigned char& c =
+            t.hit[static_cast<std::size_t>(y) * static_cast<std::size_t>(t.width) + static_cast<std::size_t>(x)];
         if (c == 0) {
           c = 1;
           ++t.covered;

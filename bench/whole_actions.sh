@@ -184,7 +184,7 @@ rows = [
     ("tick data set 2", "tick", "tick", None),
     ("representative values", "stats", "stats", "*"),
     ("print: name box", "print", "name_box", "印刷"),
-    ("print: Enter to sheet", "print", "print", "!PDF として保存"),
+    ("print: Enter to sheet", "print", "print", "印刷　by Ostrevin"),
     ("print: Enter to PDF dialog", "print", "print", "PDF として保存"),
     ("right-click menu", "menu", "menu", "*"),
     ("save dialog", "save_dialog", "save_dialog", "*"),
@@ -217,22 +217,23 @@ except (ValueError, OSError):
 
 
 def cell(values):
-    values = [v for v in values if v >= 0]
-    if not values:
-        return f"{'-':>6} {'-':>6}"
-    return f"{statistics.median(values):6.1f} {max(values):6.1f}"
+    kept = [v for v in values if v >= 0]
+    if not kept:
+        return f"{'-':>6} {'-':>7}"
+    mark = "*" if len(kept) < len(values) else " "
+    return f"{statistics.median(kept):6.1f} {max(kept):6.1f}{mark}"
 
 
 def windows_of(key, title):
     return [(paint, whole, end) for t, paint, whole, end in window.get(key, [])
-            if title == "*" or t == title or (title.startswith("!") and t != title[1:])]
+            if title == "*" or t == title]
 
 
 heads = ["first pixels", "window's first", "window whole", "window's last", "last pixels", "in-process"]
 print()
-print(f"{'':27} {'':>5} | " + " | ".join(f"{h:^13}" for h in heads))
-print(f"{'action':27} {'ratio':>5} | " + " | ".join(f"{'median':>6} {'worst':>6}" for _ in heads[:-1]) +
-      f" | {'cold':>6} {'warm':>6}")
+print(f"{'':27} {'':>5} | " + " | ".join(f"{h:^14}" for h in heads))
+print(f"{'action':27} {'ratio':>5} | " + " | ".join(f"{'median':>6} {'worst':>7}" for _ in heads[:-1]) +
+      f" | {'cold':>6} {'warm':>7}")
 for ratio in ratios:
     for row, action, step, title in rows:
         key = (action, ratio, step)
@@ -240,9 +241,10 @@ for ratio in ratios:
             continue
         w = windows_of(key, title) if title else []
         ip = inp.get((same.get(row, ""), ratio))
-        ipc = f"{ip[0]:6.1f} {ip[1]:6.1f}" if ip else f"{'-':>6} {'-':>6}"
+        ipc = f"{ip[0]:6.1f} {ip[1]:6.1f} " if ip else f"{'-':>6} {'-':>7}"
         print(f"{row:27} {ratio:>5} | {cell(first[key])} | {cell([v[0] for v in w])} | {cell([v[1] for v in w])} | "
               f"{cell([v[2] for v in w])} | "
               f"{cell(last[key])} | {ipc}")
     print()
+print("*: over the runs that had it (a window that another one covered at once is never whole)")
 EOF
