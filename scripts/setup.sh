@@ -19,6 +19,7 @@ test_packages=(
   libgtest-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth openbox
+  libx11-dev libxtst-dev libxdamage-dev libxfixes-dev
   locales
   poppler-utils
   desktop-file-utils appstream
