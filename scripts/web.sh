@@ -47,7 +47,8 @@ qt_options=(
   -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_testlib=OFF -DFEATURE_concurrent=OFF
   -DFEATURE_xml=OFF -DFEATURE_dbus=OFF -DFEATURE_zstd=OFF
 )
-stamp_text="qt6-base $qt_debian_version; emscripten $em_debian_version; ${qt_options[*]}"
+qt_patches=("$root"/web/qt-patches/*.patch)
+stamp_text="qt6-base $qt_debian_version; emscripten $em_debian_version; ${qt_options[*]}; patches $(cat "${qt_patches[@]}" | sha256sum | cut -c1-16)"
 
 # Debian's source packages through a source list of our own (web/apt/sources.list), with
 # lists and caches in our cache folder: the machine's apt set-up is never changed.
@@ -65,6 +66,12 @@ fetch_qt_source() {
   rm -rf "$cache/src"
   mkdir -p "$cache/src"
   (cd "$cache/src" && apt-get "${apt_options[@]}" -qq source "qt6-base=$qt_debian_version" >/dev/null)
+  local source
+  source="$(find "$cache/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)"
+  # Our changes for the browser build (web/qt-patches/, each says why).
+  for patch in "${qt_patches[@]}"; do
+    patch -d "$source" -p1 --quiet <"$patch"
+  done
 }
 
 # Qt's build looks for an emscripten SDK ($EMSDK/.emscripten naming the emscripten folder,

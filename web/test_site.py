@@ -10,11 +10,13 @@ orientations) a new browser opens the page, waits for the program's first paint,
 button on the canvas, waits for the modal message box, closes it with Enter and waits for the
 program to go on. On the first screen the page is then reloaded with the service worker (warm)
 and once more without the network. Any error on the console fails. Screenshots and report.json
-go to FOLDER; the report says the first paints, cold, warm and offline, and the bytes
+go to FOLDER; last, over a slow network, the progress bar must show how much has arrived. The
+report says the first paints, cold, warm and offline, and the bytes
 transferred. Ends with 'N passed, N failed'."""
 
 import argparse
 import json
+import re
 import os
 import shutil
 import sys
@@ -146,6 +148,13 @@ def shoot(driver, out, name):
     return path
 
 
+# One canvas pixel for each device pixel, over the whole page area.
+SHARP = """const c = document.querySelector('#screen canvas');
+return c !== null && c.clientWidth === innerWidth && c.clientHeight === innerHeight
+    && Math.abs(c.width - c.clientWidth * devicePixelRatio) <= 1
+    && Math.abs(c.height - c.clientHeight * devicePixelRatio) <= 1;"""
+
+
 def check_page(driver, out, name):
     """The page as loaded: Japanese, the program's name, nothing of the loader left over."""
     lang = driver.execute_script("return document.documentElement.lang")
@@ -193,6 +202,13 @@ def run_screen(site_url, out, screen, measure):
         shoot(driver, out, f"{name}-closed")
 
         if measure:
+            # Page zoom: the page area shrinks in CSS pixels, the pixel ratio grows.
+            for zoom in (1.25, 1.5, 2):
+                set_screen(driver, round(width / zoom), round(height / zoom), ratio * zoom, touch)
+                wait_for(driver, SHARP, f"the canvas to follow a page zoom of {zoom}")
+                next_frames(driver)
+                shoot(driver, out, f"{name}-zoom-{zoom}")
+            set_screen(driver, width, height, ratio, touch)
             # The service worker has the site once it controls the page.
             wait_for(driver, "return navigator.serviceWorker.controller !== null", "the service worker")
             driver.refresh()
@@ -227,6 +243,45 @@ def run_screen(site_url, out, screen, measure):
     return result
 
 
+def run_slow_network(site_url, out):
+    """The page while the program arrives over a slow network: the bar and how much has come."""
+    profile = tempfile.mkdtemp(prefix="tabulark-web-test-")
+    driver = open_browser(profile)
+    console = []
+    result = {"screen": "chromebook-1-slow-network"}
+    try:
+        set_screen(driver, 1366, 625, 1, False)
+        driver.execute_cdp_cmd("Network.enable", {})
+        driver.execute_cdp_cmd(
+            "Network.emulateNetworkConditions",
+            {"offline": False, "latency": 20, "downloadThroughput": 2_000_000, "uploadThroughput": 1_000_000},
+        )
+        driver.get(site_url)
+        wait_for(driver, "return document.getElementById('progress').value > 0.3", "the progress bar to move")
+        shown = driver.execute_script(
+            "return [document.getElementById('progress').value, document.getElementById('status').textContent,"
+            " getComputedStyle(document.getElementById('loading')).display]"
+        )
+        shoot(driver, out, "chromebook-1-loading")
+        value, text, display = shown
+        if display == "none" or not (0 < value < 1) or not re.fullmatch(r"読み込んでいます… \d{1,2}%", text):
+            raise Failed(f"while loading: bar {value}, text {text!r}, shown {display}")
+        result["while_loading"] = text
+        result["first_paint_cold_ms"] = round(first_paint(driver))
+        errors = console_errors(driver, console)
+        if errors:
+            raise Failed("console errors: " + " | ".join(errors))
+        result["passed"] = True
+    except Exception as error:  # noqa: BLE001
+        result["passed"] = False
+        result["error"] = str(error) if isinstance(error, Failed) else traceback.format_exc()
+    finally:
+        result["console"] = [f"{line['level']}: {line['message']}" for line in console]
+        driver.quit()
+        shutil.rmtree(profile, ignore_errors=True)
+    return result
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("site", nargs="?", default=os.path.join(ROOT, "build-web", "site"))
@@ -241,6 +296,7 @@ def main():
     started = time.monotonic()
     try:
         results = [run_screen(url, args.out, screen, measure=(i == 0)) for i, screen in enumerate(SCREENS)]
+        results.append(run_slow_network(url, args.out))
     finally:
         server.shutdown()
 

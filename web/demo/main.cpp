@@ -22,8 +22,7 @@ constexpr auto fontFile = "/fonts/ipagp.ttf";
 // The page hides its progress bar; the browser tests learn where the button is.
 EM_JS(void, tellPagePainted, (int buttonX, int buttonY), {
   window.tabularkDemo = {button : {x : buttonX, y : buttonY}, closedMessages : 0};
-  if (Module.tabularkPainted)
-    Module.tabularkPainted();
+  if (Module.tabularkPainted) Module.tabularkPainted();
 });
 
 EM_JS(void, tellPageMessageShown, (), { window.tabularkDemo.messageShown = true; });
@@ -31,7 +30,7 @@ EM_JS(void, tellPageMessageShown, (), { window.tabularkDemo.messageShown = true;
 EM_JS(void, tellPageClosedMessages, (int count), { window.tabularkDemo.closedMessages = count; });
 
 class DemoWindow : public QWidget {
-public:
+ public:
   DemoWindow() {
     auto* layout = new QVBoxLayout(this);
     auto* title = new QLabel(QStringLiteral("度数分布の学習"));
@@ -52,7 +51,7 @@ public:
     connect(button_, &QPushButton::clicked, this, &DemoWindow::showMessage);
   }
 
-protected:
+ protected:
   void paintEvent(QPaintEvent* event) override {
     QWidget::paintEvent(event);
     if (!painted_) {
@@ -65,7 +64,7 @@ protected:
     }
   }
 
-private:
+ private:
   void showMessage() {
     // Runs inside the message box's own event loop, once it is on the screen.
     QTimer::singleShot(0, this, [] { tellPageMessageShown(); });
@@ -83,13 +82,12 @@ private:
   int closedMessages_ = 0;
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QIcon icon;
-  for (const int size : {16, 24, 32, 48})
-    icon.addFile(QStringLiteral(":/icons/%1/tabulark.png").arg(size));
+  for (const int size : {16, 24, 32, 48}) icon.addFile(QStringLiteral(":/icons/%1/tabulark.png").arg(size));
   QApplication::setWindowIcon(icon);
   const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(fontFile));
   if (id >= 0) {

@@ -34,14 +34,15 @@
     }
   }
 
-  // Bytes of the fetched files as they arrive (uncompressed: the sizes in files.js).
+  // How much of the files has arrived, as a share: the stream gives the bytes unpacked, and
+  // files.js has their sizes unpacked (what goes over the network depends on the server).
   const wanted = [site.app + '.js', site.app + '.wasm', fontPath];
   const total = wanted.reduce((sum, path) => sum + site.files[path], 0);
   let arrived = 0;
-  const megabytes = (bytes) => (bytes / 1e6).toFixed(1);
   function showProgress() {
-    progress.value = Math.min(arrived / total, 1);
-    status.textContent = `読み込んでいます… ${megabytes(arrived)} MB / ${megabytes(total)} MB`;
+    const share = Math.min(arrived / total, 1);
+    progress.value = share;
+    status.textContent = `読み込んでいます… ${Math.floor(share * 100)}%`;
   }
 
   async function fetchCounted(path, type) {

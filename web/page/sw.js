@@ -31,7 +31,10 @@ self.addEventListener('activate', (event) => {
 
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
-  const request = event.request.mode === 'navigate' ? './' : event.request;
+  // The page itself, however it is asked for (with or without index.html, with a query).
+  const path = new URL(event.request.url).pathname;
+  const isPage = event.request.mode === 'navigate' && (path.endsWith('/') || path.endsWith('/index.html'));
+  const request = isPage ? './' : event.request;
   event.respondWith(caches.open(cacheName)
     .then((cache) => cache.match(request))
     .then((cached) => cached || fetch(event.request)));
