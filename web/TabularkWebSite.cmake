@@ -1,0 +1,20 @@
+# tabulark_web_site(<target> <site folder>): links a Qt Widgets executable for the browser and
+# puts the site together after each build (web/make_site.sh): the page, its loader, the service
+# worker, the manifest, the icons, the font with its licence, and .br and .gz files.
+set(TABULARK_WEB_DIR "${CMAKE_CURRENT_LIST_DIR}")
+
+function(tabulark_web_site target site)
+  target_link_options(${target} PRIVATE
+    # Modal dialogs and exec() suspend the program while the browser goes on.
+    "SHELL:-s ASYNCIFY"
+    "SHELL:-s ASYNCIFY_IMPORTS=[qt_asyncify_suspend_js,qt_asyncify_resume_js]"
+    # The loader writes the font into the program's files (FS); Qt's platform needs the rest.
+    "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16,FS"
+    "SHELL:-s ALLOW_MEMORY_GROWTH=1"
+    "SHELL:-s INITIAL_MEMORY=50MB"
+    # Size over speed: the site is fetched by every pupil's device.
+    -Oz)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND bash "${TABULARK_WEB_DIR}/make_site.sh" "$<TARGET_FILE_DIR:${target}>" "$<TARGET_FILE_BASE_NAME:${target}>" "${site}"
+    VERBATIM)
+endfunction()

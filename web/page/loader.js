@@ -1,0 +1,134 @@
+// Loads the program into the page: fetches its code, its wasm and the font while the progress
+// bar shows how much has arrived, starts it in #screen, and on its first paint hides the
+// progress bar and registers the service worker that keeps the site for use without the network.
+'use strict';
+
+(() => {
+  const site = self.tabularkSite;
+  const loading = document.getElementById('loading');
+  const progress = document.getElementById('progress');
+  const status = document.getElementById('status');
+  const announce = document.getElementById('announce');
+  const fontPath = 'fonts/ipagp.ttf';
+  // Where the program finds the font (web/demo/main.cpp).
+  const fontFile = '/fonts/ipagp.ttf';
+
+  let stopped = false;
+  function fail(message) {
+    if (stopped) return;
+    stopped = true;
+    loading.classList.add('failed');
+    document.body.classList.remove('running');
+    status.textContent = message;
+    announce.textContent = message;
+  }
+  const cannotLoad = '読み込めませんでした。ネットワークにつながっているか確かめて、ページを読み込み直してください。';
+  const programStopped = 'プログラムが止まりました。ページを読み込み直してください。';
+
+  function browserCanRun() {
+    if (typeof WebAssembly !== 'object') return false;
+    try {
+      return !!document.createElement('canvas').getContext('webgl');
+    } catch (e) {
+      return false;
+    }
+  }
+
+  // How much of the files has arrived, as a share: the stream gives the bytes unpacked, and
+  // files.js has their sizes unpacked (what goes over the network depends on the server).
+  const wanted = [site.app + '.js', site.app + '.wasm', fontPath];
+  const total = wanted.reduce((sum, path) => sum + site.files[path], 0);
+  let arrived = 0;
+  function showProgress() {
+    const share = Math.min(arrived / total, 1);
+    progress.value = share;
+    status.textContent = `読み込んでいます… ${Math.floor(share * 100)}%`;
+  }
+
+  async function fetchCounted(path, type) {
+    const response = await fetch(`${path}?v=${site.version}`);
+    if (!response.ok) throw new Error(`${response.status} ${path}`);
+    const reader = response.body.getReader();
+    const counted = new ReadableStream({
+      async pull(controller) {
+        const { done, value } = await reader.read();
+        if (done) {
+          controller.close();
+          return;
+        }
+        arrived += value.byteLength;
+        showProgress();
+        controller.enqueue(value);
+      },
+    });
+    return new Response(counted, { headers: { 'Content-Type': type } });
+  }
+
+  function runScript(source) {
+    return new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = URL.createObjectURL(new Blob([source], { type: 'text/javascript' }));
+      script.onload = resolve;
+      script.onerror = reject;
+      document.head.appendChild(script);
+    });
+  }
+
+  function keepForOffline() {
+    // Only on HTTPS and localhost: elsewhere the browser has no service workers.
+    if ('serviceWorker' in navigator) {
+      navigator.serviceWorker.register('sw.js').catch((error) => console.warn('service worker:', error));
+    }
+  }
+
+  function painted() {
+    if (stopped) return;
+    document.body.classList.add('running');
+    performance.mark('tabulark-first-paint');
+    announce.textContent = 'Tabulark 度数分布を始めました。';
+    keepForOffline();
+  }
+
+  async function start() {
+    if (!browserCanRun()) {
+      fail('このブラウザーでは使えません。新しいブラウザーで開いてください。');
+      return;
+    }
+    showProgress();
+    let code, wasm, font;
+    try {
+      [code, wasm, font] = await Promise.all([
+        fetchCounted(wanted[0], 'text/javascript').then((r) => r.text()),
+        fetchCounted(wanted[1], 'application/wasm').then((r) => WebAssembly.compileStreaming(r)),
+        fetchCounted(wanted[2], 'font/ttf').then((r) => r.arrayBuffer()),
+      ]);
+      await runScript(code);
+    } catch (error) {
+      console.warn(error);
+      fail(cannotLoad);
+      return;
+    }
+    status.textContent = '始めています…';
+    self.createQtAppInstance({
+      qtContainerElements: [document.getElementById('screen')],
+      qtFontDpi: 96,
+      instantiateWasm(imports, done) {
+        WebAssembly.instantiate(wasm, imports).then((instance) => done(instance, wasm), () => fail(programStopped));
+        return {};
+      },
+      preRun: [
+        (module) => {
+          module.FS.mkdir('/fonts');
+          module.FS.writeFile(fontFile, new Uint8Array(font));
+        },
+      ],
+      print: (text) => console.log(text),
+      printErr: (text) => console.warn(text),
+      onAbort: () => fail(programStopped),
+      tabularkPainted: painted,
+    });
+  }
+
+  window.addEventListener('error', () => fail(programStopped));
+  start();
+})();
