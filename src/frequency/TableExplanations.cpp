@@ -96,7 +96,12 @@ QString correctionText(const DataSet& d, const RelativeFrequencyWorking& w, cons
 // Why a value on a class bound was counted in the class beside the one it belongs to on paper:
 // inside the computer the bound lies on the other side of the value.
 QString misplacedNote(const DataSet& d, const MisplacedValue& m, int i) {
-  const int j = std::max(m.counted, m.onPaper);
+  // The bound between the two classes; one of them may be no class, beyond an end of the table.
+  const int j = m.counted >= 0 && m.onPaper >= 0 ? std::max(m.counted, m.onPaper)
+                : m.counted >= 0                  ? (paperBound(d, m.counted) <= *PaperDecimal::fromText(m.value)
+                                                         ? m.counted + 1
+                                                         : m.counted)
+                                                  : (m.onPaper == 0 ? 0 : m.onPaper + 1);
   const double bound = j * d.classWidth + d.classStart;
   QString product = QString::number(j) + QStringLiteral(" × ") + operandText(numberText(d.classWidth));
   if (d.classStart != 0) product = numberText(d.classStart) + QStringLiteral(" + ") + product;

@@ -212,6 +212,27 @@ TEST(TableExplanations, EmptyClassesAndUncountedValues) {
           {4, 1, "  3", "3 個の値を数えた（資料の 5 個のうち、どの階級にも入らない 138, 139 の 2 個は数えていない）"}});
 }
 
+// Inside the computer 6 × 0.2 and 12 × 0.2 lie a little above 1.2 and 2.4, so those values
+// count in the class below the bound (2.4, past the last class on paper, is counted at all):
+// the counts stand, and the explanation says why, in both classes.
+TEST(TableExplanations, AValueOnABoundHeldHighSaysWhereItWasCounted) {
+  TestProgram t;
+  fillDataSet(t, 1, kHeader, {0.0, 0.5, 1.2, 2.4});
+  makeTable(t, QStringLiteral("0"), QStringLiteral("0.2"));
+  ASSERT_EQ(t.state().classCount, 12);
+  expectCells(t, {{6, 1, "  1",
+                   "1.0 以上 1.2 未満の値：1.2 の 1 個（1.2 は階級の境目 1.2 と等しく、1.2 以上 1.4 未満に入る値だが、"
+                   "コンピュータの中では 6 × 0.2 が 1.2000000000000002 と少し大きくなるので、この階級に数えた）"},
+                  {7, 1, "  0",
+                   "1.2 以上 1.4 未満の値はありません（0 個）（1.2 は階級の境目 1.2 と等しく、1.2 以上 1.4 未満に入る値"
+                   "だが、コンピュータの中では 6 × 0.2 が 1.2000000000000002 と少し大きくなるので、1.0 以上 1.2 未満に"
+                   "数えた）"},
+                  {12, 1, "  1",
+                   "2.2 以上 2.4 未満の値：2.4 の 1 個（2.4 は階級の境目 2.4 と等しく、どの階級にも入らない値だが、"
+                   "コンピュータの中では 12 × 0.2 が 2.4000000000000004 と少し大きくなるので、この階級に数えた）"},
+                  {3, 1, "  1", "0.4 以上 0.6 未満の値：0.5 の 1 個"}});
+}
+
 // A first value more than a width above the largest value leaves the heading and total rows
 // only; a negative width gives classes that hold nothing.
 TEST(TableExplanations, TablesThatCountNothing) {
