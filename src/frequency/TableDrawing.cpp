@@ -113,7 +113,9 @@ class TableCells {
 QString headingExplanation(const AppState& st, int nameFrom) {
   return QStringLiteral("変量は「") + st.variableName + QStringLiteral("」、単位は「") + st.variableUnit +
          QStringLiteral("」（") + dataFileName(nameFrom) +
-         QStringLiteral("の見出しから）。各階級には、「以上」の数と等しいかそれより大きく、「未満」の数より小さい値が入る（「未満」の数は次の階級に入る）");
+         QStringLiteral(
+             "の見出しから）。各階級には、「以上」の数と等しいかそれより大きく、「未満」の数より小さい値が入る（「未満"
+             "」の数は次の階級に入る）");
 }
 
 QString seriesHeadingExplanation(const DataSet& d, const QString& shownLabel, bool relative) {

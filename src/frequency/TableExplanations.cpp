@@ -3,8 +3,8 @@
 #include "core/AppState.h"
 #include "numbers/DecimalDigits.h"
 #include "numbers/NumberRules.h"
-#include "numbers/TableFormats.h"
 #include "numbers/PaperDecimal.h"
+#include "numbers/TableFormats.h"
 #include "numbers/WorkingPhrases.h"
 
 #include <algorithm>
@@ -50,8 +50,8 @@ QString binaryRoundingNote(double share, double rounded, const QString& roundedT
   const double hundredfold = 100 * share;
   const QString product = numberText(share) + QStringLiteral(" × 100");
   if (rounded < leadingNumber(relativeText(share)))
-    return QStringLiteral("ただし") + kInsideComputer + QLatin1Char(' ') + product + QStringLiteral(" が ") + numberText(hundredfold, 17) +
-           QStringLiteral(" と、") + numberText(std::floor(hundredfold + 0.5) + 0.5) +
+    return QStringLiteral("ただし") + kInsideComputer + QLatin1Char(' ') + product + QStringLiteral(" が ") +
+           numberText(hundredfold, 17) + QStringLiteral(" と、") + numberText(std::floor(hundredfold + 0.5) + 0.5) +
            QStringLiteral(" よりわずかに小さくなるので ") + roundedText;
   return QStringLiteral("ただし") + kInsideComputer + QLatin1Char(' ') + product + QStringLiteral(" + 0.5 が ") +
          numberText(hundredfold + 0.5, 17) + QStringLiteral(" になるので ") + roundedText;
@@ -82,8 +82,8 @@ QString correctionText(const DataSet& d, const RelativeFrequencyWorking& w, cons
   } else {
     const PaperDecimal difference = one - sum;
     result = rounded + difference;
-    text = lead + QStringLiteral(" で 1 より小さいので、") + modalClassWords(d) + QStringLiteral("に 1 − ") + sum.text() +
-           QStringLiteral(" = ") + difference.text() + QStringLiteral(" を足して ") + roundedText +
+    text = lead + QStringLiteral(" で 1 より小さいので、") + modalClassWords(d) + QStringLiteral("に 1 − ") +
+           sum.text() + QStringLiteral(" = ") + difference.text() + QStringLiteral(" を足して ") + roundedText +
            QStringLiteral(" + ") + difference.text() + QStringLiteral(" = ") + result.text();
   }
   text += QStringLiteral(" にした（合計を 1 にそろえるため）");
@@ -98,25 +98,25 @@ QString correctionText(const DataSet& d, const RelativeFrequencyWorking& w, cons
 QString misplacedNote(const DataSet& d, const MisplacedValue& m, int i) {
   // The bound between the two classes; one of them may be no class, beyond an end of the table.
   const int j = m.counted >= 0 && m.onPaper >= 0 ? std::max(m.counted, m.onPaper)
-                : m.counted >= 0                  ? (paperBound(d, m.counted) <= *PaperDecimal::fromText(m.value)
-                                                         ? m.counted + 1
-                                                         : m.counted)
-                                                  : (m.onPaper == 0 ? 0 : m.onPaper + 1);
+                : m.counted >= 0
+                    ? (paperBound(d, m.counted) <= *PaperDecimal::fromText(m.value) ? m.counted + 1 : m.counted)
+                    : (m.onPaper == 0 ? 0 : m.onPaper + 1);
   const double bound = j * d.classWidth + d.classStart;
   QString product = QString::number(j) + QStringLiteral(" × ") + operandText(numberText(d.classWidth));
   if (d.classStart != 0) product = numberText(d.classStart) + QStringLiteral(" + ") + product;
   const bool above = bound > m.value.toDouble();
-  const QString belongs = m.onPaper < 0
-                              ? QStringLiteral("どの階級にも入らない値だが、")
-                              : classRangeText(d.classStart, d.classWidth, m.onPaper) + QStringLiteral("に入る値だが、");
+  const QString belongs =
+      m.onPaper < 0 ? QStringLiteral("どの階級にも入らない値だが、")
+                    : classRangeText(d.classStart, d.classWidth, m.onPaper) + QStringLiteral("に入る値だが、");
   const QString counted = m.counted == i ? QStringLiteral("この階級に数えた")
                           : m.counted < 0
                               ? QStringLiteral("どの階級にも数えていない")
                               : classRangeText(d.classStart, d.classWidth, m.counted) + QStringLiteral("に数えた");
   const PaperDecimal edge = paperBound(d, j);
-  const QString near = *PaperDecimal::fromText(m.value) == edge ? QStringLiteral(" と等しく、") : QStringLiteral(" にごく近く、");
-  return QStringLiteral("（") + m.value + QStringLiteral(" は階級の境目 ") + edge.text() + near + belongs + kInsideComputer + QLatin1Char(' ') + product +
-         QStringLiteral(" が ") + numberText(bound, 17) +
+  const QString near =
+      *PaperDecimal::fromText(m.value) == edge ? QStringLiteral(" と等しく、") : QStringLiteral(" にごく近く、");
+  return QStringLiteral("（") + m.value + QStringLiteral(" は階級の境目 ") + edge.text() + near + belongs +
+         kInsideComputer + QLatin1Char(' ') + product + QStringLiteral(" が ") + numberText(bound, 17) +
          (above ? QStringLiteral(" と少し大きくなるので、") : QStringLiteral(" と少し小さくなるので、")) + counted +
          QStringLiteral("）");
 }

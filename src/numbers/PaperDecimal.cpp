@@ -169,8 +169,10 @@ QString PaperDecimal::text() const {
   const int lead = exponent_ + n - 1;
   if (lead >= 15 || lead < -4) {
     const QString mantissa = n == 1 ? digits : digits.left(1) + QLatin1Char('.') + digits.mid(1);
-    return sign + mantissa + QStringLiteral("E%1%2").arg(lead < 0 ? QLatin1Char('-') : QLatin1Char('+'))
-                                 .arg(std::abs(lead), 2, 10, QLatin1Char('0'));
+    return sign + mantissa +
+           QStringLiteral("E%1%2")
+               .arg(lead < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+               .arg(std::abs(lead), 2, 10, QLatin1Char('0'));
   }
   if (exponent_ >= 0) return sign + digits + QString(exponent_, QLatin1Char('0'));
   if (lead >= 0) return sign + digits.left(lead + 1) + QLatin1Char('.') + digits.mid(lead + 1);

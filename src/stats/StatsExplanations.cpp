@@ -84,19 +84,18 @@ QString meanExplanation(const DataSet& d, const QString& shown) {
   const QString division = QStringLiteral(" ÷ %1 = ").arg(n) + quotient;
   // The program divides its own sum: where that differs from the sum on paper, the working
   // says so and divides the program's.
-  QString working = held == onPaper ? QStringLiteral("合計 ") + onPaper + division
-                                    : QStringLiteral("合計は ") + onPaper + QStringLiteral("。") +
-                                          limitedDigitsWhy() + QStringLiteral("合計が ") + held +
-                                          QStringLiteral(" になり、") + held + division;
+  QString working = held == onPaper
+                        ? QStringLiteral("合計 ") + onPaper + division
+                        : QStringLiteral("合計は ") + onPaper + QStringLiteral("。") + limitedDigitsWhy() +
+                              QStringLiteral("合計が ") + held + QStringLiteral(" になり、") + held + division;
   if (d.decimals < 0 || d.decimals > 2) {
     if (shown.isEmpty())
       return working + QStringLiteral("。資料の 1 番目の値の小数が 3 けた以上なので、ここには平均値を表示しない");
     return working + QStringLiteral("（資料の 1 番目の値の小数が 3 けた以上なので四捨五入しない）");
   }
   if (shown == quotient) return working;
-  const QString places = d.decimals == 0
-                             ? QStringLiteral("資料の 1 番目の値が整数なので")
-                             : QStringLiteral("資料の 1 番目の値が小数第 %1 位までなので").arg(d.decimals);
+  const QString places = d.decimals == 0 ? QStringLiteral("資料の 1 番目の値が整数なので")
+                                         : QStringLiteral("資料の 1 番目の値が小数第 %1 位までなので").arg(d.decimals);
   return working + QStringLiteral(" → ") + shown + QStringLiteral("（") + places + QStringLiteral("、") +
          roundingText(d.decimals) + QStringLiteral("）") + meanRoundingNote(d, mean, quotient, shown);
 }
