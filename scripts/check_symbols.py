@@ -32,7 +32,6 @@ DEFINING = set("TDBR")
 # must go (the check says so), and any other cycle fails.
 KNOWN_CYCLES = [
     {"src/app/Application.cpp", "src/app/Clicks.cpp"},
-    {"src/frequency/TableDrawing.cpp", "src/frequency/TableExplanations.cpp"},
 ]
 
 

@@ -56,10 +56,11 @@ QString quartileWorking(const BoxPlotWorking& w, const QString& which, std::size
                         const QString& shown) {
   const std::size_t half = w.places.half;
   QString text;
+  // The row's name already says that the middle value of an odd count goes into neither half.
   if (w.places.count % 2 == 1) {
     const std::size_t middle = w.places.median.lower;
     text = QStringLiteral("中央値の ") + w.sortedTexts[middle] + QStringLiteral("（") + place(middle) +
-           QStringLiteral(" 番目）はどちらの半分にも入れない。");
+           QStringLiteral(" 番目）を除いた");
   }
   text += which + QLatin1Char(' ') + count(half) + QStringLiteral(" 個 ") + listOf(w, from, from + half) +
           QStringLiteral(" の中央値");

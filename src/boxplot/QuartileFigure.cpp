@@ -55,9 +55,17 @@ Block layOutBlock(const QuartileFigureSeries& s, Surface& measure, double top) {
   const int n = static_cast<int>(s.values.size());
   const int fit = static_cast<int>(std::floor(usable / (widest + kCellGap)));
   b.perRow = std::max(1, std::min(n, std::clamp(fit, kFewestPerRow, kMostPerRow)));
-  b.cell = std::min(usable / b.perRow, kMaxCell);
   // A value condenses its digits to half their width at most: a longer one is drawn smaller.
-  if (widest / 2 > b.valueRoom()) b.valueFontSize = static_cast<float>(kFontSize * b.valueRoom() / (widest / 2) * 0.95);
+  const auto fontSizeFor = [&](int perRow) {
+    const double room = std::min(usable / perRow, kMaxCell) - kCellGap / 3;
+    return widest / 2 > room ? static_cast<float>(kFontSize * room / (widest / 2) * 0.95) : kFontSize;
+  };
+  // Rather than draw values too small to read, a row holds fewer of them, as long as the data
+  // set keeps to the rows the surface holds (those of 199 values, kFewestPerRow a row).
+  const int fewest = std::max(1, (n + kMostRows - 1) / kMostRows);
+  while (b.perRow > fewest && fontSizeFor(b.perRow) < kLegibleFontSize) --b.perRow;
+  b.cell = std::min(usable / b.perRow, kMaxCell);
+  b.valueFontSize = fontSizeFor(b.perRow);
 
   const std::size_t perRow = static_cast<std::size_t>(b.perRow);
   b.rows.resize((s.values.size() + perRow - 1) / perRow);

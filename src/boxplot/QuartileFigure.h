@@ -44,6 +44,10 @@ constexpr double kCellGap = 12;   // the least room between two values
 constexpr double kMaxCell = 100;  // a few values are spread no wider apart than this
 constexpr int kFewestPerRow = 10;
 constexpr int kMostPerRow = 20;
+// The rows of 199 values, kFewestPerRow a row: as many as the surface holds for a data set.
+constexpr int kMostRows = (199 + kFewestPerRow - 1) / kFewestPerRow;
+// The smallest value text a row is allowed to shrink to (at ratio 1) before it holds fewer values.
+constexpr float kLegibleFontSize = 10;
 
 // The offsets within a row's value band.
 constexpr double kMarkTop = -2;     // a mark stands from the values' top - 2 …
@@ -55,8 +59,7 @@ constexpr double kBracketInset = 3;  // a bracket ends this far inside its first
 // The height of the figure when every data set has the most rows it can have (199 values
 // in rows of 10): what its surface must hold.
 constexpr double tallest(int dataSets) {
-  const int rows = (199 + kFewestPerRow - 1) / kFewestPerRow;
-  const double block = kHeadingHeight + rows * (kValueBand + kRowGap) + 3 * kLabelStrip + 2 * kNameStrip;
+  const double block = kHeadingHeight + kMostRows * (kValueBand + kRowGap) + 3 * kLabelStrip + 2 * kNameStrip;
   return 2 * kMargin + dataSets * block + (dataSets - 1) * kBlockGap;
 }
 

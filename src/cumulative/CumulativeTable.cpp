@@ -18,14 +18,9 @@ namespace tabulark {
 namespace {
 
 const QString kTotal = QStringLiteral("合計");
-// A running sum of more terms is written with its first terms, "…" and its last.
-constexpr int kWrittenTerms = 6;
 
 // Whether data set k is ticked.
 bool ticked(const Program& p, int k) { return p.mainWindow.dataSetChecks[static_cast<std::size_t>(k - 1)].ticked(); }
-
-// A class bound as the main window's table writes it, without the padding of its columns.
-QString boundText(double bound, double classWidth) { return classBoundText(bound, classWidth).trimmed(); }
 
 // A column of the table and how each of its cells came about.
 struct ExplainedColumn {
@@ -46,7 +41,7 @@ std::vector<ExplainedColumn> classColumns(const AppState& s, const DataSet& clas
   for (int i = 0; i < rows; ++i) {
     const double lower = start + i * width;
     const double upper = start + (i + 1) * width;
-    bounds.add(boundText(lower, width) + QStringLiteral(" ～ ") + boundText(upper, width),
+    bounds.add(classBoundWords(lower, width) + QStringLiteral(" ～ ") + classBoundWords(upper, width),
                classExplanation(start, width, i));
     marks.add(numberText(classMark(start, width, i)), classMarkExplanation(start, width, i));
   }
@@ -126,19 +121,11 @@ std::vector<QStringList> cumulativeTableExplanations(const AppState& s, bool fir
 QString cumulativeCountExplanation(const std::vector<int>& frequencies, int i) {
   const int sum = std::accumulate(frequencies.begin(), frequencies.begin() + i + 1, 0);
   if (i == 0) return QStringLiteral("%1（最初の階級の度数）").arg(sum);
-  QStringList terms;
-  const bool shortened = i + 1 > kWrittenTerms;
-  for (int j = 0; j <= i; ++j) {
-    if (shortened && j == kWrittenTerms - 2) {
-      terms << QStringLiteral("…");
-      j = i - 1;
-      continue;
-    }
-    terms << QString::number(frequencies[static_cast<std::size_t>(j)]);
-  }
-  QString text = terms.join(QStringLiteral(" + ")) + QStringLiteral(" = %1").arg(sum);
-  if (shortened) text += QStringLiteral("（1 番目から %1 番目の階級までの度数の合計）").arg(i + 1);
-  return text;
+  const int frequency = frequencies[static_cast<std::size_t>(i)];
+  return QStringLiteral("%1 + %2 = %3（1 つ前の階級までの累積度数 %1 にこの階級の度数 %2 をたす）")
+      .arg(sum - frequency)
+      .arg(frequency)
+      .arg(sum);
 }
 
 QString cumulativeShareExplanation(int cumulative, int total) {

@@ -26,7 +26,7 @@ std::vector<TableColumn> cumulativeTableColumns(const AppState& state, bool firs
 // How each cell of those columns came about, column by column.
 std::vector<QStringList> cumulativeTableExplanations(const AppState& state, bool first, bool second);
 
-// "1 + 1 + 1 + 2 = 5": the cumulative frequency of class i as the running sum of `frequencies`.
+// "3 + 2 = 5": the cumulative frequency of class i, the one before it plus the class's own.
 QString cumulativeCountExplanation(const std::vector<int>& frequencies, int i);
 // "累積度数 5 ÷ 度数の合計 32 = 0.15625 → 0.16（小数第 3 位を四捨五入）".
 QString cumulativeShareExplanation(int cumulative, int total);

@@ -113,7 +113,9 @@ class TableCells {
 QString headingExplanation(const AppState& st, int nameFrom) {
   return QStringLiteral("変量は「") + st.variableName + QStringLiteral("」、単位は「") + st.variableUnit +
          QStringLiteral("」（") + dataFileName(nameFrom) +
-         QStringLiteral("の見出しから）。各階級には「以上」の数から「未満」の数の手前までの値が入る");
+         QStringLiteral(
+             "の見出しから）。各階級には、「以上」の数と等しいかそれより大きく、「未満」の数より小さい値が入る（「未満"
+             "」の数は次の階級に入る）");
 }
 
 QString seriesHeadingExplanation(const DataSet& d, const QString& shownLabel, bool relative) {
@@ -126,36 +128,6 @@ QString seriesHeadingExplanation(const DataSet& d, const QString& shownLabel, bo
 }
 
 }  // namespace
-
-namespace {
-
-std::string classBoundLatin1(double bound, double classWidth) {
-  const double tenfold = 10 * classWidth;
-  if (tenfold - std::floor(tenfold) > 0) return fixedLatin1(bound, 2);
-  if (classWidth - std::floor(classWidth) > 0) return fixedLatin1(bound, 1);
-  return paddedLatin1(bound, 3);
-}
-
-}  // namespace
-
-QString classBoundText(double bound, double classWidth) {
-  const std::string text = classBoundLatin1(bound, classWidth);
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString classText(double classStart, double classWidth, int i) {
-  const double lower = classStart + i * classWidth;
-  const double upper = classStart + (i + 1) * classWidth;
-  const std::string from = classBoundLatin1(lower, classWidth);
-  const std::string to = classBoundLatin1(upper, classWidth);
-  const QStringView between = u" ～ ";
-  QString text;
-  text.reserve(static_cast<qsizetype>(from.size() + to.size()) + between.size());
-  text.append(QLatin1StringView(from.data(), static_cast<qsizetype>(from.size())));
-  text.append(between);
-  text.append(QLatin1StringView(to.data(), static_cast<qsizetype>(to.size())));
-  return text;
-}
 
 double tableRowY(int rowHeight, int i) {
   if (rowHeight > 18) return 72 + (rowHeight - 18) / 2.0 + i * rowHeight;

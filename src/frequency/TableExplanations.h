@@ -13,18 +13,23 @@ struct DataSet;
 
 // The working of the numbers of the frequency table, from the functions that make them.
 
-// "150 以上 160 未満": class i's bounds as the table writes them.
-QString classRangeText(double classStart, double classWidth, int i);
 // "150 以上 160 未満（150 ≦ x ＜ 160）　階級値 155".
 QString classExplanation(double classStart, double classWidth, int i);
-// "下の端 150 + 幅 10 ÷ 2 = 155": how class i's class mark comes about.
+// "(150 + 160) ÷ 2 = 155": how class i's class mark comes about.
 QString classMarkExplanation(double classStart, double classWidth, int i);
 
 // The values of a data set as the table counted them: those of each class and those of none,
-// each as shown ("152"), in ascending order.
+// each as shown ("152"), in ascending order; and those that lie on a class bound the computer
+// holds a little off, counted beside the class they belong to on paper.
+struct MisplacedValue {
+  QString value;  // as shown
+  int counted;    // the class the program counted it in, -1 for none
+  int onPaper;    // the class it belongs to on paper, -1 for none
+};
 struct CountedValues {
   std::vector<QStringList> inClass;
   QStringList outside;
+  std::vector<MisplacedValue> misplaced;
 };
 CountedValues countedValues(const DataSet& d, double classCount);
 

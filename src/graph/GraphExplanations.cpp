@@ -2,6 +2,7 @@
 #include "graph/GraphDrawing.h"
 #include "graph/GraphScales.h"
 #include "numbers/TableFormats.h"
+#include "numbers/WorkingPhrases.h"
 
 #include <QRect>
 
@@ -22,9 +23,6 @@ QString unitWords(const QString& unit) {
   return words.trimmed();
 }
 
-// A class bound as the class axis labels it, without the padding of its field.
-QString boundText(double bound) { return formatPadded(bound, 3).trimmed(); }
-
 // A cell reaches from the top of the picture (marks above the frame are cut off there) down to
 // the axis's second pixel row.
 constexpr int kCellTop = 0;
@@ -43,8 +41,7 @@ ExplainedPicture graphClassCells(const Program& p, GraphSets sets, bool relative
   ExplainedPicture picture;
   const int classes = static_cast<int>(st.classCount);
   for (int k = 0; k < classes && k < kSlotCount; ++k) {
-    const QString range = boundText(axis.classStart + k * axis.classWidth) + QStringLiteral(" 以上 ") +
-                          boundText(axis.classStart + (k + 1) * axis.classWidth) + QStringLiteral(" 未満");
+    const QString range = classRangeText(axis.classStart, axis.classWidth, k);
     QStringList values;
     QStringList words;
     for (const DataSet* d : shown) {

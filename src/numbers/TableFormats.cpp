@@ -66,4 +66,34 @@ bool showsBelowZero(double x, int decimals) {
   return d.negative && !d.digits.empty();
 }
 
+namespace {
+
+std::string classBoundLatin1(double bound, double classWidth) {
+  const double tenfold = 10 * classWidth;
+  if (tenfold - std::floor(tenfold) > 0) return fixedLatin1(bound, 2);
+  if (classWidth - std::floor(classWidth) > 0) return fixedLatin1(bound, 1);
+  return paddedLatin1(bound, 3);
+}
+
+}  // namespace
+
+QString classBoundText(double bound, double classWidth) {
+  const std::string text = classBoundLatin1(bound, classWidth);
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString classText(double classStart, double classWidth, int i) {
+  const double lower = classStart + i * classWidth;
+  const double upper = classStart + (i + 1) * classWidth;
+  const std::string from = classBoundLatin1(lower, classWidth);
+  const std::string to = classBoundLatin1(upper, classWidth);
+  const QStringView between = u" ～ ";
+  QString text;
+  text.reserve(static_cast<qsizetype>(from.size() + to.size()) + between.size());
+  text.append(QLatin1StringView(from.data(), static_cast<qsizetype>(from.size())));
+  text.append(between);
+  text.append(QLatin1StringView(to.data(), static_cast<qsizetype>(to.size())));
+  return text;
+}
+
 }  // namespace tabulark

@@ -19,6 +19,12 @@ std::string fixedLatin1(double x, int decimals);
 // Whether formatFixed(x, decimals) shows a value below 0: -0.004 shows as 0.00 and is not.
 bool showsBelowZero(double x, int decimals);
 
+// The text of class row i: its lower and upper bound joined by " ～ ", each in the format
+// that the class width calls for ("0.00", "0.0" or "@@@").
+QString classText(double classStart, double classWidth, int i);
+// One class bound in the format of the class width.
+QString classBoundText(double bound, double classWidth);
+
 // The decimals with which relative frequencies are shown ("0.00").
 constexpr int kRelativeDecimals = 2;
 

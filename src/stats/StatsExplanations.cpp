@@ -53,7 +53,7 @@ QString meanRoundingNote(const DataSet& d, double mean, const QString& quotient,
   const double product = meanRoundingProduct(mean, d.decimals, d.isSingle());
   const QString scaled =
       d.decimals == 0 ? quotient : quotient + (d.decimals == 1 ? QStringLiteral(" × 10") : QStringLiteral(" × 100"));
-  return QStringLiteral("。ただし計算機の中では ") + scaled + QStringLiteral(" が ") +
+  return QStringLiteral("。ただし") + kInsideComputer + QLatin1Char(' ') + scaled + QStringLiteral(" が ") +
          numberText(product, d.isSingle() ? 9 : 17) + QStringLiteral(" なので、四捨五入すると ") + shown;
 }
 
@@ -62,8 +62,16 @@ QString meanRoundingNote(const DataSet& d, double mean, const QString& quotient,
 QString rangeExplanation(const DataSet& d) {
   if (!loaded(d)) return notLoaded(d);
   // The lines are sorted: the smallest value first, the largest last.
-  return QStringLiteral("最大値 ") + sortedValue(d, d.lineCount - 1) + kMinus + QStringLiteral("最小値 ") +
-         operandText(sortedValue(d, 1)) + QStringLiteral(" = ") + numberText(d.range);
+  const QString& largest = d.dataLines[static_cast<std::size_t>(d.lineCount - 1)];
+  const QString& smallest = d.dataLines[1];
+  const QString onPaper = (paperValue(largest) - paperValue(smallest)).text();
+  const QString held = numberText(d.range);
+  QString text = QStringLiteral("最大値 ") + shownValue(largest) + kMinus + QStringLiteral("最小値 ") +
+                 operandText(shownValue(smallest)) + QStringLiteral(" = ") + onPaper;
+  if (held != onPaper)
+    text += QStringLiteral("（") + limitedDigitsWhy() + QStringLiteral("差が ") + held +
+            QStringLiteral(" になり、そのまま表示している）");
+  return text;
 }
 
 QString meanExplanation(const DataSet& d, const QString& shown) {
@@ -71,15 +79,23 @@ QString meanExplanation(const DataSet& d, const QString& shown) {
   const int n = d.lineCount - 1;
   const double mean = meanOf(d.valueSum, n, d.isSingle());
   const QString quotient = heldText(d, mean);
-  QString working = QStringLiteral("合計 %1 ÷ %2 = %3").arg(numberText(d.valueSum)).arg(n).arg(quotient);
+  const QString onPaper = paperSum(d).text();
+  const QString held = numberText(d.valueSum);
+  const QString division = QStringLiteral(" ÷ %1 = ").arg(n) + quotient;
+  // The program divides its own sum: where that differs from the sum on paper, the working
+  // says so and divides the program's.
+  QString working = held == onPaper
+                        ? QStringLiteral("合計 ") + onPaper + division
+                        : QStringLiteral("合計は ") + onPaper + QStringLiteral("。") + limitedDigitsWhy() +
+                              QStringLiteral("合計が ") + held + QStringLiteral(" になり、") + held + division;
   if (d.decimals < 0 || d.decimals > 2) {
     if (shown.isEmpty())
-      return working + QStringLiteral("。最初の値の小数が 3 けた以上なので、ここには平均値を表示しない");
-    return working + QStringLiteral("（最初の値の小数が 3 けた以上なので四捨五入しない）");
+      return working + QStringLiteral("。資料の 1 番目の値の小数が 3 けた以上なので、ここには平均値を表示しない");
+    return working + QStringLiteral("（資料の 1 番目の値の小数が 3 けた以上なので四捨五入しない）");
   }
   if (shown == quotient) return working;
-  const QString places = d.decimals == 0 ? QStringLiteral("最初の値が整数なので")
-                                         : QStringLiteral("最初の値が小数第 %1 位までなので").arg(d.decimals);
+  const QString places = d.decimals == 0 ? QStringLiteral("資料の 1 番目の値が整数なので")
+                                         : QStringLiteral("資料の 1 番目の値が小数第 %1 位までなので").arg(d.decimals);
   return working + QStringLiteral(" → ") + shown + QStringLiteral("（") + places + QStringLiteral("、") +
          roundingText(d.decimals) + QStringLiteral("）") + meanRoundingNote(d, mean, quotient, shown);
 }

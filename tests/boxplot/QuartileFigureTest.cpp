@@ -254,6 +254,24 @@ TEST(QuartileFigure, TwoDataSetsOfTheLongestRowsFitTheSurface) {
   expectInside(s, height);
 }
 
+// Thirteen values of 22 characters (154 pixels, 77 condensed) would shrink to 10.5 × 54.4 / 77
+// × 0.95 = 7.05 pixels in rows of ten cells of 58.4, and to 8.94 in rows of eight (room 69):
+// a row holds seven, whose room of 584 / 7 - 4 = 79.43 pixels takes them condensed at 10.5.
+TEST(QuartileFigure, LongValuesTakeFewerCellsARowRatherThanShrink) {
+  QStringList values;
+  for (int i = 0; i < 13; ++i) values << u"-1.23456789012345E-3"_s + QString::number(10 + i);
+  RecordingSurface s(kQuartileFigureWidth, kQuartileFigureHeight);
+  const double height = drawQuartileFigure(s, {seriesOf(values, values[3], values[6], values[9])});
+  const std::vector<DrawCall> shown = valuePrints(s, values);
+  ASSERT_EQ(shown.size(), 13U);
+  EXPECT_FLOAT_EQ(shown[0].fontSize, 10.5F);
+  EXPECT_NEAR(shown[0].width, 584.0 / 7 - 4, 1e-3);
+  EXPECT_FLOAT_EQ(shown[7].x1, shown[0].x1);  // seven a row
+  EXPECT_GT(shown[7].y1, shown[6].y1);
+  EXPECT_EQ(marks(s, colors::dataSet1).size(), 3U);
+  expectInside(s, height);
+}
+
 // One value is all three marks at once, with no halves; two values have a half each.
 TEST(QuartileFigure, OneAndTwoValues) {
   RecordingSurface s(kQuartileFigureWidth, kQuartileFigureHeight);

@@ -1,5 +1,6 @@
 #include "FrequencyFixture.h"
 #include "frequency/TableDrawing.h"
+#include "numbers/TableFormats.h"
 
 #include <gtest/gtest.h>
 

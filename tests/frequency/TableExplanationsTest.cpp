@@ -55,8 +55,8 @@ TEST(TableExplanations, ClassesCountsAndTotalsOfFrequencies) {
   expectCells(t,
               {
                   {0, 0, "身長\n(cm)\n以上\n未満",
-                   "変量は「身長」、単位は「(cm)」（資料〔 1.txt 〕の見出しから）。各階級には「以上」の数から「未満」の"
-                   "数の手前までの値が入る"},
+                   "変量は「身長」、単位は「(cm)」（資料〔 1.txt 〕の見出しから）。各階級には、「以上」の数と等し"
+                   "いかそれより大きく、「未満」の数より小さい値が入る（「未満」の数は次の階級に入る）"},
                   {0, 1, "1組\n(人)", "資料〔 1.txt 〕の「1組」の度数、単位は「(人)」"},
                   {1, 0, "140 ～ 150", "140 以上 150 未満（140 ≦ x ＜ 150）　階級値 145"},
                   {2, 0, "150 ～ 160", "150 以上 160 未満（150 ≦ x ＜ 160）　階級値 155"},
@@ -98,7 +98,8 @@ TEST(TableExplanations, TheCorrectedClassShowsTheCorrection) {
        {1, 1, 1},
        {{1, 1, "0.34",
          "1 ÷ 3 = 0.333333333333333 → 0.33（小数第 3 位を四捨五入）。四捨五入した相対度数の合計が 0.99 で 1 "
-         "より小さいので、度数がいちばん多い階級のうちいちばん上のこの階級に 1 − 0.99 = 0.01 を足して 0.33 + 0.01 "
+         "より小さいので、度数がいちばん多い階級のうち、値がいちばん小さいこの階級に 1 − 0.99 = 0.01 を足して 0.33 + "
+         "0.01 "
          "= 0.34 にした（合計を 1 にそろえるため）"},
         {2, 1, "0.33", "1 ÷ 3 = 0.333333333333333 → 0.33（小数第 3 位を四捨五入）"}}},
       {1,
@@ -111,13 +112,13 @@ TEST(TableExplanations, TheCorrectedClassShowsTheCorrection) {
        {2, 1, 1, 1, 1, 1, 1},
        {{1, 1, "0.22",
          "2 ÷ 8 = 0.25。四捨五入した相対度数の合計が 1.03 で 1 より大きいので、度数がいちばん多いこの階級から "
-         "1.03 − 1 = 0.02999997 を引いて 0.25 − 0.02999997 = 0.22 にした（合計を 1 にそろえるため）"}}},
+         "1.03 − 1 = 0.03 を引いて 0.25 − 0.03 = 0.22 にした（合計を 1 にそろえるため）"}}},
       {2,
        {1, 1, 1},
        {{1, 1, "0.34",
          "1 ÷ 3 = 0.333333333333333 → 0.33（小数第 3 位を四捨五入）。四捨五入した相対度数の合計が 0.99 で 1 "
-         "より小さいので、度数がいちばん多い階級のうちいちばん上のこの階級に 1 − 0.99 = 0.00999999 を足して 0.33 + "
-         "0.00999999 = 0.34 にした（合計を 1 にそろえるため）"}}},
+         "より小さいので、度数がいちばん多い階級のうち、値がいちばん小さいこの階級に 1 − 0.99 = 0.01 を足して 0.33 + "
+         "0.01 = 0.34 にした（合計を 1 にそろえるため）"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "data set " << c.k << ", " << c.counts.size() << " classes");
@@ -137,7 +138,7 @@ TEST(TableExplanations, AShareJustBelowTheHalfSaysWhy) {
   relative(t);
   makeTable(t, QStringLiteral("140"), QStringLiteral("10"));
   expectCells(t, {{1, 1, "0.57",
-                   "23 ÷ 40 = 0.575 → 0.57（小数第 3 位を四捨五入。ただし計算機の中では 0.575 × 100 が "
+                   "23 ÷ 40 = 0.575 → 0.57（小数第 3 位を四捨五入。ただしコンピュータの中では 0.575 × 100 が "
                    "57.499999999999993 と、57.5 よりわずかに小さくなるので 0.57）"},
                   {2, 1, "0.43", "17 ÷ 40 = 0.425 → 0.43（小数第 3 位を四捨五入）"}});
 }
@@ -212,6 +213,27 @@ TEST(TableExplanations, EmptyClassesAndUncountedValues) {
           {4, 1, "  3", "3 個の値を数えた（資料の 5 個のうち、どの階級にも入らない 138, 139 の 2 個は数えていない）"}});
 }
 
+// Inside the computer 6 × 0.2 and 12 × 0.2 lie a little above 1.2 and 2.4, so those values
+// count in the class below the bound (2.4, past the last class on paper, is counted at all):
+// the counts stand, and the explanation says why, in both classes.
+TEST(TableExplanations, AValueOnABoundHeldHighSaysWhereItWasCounted) {
+  TestProgram t;
+  fillDataSet(t, 1, kHeader, {0.0, 0.5, 1.2, 2.4});
+  makeTable(t, QStringLiteral("0"), QStringLiteral("0.2"));
+  ASSERT_EQ(t.state().classCount, 12);
+  expectCells(t, {{6, 1, "  1",
+                   "1.0 以上 1.2 未満の値：1.2 の 1 個（1.2 は階級の境目 1.2 と等しく、1.2 以上 1.4 未満に入る値だが、"
+                   "コンピュータの中では 6 × 0.2 が 1.2000000000000002 と少し大きくなるので、この階級に数えた）"},
+                  {7, 1, "  0",
+                   "1.2 以上 1.4 未満の値はありません（0 個）（1.2 は階級の境目 1.2 と等しく、1.2 以上 1.4 未満に入る値"
+                   "だが、コンピュータの中では 6 × 0.2 が 1.2000000000000002 と少し大きくなるので、1.0 以上 1.2 未満に"
+                   "数えた）"},
+                  {12, 1, "  1",
+                   "2.2 以上 2.4 未満の値：2.4 の 1 個（2.4 は階級の境目 2.4 と等しく、どの階級にも入らない値だが、"
+                   "コンピュータの中では 12 × 0.2 が 2.4000000000000004 と少し大きくなるので、この階級に数えた）"},
+                  {3, 1, "  1", "0.4 以上 0.6 未満の値：0.5 の 1 個"}});
+}
+
 // A first value more than a width above the largest value leaves the heading and total rows
 // only; a negative width gives classes that hold nothing.
 TEST(TableExplanations, TablesThatCountNothing) {
@@ -260,12 +282,12 @@ TEST(TableExplanations, FortyClasses) {
   makeTable(t, QStringLiteral("0"), QStringLiteral("1"));
   ASSERT_EQ(t.state().classCount, 40);
   EXPECT_EQ(t.mainWindow().tableCells.rowCount, 42);
-  expectCells(t,
-              {{40, 0, " 39 ～  40", "39 以上 40 未満（39 ≦ x ＜ 40）　階級値 39.5"},
-               {40, 1, "0.03", "1 ÷ 40 = 0.025 → 0.03（小数第 3 位を四捨五入）"},
-               {41, 1, "1",
-                "相対度数の合計は 1（度数の合計 40 個を 1 とする）。表の相対度数をたすと 1.2 になる（度数がいちばん多"
-                "い階級で合計を 1 にそろえると 0 より小さくなるので、四捨五入したままにした）"}});
+  expectCells(
+      t, {{40, 0, " 39 ～  40", "39 以上 40 未満（39 ≦ x ＜ 40）　階級値 39.5"},
+          {40, 1, "0.03", "1 ÷ 40 = 0.025 → 0.03（小数第 3 位を四捨五入）"},
+          {41, 1, "1",
+           "相対度数の合計は本来 1（度数の合計 40 個を 1 とする）だが、四捨五入したため表の相対度数をたすと 1.2 "
+           "になる（度数がいちばん多い階級で合計を 1 にそろえると 0 より小さくなるので、四捨五入したままにした）"}});
 }
 
 // The values as the file wrote them are kept in their stored form: the working shows them

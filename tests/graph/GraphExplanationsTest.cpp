@@ -99,6 +99,20 @@ TEST(GraphExplanations, AHeaderWithoutUnitGivesTheBareCount) {
   EXPECT_EQ(t.mainWindow().graphClasses.cellAt(0, 1)->explanation.toStdString(), "93 以上 106 未満：5");
 }
 
+// The class bounds are written as the frequency table writes them, with the decimals of the
+// class width: 0.0, not 0.
+TEST(GraphExplanations, ClassBoundsReadAsInTheTable) {
+  GraphFixture t;
+  t.dataSet(1).classStart = 0;
+  t.dataSet(1).classWidth = 0.3;
+  t.choose(true, true, false, false);
+  drawGraph(t.program);
+  const ExplainedPicture& cells = t.mainWindow().graphClasses;
+  ASSERT_EQ(cells.cells.size(), 3U);
+  EXPECT_EQ(cells.cells[0].text.toStdString(), "0.0 以上 0.3 未満");
+  EXPECT_EQ(cells.cells[2].explanation.toStdString(), "0.6 以上 0.9 未満：1 人");
+}
+
 // Each bar fills its class's cell from side to side, and each vertex of a polygon lies in the
 // cell of its class; the cells reach from the picture's top to the axis.
 TEST(GraphExplanations, CellsStandOverTheMarksOfTheirClass) {

@@ -28,7 +28,7 @@ TEST(PrintSheetExplanations, ThePrintSheetExplainsItsValues) {
   ASSERT_TRUE(sheet.loaded);
   const std::array<const char*, 8> expected{
       "最大値 4 − 最小値 1 = 3",
-      "合計 8 ÷ 3 = 2.66666666666667 → 3（最初の値が整数なので、小数第 1 位を四捨五入）",
+      "合計 8 ÷ 3 = 2.66666666666667 → 3（資料の 1 番目の値が整数なので、小数第 1 位を四捨五入）",
       "3 個を小さい順に並べた 2 番目の値 3",
       "度数分布表をまだ作っていません（最頻値は表を作ると求まります）",
       "度数分布表をまだ作っていません（最頻値は表を作ると求まります）。0 は表を作る前の値",
@@ -49,7 +49,7 @@ TEST(PrintSheetExplanations, ThePrintSheetShowsDataSetTwosSingleMean) {
   const PrintSheetModel& sheet = t.program.printSheet;
   EXPECT_EQ(sheet.values[6].toStdString(), "2.335667");
   EXPECT_EQ(sheet.explanations[6].toStdString(),
-            "合計 7.007 ÷ 3 = 2.335667（最初の値の小数が 3 けた以上なので四捨五入しない）");
+            "合計 7.007 ÷ 3 = 2.335667（資料の 1 番目の値の小数が 3 けた以上なので四捨五入しない）");
   EXPECT_EQ(sheet.explanations[7].toStdString(), "最大値 4.004 − 最小値 1.001 = 3.003");
 }
 
