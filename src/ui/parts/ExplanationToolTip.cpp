@@ -3,6 +3,7 @@
 #include "ui/parts/WindowLayout.h"
 
 #include <QFontMetrics>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QString>
 #include <QToolTip>
@@ -17,6 +18,13 @@ namespace {
 constexpr int kWidestLine = 560;
 constexpr int kToolTipFrame = 16;
 
+// A working such as "5398.9 ÷ 35 = 154.2543 → 154.3" reads as one piece: the spaces around
+// its signs do not break, so a long explanation wraps between its words, not inside a formula.
+QString formulasKeptWhole(QString text) {
+  static const QRegularExpression aroundSign(QStringLiteral(" ([÷×+−=→≦＜<>]) "));
+  return text.replace(aroundSign, QStringLiteral("\u00A0\\1\u00A0"));
+}
+
 }  // namespace
 
 QString explanationToolTip(const QString& explanation, const QWidget* widget) {
@@ -27,7 +35,7 @@ QString explanationToolTip(const QString& explanation, const QWidget* widget) {
   for (const QString& line : explanation.split(QLatin1Char('\n')))
     tooWide = tooWide || metrics.horizontalAdvance(line) > widest;
   // The tooltip's frame and margins stand around the text.
-  return plainToolTip(explanation, tooWide ? widest - kToolTipFrame : 0);
+  return tooWide ? plainToolTip(formulasKeptWhole(explanation), widest - kToolTipFrame) : plainToolTip(explanation, 0);
 }
 
 void setExplanation(QWidget* widget, const QString& explanation) {
