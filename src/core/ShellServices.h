@@ -3,10 +3,21 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <vector>
+
 namespace tabulark {
 
 struct PrintSheetModel;
 class Surface;
+
+// A sound ready to play: 16-bit signed stereo samples, left then right, `sampleRate` frames a
+// second. No samples: nothing to play.
+struct Sound {
+  int sampleRate = 44100;
+  std::vector<std::int16_t> samples;
+  bool isEmpty() const { return samples.empty(); }
+};
 
 // The small platform operations that the handlers call. Modal where stated; each returns
 // on the user-interface thread.
@@ -42,6 +53,10 @@ class ShellServices {
   virtual void printSheet(const PrintSheetModel& sheet) = 0;
   // Ends the program at once: every window closes, no close handler runs.
   virtual void endProgram() = 0;
+  // Plays the sound on the default output device and returns at once; a newer sound replaces
+  // one still playing. Without a device, or when the device fails, there is silence: no
+  // message, no error.
+  virtual void playSound(const Sound& sound) = 0;
 
   // Puts a picture on the clipboard as an image, exactly as it is drawn.
   virtual void copyPicture(const Surface& /*picture*/) {}

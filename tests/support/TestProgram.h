@@ -37,6 +37,7 @@ class ScriptedShell : public ShellServices {
   bool openWithAssociatedApplication(const QString& path) override;
   void printSheet(const PrintSheetModel& sheet) override;
   void endProgram() override { ++endProgramCalls; }
+  void playSound(const Sound& sound) override { played.push_back(sound); }
   void copyPicture(const Surface& picture) override { copiedPictures.push_back(&picture); }
   void savePicture(const Surface& picture, const QString& proposedName) override {
     savedPictures.push_back({&picture, proposedName});
@@ -73,6 +74,7 @@ class ScriptedShell : public ShellServices {
   std::vector<const Surface*> copiedPictures;
   std::vector<SavedPicture> savedPictures;
   std::vector<CopiedTable> copiedTables;
+  std::vector<Sound> played;  // every sound handed over to play, in turn
 
  private:
   QString folder_;

@@ -1,5 +1,6 @@
 #include "ui/shell/QtShellServices.h"
 
+#include "ui/shell/AudioOutput.h"
 #include "ui/shell/DesktopApplications.h"
 #include "ui/shell/PictureSaving.h"
 #include "ui/shell/SheetPrinting.h"
@@ -47,6 +48,8 @@ QString withLineBreaks(QString prompt) {
 
 QtShellServices::QtShellServices(const ImageSurface& sheetTablePicture, const ImageSurface& sheetGraphPicture)
     : sheetTablePicture_(sheetTablePicture), sheetGraphPicture_(sheetGraphPicture) {}
+
+QtShellServices::~QtShellServices() = default;
 
 // A prompt may carry a file's or the user's text (a path, for one): it is shown as it
 // stands, never read as markup.
@@ -160,6 +163,11 @@ void closeAllWindowsAndQuit() {
 }
 
 void QtShellServices::endProgram() { closeAllWindowsAndQuit(); }
+
+void QtShellServices::playSound(const Sound& sound) {
+  if (!audio_) audio_ = std::make_unique<AudioOutput>();
+  audio_->play(sound);
+}
 
 void QtShellServices::copyPicture(const Surface& picture) { copyPictureToClipboard(picture); }
 

@@ -5,8 +5,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 namespace tabulark {
 
+class AudioOutput;
 class ImageSurface;
 
 // The shell services on this desktop: Qt dialogs, the file system, the desktop's
@@ -14,6 +17,7 @@ class ImageSurface;
 class QtShellServices : public ShellServices {
  public:
   QtShellServices(const ImageSurface& sheetTablePicture, const ImageSurface& sheetGraphPicture);
+  ~QtShellServices() override;
 
   // The window that message and input boxes belong to.
   void setDialogParent(QWidget* parent) { parent_ = parent; }
@@ -31,6 +35,7 @@ class QtShellServices : public ShellServices {
   bool openWithAssociatedApplication(const QString& path) override;
   void printSheet(const PrintSheetModel& sheet) override;
   void endProgram() override;
+  void playSound(const Sound& sound) override;
   void copyPicture(const Surface& picture) override;
   void savePicture(const Surface& picture, const QString& proposedName) override;
   void copyTable(const QString& tabText, const QString& html) override;
@@ -44,6 +49,7 @@ class QtShellServices : public ShellServices {
   const ImageSurface& sheetGraphPicture_;
   QPointer<QWidget> parent_;
   QString folder_;
+  std::unique_ptr<AudioOutput> audio_;  // made at the first sound, so that a silent program never opens a device
 };
 
 // Hides every window without running a close handler and ends the event loop.

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/ShellServices.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QObject>
+
+#include <memory>
+
+class QAudioSink;
+
+namespace tabulark {
+
+// Plays prepared sounds on the default output device, one at a time: a newer sound stops the
+// one still playing. Playing returns at once; the samples flow in the event loop. Without a
+// device, with one that cannot take the sound's format or one that fails, there is silence.
+class AudioOutput : public QObject {
+ public:
+  AudioOutput();
+  ~AudioOutput() override;
+  AudioOutput(const AudioOutput&) = delete;
+  AudioOutput& operator=(const AudioOutput&) = delete;
+
+  void play(const Sound& sound);
+  // Whether a sound is on its way to a device now.
+  bool isPlaying() const;
+
+ private:
+  void stop();
+
+  std::unique_ptr<QAudioSink> sink_;
+  QByteArray bytes_;
+  QBuffer buffer_;
+};
+
+}  // namespace tabulark

@@ -1,0 +1,65 @@
+#include "GuiApplication.h"
+#include "render/ImageSurface.h"
+#include "ui/shell/AudioOutput.h"
+#include "ui/shell/QtShellServices.h"
+
+#include <QAudioDevice>
+#include <QCoreApplication>
+#include <QMediaDevices>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace tabulark {
+namespace {
+
+// A machine without sound: the sound server named here is not there, so the program sees no
+// output device (as in a classroom computer without speakers, or CI).
+void withoutSoundDevice() {
+  qputenv("PULSE_SERVER", "unix:/nonexistent/tabulark-no-sound");
+  testing::guiApplication();
+}
+
+// Ten seconds of a quiet 441 Hz square wave, more than any test waits for.
+Sound longSound() {
+  Sound sound;
+  sound.sampleRate = 44100;
+  for (int i = 0; i < 441000; ++i) {
+    const auto v = static_cast<std::int16_t>((i / 50) % 2 == 0 ? 3000 : -3000);
+    sound.samples.insert(sound.samples.end(), {v, v});
+  }
+  return sound;
+}
+
+// Every call returns at once and the event loop goes on; nothing plays, nothing complains.
+TEST(AudioOutput, SilenceWithoutADevice) {
+  withoutSoundDevice();
+  ASSERT_TRUE(QMediaDevices::defaultAudioOutput().isNull());
+  AudioOutput output;
+  output.play(longSound());
+  EXPECT_FALSE(output.isPlaying());
+  output.play(longSound());  // a newer sound in place of the first
+  output.play(Sound{});
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(output.isPlaying());
+}
+
+// The program's shell makes its player at the first sound and lets the device go as it ends;
+// what the event loop had to do meanwhile still runs.
+TEST(AudioOutput, TheShellPlaysWithoutHoldingUpTheEventLoop) {
+  withoutSoundDevice();
+  const ImageSurface table(337, 625);
+  const ImageSurface graph(505, 625);
+  bool ran = false;
+  {
+    QtShellServices shell(table, graph);
+    QTimer::singleShot(0, [&ran] { ran = true; });
+    shell.playSound(longSound());
+    shell.playSound(longSound());
+    QCoreApplication::processEvents();
+  }
+  EXPECT_TRUE(ran);
+}
+
+}  // namespace
+}  // namespace tabulark
