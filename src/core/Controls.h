@@ -95,7 +95,7 @@ struct CopyKeyModel {
 // A window other than the main window: created (loaded) when first shown, discarded when unloaded.
 struct WindowModel {
   bool loaded = false;
-  int raiseCount = 0;  // grows each time the program shows the window or brings it to the front
+  int raiseCount = 0;       // grows each time the program shows the window or brings it to the front
   ButtonModel titleBarBox;  // the close box of its title bar
 };
 
@@ -215,8 +215,8 @@ struct CumulativeTableModel : WindowModel {
   std::vector<QStringList> tableExplanations;  // how each cell of `tableColumns` came about
   bool tableColumnsWritten = false;
   CopyKeyModel copyKey;  // Ctrl+C in the table
-  ButtonModel copy;   // "表をコピー"
-  ButtonModel close;  // "閉じる"
+  ButtonModel copy;      // "表をコピー"
+  ButtonModel close;     // "閉じる"
 };
 
 // The box-plot window: the five numbers and more of each data set, and the drawing.

@@ -114,11 +114,9 @@ TEST(Clicks, EveryClickIsDoneOnceAfterItsSteps) {
        },
        [](Loaded& t) { t.mainWindow().loadButton1.click(); },
        [](Loaded& t) { return t.mainWindow().dataSetChecks[0].ticked() && t.program.boxPlot.columns.size() == 3; }, 1},
-      {"DataSetCheck2 unticked",
-       [](Loaded& t) { t.program.mainWindow.graphMenu.items[0].click(); },
+      {"DataSetCheck2 unticked", [](Loaded& t) { t.program.mainWindow.graphMenu.items[0].click(); },
        [](Loaded& t) { t.mainWindow().dataSetChecks[1].setValue(0); },
-       [](Loaded& t) { return t.program.boxPlot.columns.size() == 2; },
-       1},
+       [](Loaded& t) { return t.program.boxPlot.columns.size() == 2; }, 1},
       {"RelativeCheck selects PolygonOption on the way", [](Loaded& t) { t.mainWindow().graphKind.select(0); },
        [](Loaded& t) { t.mainWindow().relativeCheck.setValue(1); },
        [](Loaded& t) { return t.mainWindow().graphKind.selected == 1 && !t.mainWindow().graphKind.enabled[0]; }, 1},
@@ -179,14 +177,16 @@ TEST(Clicks, EveryClickIsDoneOnceAfterItsSteps) {
        },
        [](Loaded& t) { t.program.dataEditor2.checkStatus.click(); },
        [](Loaded& t) { return t.program.dataEditor2.status.contains(u"数値は 2 個、読み込むのは 2 個です。"_s); }, 1},
-      {"Ctrl+C in the cumulative table",
-       [](Loaded& t) { t.program.mainWindow.tableMenu.items[0].click(); },
-       [](Loaded& t) { t.program.cumulativeTable.copyKey.press({0, 1, 2, 2}); },
+      {"Ctrl+C in the cumulative table", [](Loaded& t) { t.program.mainWindow.tableMenu.items[0].click(); },
+       [](Loaded& t) {
+         t.program.cumulativeTable.copyKey.press({0, 1, 2, 2});
+       },
        [](Loaded& t) { return t.shell.copiedTables.size() == 1 && t.shell.copiedTables[0].tabText == u"0\r\n1\r\n"_s; },
        1},
-      {"Ctrl+C in the box plots' table",
-       [](Loaded& t) { t.program.mainWindow.graphMenu.items[0].click(); },
-       [](Loaded& t) { t.program.boxPlot.copyKey.press({0, 0, 0, 2}); },
+      {"Ctrl+C in the box plots' table", [](Loaded& t) { t.program.mainWindow.graphMenu.items[0].click(); },
+       [](Loaded& t) {
+         t.program.boxPlot.copyKey.press({0, 0, 0, 2});
+       },
        [](Loaded& t) {
          return t.shell.copiedTables.size() == 1 && t.shell.copiedTables[0].tabText == u"最小値\t149\t147\r\n"_s;
        },

@@ -16,9 +16,9 @@
 #include "ui/windows/HintWindow.h"
 #include "ui/windows/StatsWindow.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
