@@ -137,6 +137,18 @@ std::vector<Action> actions() {
       {"table", "redraw", [](Bench& b) { b.loadBoth(); }, [](Bench& b) { b.click("TableButton"); }, nothing, classes},
       {"graph_polygon", "redraw", graph(1), [](Bench& b) { b.click("GraphButton"); }, nothing, classes},
       {"graph_histogram", "redraw", graph(0), [](Bench& b) { b.click("GraphButton"); }, nothing, classes},
+      {"graph_stats_open", "redraw",
+       [graph](Bench& b) {
+         graph(1)(b);
+         b.click("StatsButton1");
+         b.click("StatsButton2");
+       },
+       [](Bench& b) { b.click("GraphButton"); },
+       [](Bench& b) {
+         b.click("StatsButton1");
+         b.click("StatsButton2");
+       },
+       classes},
       {"tick", "redraw",
        [tableAndGraph](Bench& b) {
          tableAndGraph(b);
@@ -145,7 +157,7 @@ std::vector<Action> actions() {
        [](Bench& b) { b.click("DataSetCheck2"); }, [](Bench& b) { b.click("DataSetCheck2"); },
        [](Bench& b) { return b.program.mainWindow.dataSetChecks[1].ticked(); }},
       {"hint_window", "window", nothing, [](Bench& b) { b.click("HintButton"); },
-       [](Bench& b) { closeHintWindow(b.program); }, [](Bench& b) { return b.program.hintWindow.loaded; }},
+       [](Bench& b) { b.program.hintWindow.close.click(); }, [](Bench& b) { return b.program.hintWindow.loaded; }},
       {"print_sheet", "window", tableAndGraph, [](Bench& b) { b.click("PrintButton"); },
        [](Bench& b) { closePrintSheet(b.program); }, [](Bench& b) { return b.program.printSheet.loaded; }},
       {"box_plot", "window", tableAndGraph, [](Bench& b) { b.menu(b.program.mainWindow.graphMenu, 0); },

@@ -31,7 +31,6 @@ DEFINING = set("TDBR")
 # Each is tolerated only while its files form exactly this cycle; once mended, its entry here
 # must go (the check says so), and any other cycle fails.
 KNOWN_CYCLES = [
-    {"src/app/Application.cpp", "src/app/Clicks.cpp"},
 ]
 
 

@@ -75,11 +75,4 @@ void startUp(Program& p) {
   wireClicks(p);
 }
 
-void showHintWindow(Program& p) { showWindow(p, p.hintWindow); }
-
-void closeHintWindow(Program& p) {
-  unloadWindow(p, p.hintWindow);
-  endIfNoWindowLeft(p);
-}
-
 }  // namespace tabulark

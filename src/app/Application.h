@@ -1,7 +1,7 @@
 #pragma once
 
 // The program put together: the pictures' own settings, the main window's captions, its Load
-// and the clicks of every control (app/Clicks.h). Also the shell's own handlers for the hint window.
+// and the clicks of every control (app/Clicks.h).
 
 namespace tabulark {
 
@@ -10,9 +10,5 @@ struct Program;
 // Sets up the surfaces and the main window's controls, runs its Load (the start-up states and the
 // empty table and graph frames), sets up the following windows and wires every click.
 void startUp(Program& program);
-
-// The hint window.
-void showHintWindow(Program& program);
-void closeHintWindow(Program& program);
 
 }  // namespace tabulark

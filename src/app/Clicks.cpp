@@ -1,11 +1,11 @@
 #include "app/Clicks.h"
 
-#include "app/Application.h"
 #include "app/FollowingWindows.h"
 #include "boxplot/BoxPlot.h"
 #include "core/Program.h"
 #include "core/ShellServices.h"
 #include "cumulative/CumulativeTable.h"
+#include "cumulative/TableCopy.h"
 #include "data/DataEditor.h"
 #include "data/DataFileEditing.h"
 #include "data/DataLoading.h"
@@ -17,7 +17,6 @@
 #include "stats/StatsHandlers.h"
 
 #include <functional>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -25,7 +24,7 @@ namespace tabulark {
 
 namespace {
 
-using Step = void (*)(Program&);
+using Step = std::function<void(Program&)>;
 
 // Where a control keeps its click handler. An option group hands its handler the index
 // clicked; the steps read it from the model (`selected`), which holds it by then.
@@ -33,6 +32,8 @@ struct Control {
   Control(ButtonModel& m) : plain(&m.onClick) {}
   Control(CheckBoxModel& m) : plain(&m.onClick) {}
   Control(MenuItemModel& m) : plain(&m.onClick) {}
+  Control(TypedTextModel& m) : plain(&m.onEdit) {}
+  Control(CopyKeyModel& m) : plain(&m.onPress) {}
   Control(OptionGroupModel& m) : indexed(&m.onClick) {}
   std::function<void()>* plain = nullptr;
   std::function<void(int)>* indexed = nullptr;
@@ -56,6 +57,19 @@ void saveDataEditor1(Program& p) { saveDataEditor(p, 1); }
 void saveDataEditor2(Program& p) { saveDataEditor(p, 2); }
 void closeDataEditor1(Program& p) { closeDataEditor(p, 1); }
 void closeDataEditor2(Program& p) { closeDataEditor(p, 2); }
+void typedInDataEditor1(Program& p) { editDataText(p, 1, p.dataEditor1.typing.typed); }
+void typedInDataEditor2(Program& p) { editDataText(p, 2, p.dataEditor2.typing.typed); }
+void checkDataEditor1(Program& p) { checkDataEditorText(p, 1); }
+void checkDataEditor2(Program& p) { checkDataEditorText(p, 2); }
+void copyCumulativeCells(Program& p) {
+  copyCells(p, p.cumulativeTable.columns, p.cumulativeTable.copyKey.selected, false);
+}
+void copyBoxPlotCells(Program& p) { copyCells(p, p.boxPlot.columns, p.boxPlot.copyKey.selected, false); }
+void showHintWindow(Program& p) { showWindow(p, p.hintWindow); }
+void closeHintWindow(Program& p) {
+  unloadWindow(p, p.hintWindow);
+  endIfNoWindowLeft(p);
+}
 // Text the pupil has not saved is asked about first; a cancel ends nothing.
 void endProgram(Program& p) {
   if (dataEditorsLetProgramEnd(p)) p.shell.endProgram();
@@ -75,11 +89,11 @@ void saveGraphPicture(Program& p) { p.shell.savePicture(p.graphPicture, QStringL
 
 // A click runs its steps; the windows show the models once the outermost click is done (a
 // handler may click another control: a load ticks its data set, the relative check selects the polygon).
-std::function<void()> runner(Program& p, std::vector<Step> steps, std::shared_ptr<int> depth) {
-  return [&p, steps = std::move(steps), depth = std::move(depth)] {
-    ++*depth;
-    for (const Step step : steps) step(p);
-    if (--*depth == 0 && p.clickDone) p.clickDone();
+std::function<void()> runner(Program& p, std::vector<Step> steps) {
+  return [&p, steps = std::move(steps)] {
+    runClick(p, [&] {
+      for (const Step& step : steps) step(p);
+    });
   };
 }
 
@@ -92,7 +106,7 @@ void wireClicks(Program& p) {
   std::vector<MenuItemModel>& boxPlotItems = p.boxPlot.menu.items;
   // The cumulative table takes every new table; the box plots come from the loaded values and
   // the data-set ticks alone, so they follow loads and ticks, and a table leaves them.
-  const Row rows[] = {
+  std::vector<Row> rows = {
       {f.loadButton1, {loadDataSet1, showCumulativeSets, drawBoxPlots, updatePictureMenus}},
       {f.loadButton2, {loadDataSet2, showCumulativeSets, drawBoxPlots, updatePictureMenus}},
       {f.dataSetChecks[0], {selectDataSets, showCumulativeSets, drawBoxPlots, updatePictureMenus}},
@@ -129,10 +143,23 @@ void wireClicks(Program& p) {
       {p.boxPlot.close, {closeBoxPlotWindow}},
       {boxPlotItems[0], {copyBoxPlot}},
       {boxPlotItems[1], {saveBoxPlot}},
+      {p.dataEditor1.typing, {typedInDataEditor1}},
+      {p.dataEditor2.typing, {typedInDataEditor2}},
+      {p.dataEditor1.checkStatus, {checkDataEditor1}},
+      {p.dataEditor2.checkStatus, {checkDataEditor2}},
+      {p.cumulativeTable.copyKey, {copyCumulativeCells}},
+      {p.boxPlot.copyKey, {copyBoxPlotCells}},
+      {f.titleBarBox, {closeMainWindowByTitleBar}},
+      // The editors' title-bar box does what their close button does: it asks about unsaved text first.
+      {p.dataEditor1.titleBarBox, {closeDataEditor1}},
+      {p.dataEditor2.titleBarBox, {closeDataEditor2}},
   };
-  const auto depth = std::make_shared<int>(0);
+  // Every other window's title-bar box unloads it, running none of the program's handlers.
+  for (WindowModel* window : p.otherWindows())
+    if (window != &p.dataEditor1 && window != &p.dataEditor2)
+      rows.push_back({window->titleBarBox, {[window](Program& q) { closeByTitleBar(q, *window); }}});
   for (const Row& row : rows) {
-    std::function<void()> run = runner(p, row.steps, depth);
+    std::function<void()> run = runner(p, row.steps);
     if (row.control.plain != nullptr)
       *row.control.plain = std::move(run);
     else

@@ -41,7 +41,6 @@ void setUpFollowingWindows(Program& p) {
   p.boxPlotPicture.setBackColor(colors::lightYellow);
   takeCumulativeTable(p);
   updatePictureMenus(p);
-  drawBoxPlots(p);
 }
 
 void updatePictureMenus(Program& p) {

@@ -8,7 +8,8 @@ namespace tabulark {
 struct Program;
 
 // The captions of the menus and the windows' buttons, the box plots' picture, and the windows
-// as they follow the start-up state. Their clicks are set with every other click (wireClicks).
+// as they follow the start-up state (the box plots are drawn once their window opens). Their clicks are set with every
+// other click (wireClicks).
 void setUpFollowingWindows(Program& program);
 
 // The menus' enabled states: the cumulative table needs a table with classes, the box plots a

@@ -65,6 +65,8 @@ std::vector<TableColumn> boxPlotColumns(const Program& p) {
 
 void drawBoxPlots(Program& p) {
   BoxPlotModel& m = p.boxPlot;
+  // The drawings cost the most of a load: made only for an open window, and when it opens.
+  if (!m.loaded) return;
   m.columns = boxPlotColumns(p);
   m.explanations.clear();
   std::vector<QuartileFigureSeries> figure;
@@ -95,7 +97,7 @@ void drawBoxPlots(Program& p) {
 
 void showBoxPlotWindow(Program& p) {
   if (!anyBoxPlot(p)) return;
-  showWindow(p, p.boxPlot);
+  showWindow(p, p.boxPlot, [&p] { drawBoxPlots(p); });
 }
 
 void closeBoxPlotWindow(Program& p) {

@@ -18,8 +18,8 @@ std::vector<BoxPlotSeries> boxPlotSeries(const Program& program);
 // The window's table: the row names (最小値 … 平均値), then one column per plotted data set.
 std::vector<TableColumn> boxPlotColumns(const Program& program);
 
-// After every load, change of the data-set ticks and table: the window's table and drawing show the
-// data sets as they now stand.
+// After every load and change of the data-set ticks, and as the window opens: the window's table
+// and drawing show the data sets as they now stand. Nothing is drawn while the window is closed.
 void drawBoxPlots(Program& program);
 
 // "箱ひげ図を表示" in the graph's context menu, and the window's own buttons.

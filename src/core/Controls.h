@@ -63,10 +63,40 @@ struct TextBoxModel {
   QString text;  // setting it runs nothing
 };
 
+// A text the user types in, whose every change is handed on as a click: `onEdit` reads
+// `typed`, the whole text as it now stands.
+struct TypedTextModel {
+  QString typed;
+  std::function<void()> onEdit;
+
+  void edit(const QString& text) {
+    typed = text;
+    if (onEdit) onEdit();
+  }
+};
+
+// A block of a table's cells: rows and columns from the first to the last, inclusive.
+struct CellRange {
+  int firstRow = 0, lastRow = -1;
+  int firstColumn = 0, lastColumn = -1;
+};
+
+// Ctrl+C in a table window's table: the window hands on the cells selected, as a click.
+struct CopyKeyModel {
+  CellRange selected;
+  std::function<void()> onPress;
+
+  void press(const CellRange& cells) {
+    selected = cells;
+    if (onPress) onPress();
+  }
+};
+
 // A window other than the main window: created (loaded) when first shown, discarded when unloaded.
 struct WindowModel {
   bool loaded = false;
-  int raiseCount = 0;  // grows each time the program shows the window or brings it to the front
+  int raiseCount = 0;       // grows each time the program shows the window or brings it to the front
+  ButtonModel titleBarBox;  // the close box of its title bar
 };
 
 // A number or text drawn in a picture, where it stands and how it came about. The pictures'
@@ -140,6 +170,8 @@ struct DataEditorModel : WindowModel {
   std::shared_ptr<EditedFile> file;  // null until the file is read
   ButtonModel save;                  // "保存"
   ButtonModel close;                 // "閉じる"; the title-bar box does the same
+  TypedTextModel typing;             // the pupil's typing
+  ButtonModel checkStatus;           // a moment after the typing stops: the status is worked out again
 
   // Whether the pupil has changed the text since it was read or last saved.
   bool modified() const { return text != savedText; }
@@ -182,14 +214,16 @@ struct CumulativeTableModel : WindowModel {
   std::vector<TableColumn> tableColumns;       // every column of the last table, once written out
   std::vector<QStringList> tableExplanations;  // how each cell of `tableColumns` came about
   bool tableColumnsWritten = false;
-  ButtonModel copy;   // "表をコピー"
-  ButtonModel close;  // "閉じる"
+  CopyKeyModel copyKey;  // Ctrl+C in the table
+  ButtonModel copy;      // "表をコピー"
+  ButtonModel close;     // "閉じる"
 };
 
 // The box-plot window: the five numbers and more of each data set, and the drawing.
 struct BoxPlotModel : WindowModel {
   std::vector<TableColumn> columns;       // the row names, then one column per data set drawn
   std::vector<QStringList> explanations;  // how each cell of `columns` came about, column by column
+  CopyKeyModel copyKey;                   // Ctrl+C in the table
   ButtonModel copy;                       // the drawing to the clipboard
   ButtonModel save;                       // the drawing as a PNG file
   ButtonModel close;                      // "閉じる"
@@ -218,6 +252,7 @@ struct MainWindowControls {
   TextBoxModel widthBox;                       // Text2: the class width
   int raiseCount = 0;                          // grows each time the program brings the main window to the front
   bool closed = false;                         // closed by its title-bar box: gone, never shown again
+  ButtonModel titleBarBox;                     // the close box of its title bar
   PictureMenuModel tableMenu;                  // Picture1's context menu: the table's
   PictureMenuModel graphMenu;                  // Picture2's context menu: the graph's
   ExplainedPicture tableCells;                 // Picture1's cells as drawn

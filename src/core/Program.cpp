@@ -3,16 +3,9 @@
 #include "core/ShellServices.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tabulark {
-
-namespace {
-
-void notifyWindows(Program& p) {
-  if (p.windowsChanged) p.windowsChanged();
-}
-
-}  // namespace
 
 Program::Program(ShellServices& shellServices, Surfaces pictures)
     : shell(shellServices),
@@ -33,25 +26,39 @@ std::vector<const WindowModel*> Program::otherWindows() const {
   return {windows.begin(), windows.end()};
 }
 
-void showWindow(Program& p, WindowModel& window, const std::function<void()>& load) {
+void showWindow(Program& /*program*/, WindowModel& window, const std::function<void()>& load) {
   if (!window.loaded) {
     window.loaded = true;
     if (load) load();
   }
   ++window.raiseCount;
-  notifyWindows(p);
 }
 
-void unloadWindow(Program& p, WindowModel& window) {
+void unloadWindow(Program& /*program*/, WindowModel& window) {
   if (!window.loaded) return;
   window.loaded = false;
-  notifyWindows(p);
 }
 
 void bringMainWindowToFront(Program& p) {
   if (p.mainWindow.closed) return;
   ++p.mainWindow.raiseCount;
-  notifyWindows(p);
+}
+
+void afterWindowsShown(Program& p, std::function<void()> step) {
+  if (p.clicksRunning == 0)
+    step();
+  else
+    p.waitingForWindows.push_back(std::move(step));
+}
+
+void runClick(Program& p, const std::function<void()>& steps) {
+  ++p.clicksRunning;
+  steps();
+  if (--p.clicksRunning > 0) return;
+  if (p.clickDone) p.clickDone();
+  std::vector<std::function<void()>> waiting;
+  waiting.swap(p.waitingForWindows);
+  for (const std::function<void()>& step : waiting) step();
 }
 
 void closeByTitleBar(Program& p, WindowModel& window) {

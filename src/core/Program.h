@@ -48,11 +48,14 @@ struct Program {
   Surface& boxPlotPicture;
   Surface& quartileFigure;
 
-  // Called whenever a window other than the main window is loaded, unloaded or brought to the
-  // front, so that the windows on screen follow at once.
-  std::function<void()> windowsChanged;
-  // Called once a click has run all its steps, so that the windows show the models again.
+  // Called once a click has run all its steps, so that the windows show the models again:
+  // the one moment the windows on screen follow the models (the window operations below only
+  // mark the models).
   std::function<void()> clickDone;
+  // How deep in clicks the program is (a click's step may click another control), and what
+  // waits for the outermost click's windows to be on screen (afterWindowsShown).
+  int clicksRunning = 0;
+  std::vector<std::function<void()>> waitingForWindows;
 
   StatsWindowModel& statsWindow(int k) { return k == 1 ? statsWindow1 : statsWindow2; }
   DataEditorModel& dataEditor(int k) { return k == 1 ? dataEditor1 : dataEditor2; }
@@ -76,11 +79,19 @@ constexpr int kBoxPlotWidth = 600, kBoxPlotHeight = 250;
 constexpr int kQuartileFigureWidth = 600, kQuartileFigureHeight = 1740;
 
 // Showing and unloading the windows other than the main window. `show` loads a window that is not
-// loaded (running its Load handler, if any) and brings it to the front.
+// loaded (running its Load handler, if any) and brings it to the front. Both only mark the
+// model: the windows follow once the click is done.
 void showWindow(Program& program, WindowModel& window, const std::function<void()>& load = {});
 void unloadWindow(Program& program, WindowModel& window);
 // Brings the main window to the front, unless it has been closed: once closed, it stays gone.
 void bringMainWindowToFront(Program& program);
+
+// A step that needs the windows on screen as the click leaves them (printing over the sheet it
+// has just shown) runs once the outermost click has called clickDone; outside a click, at once.
+void afterWindowsShown(Program& program, std::function<void()> step);
+// A click as the table of clicks runs it: its steps, then, for the outermost click, clickDone
+// and what waits for the windows.
+void runClick(Program& program, const std::function<void()>& steps);
 
 // Closing by the title-bar box runs none of the program's handlers. A window other than the
 // main window is unloaded; the main window is gone for good, and the other windows stay usable.

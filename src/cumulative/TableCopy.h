@@ -10,12 +10,6 @@ namespace tabulark {
 
 struct Program;
 
-// A block of a table window's cells: rows and columns from the first to the last, inclusive.
-struct CellRange {
-  int firstRow = 0, lastRow = -1;
-  int firstColumn = 0, lastColumn = -1;
-};
-
 // The whole table: headings then cells. A heading's lines are joined by a space.
 CellRange wholeTable(const std::vector<TableColumn>& columns);
 

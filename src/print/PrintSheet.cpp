@@ -77,7 +77,8 @@ void fillAndPrintSheet(Program& program) {
   sheet.graphClasses = program.mainWindow.graphClasses;
   sheet.name = QStringLiteral("名前：") + name;
   showWindow(program, sheet);
-  program.shell.printSheet(sheet);
+  // Printed once the sheet is on screen: the dialog that keeps the page as a PDF file stands over it.
+  afterWindowsShown(program, [&program] { program.shell.printSheet(program.printSheet); });
 }
 
 void closePrintSheet(Program& program) {

@@ -107,14 +107,16 @@ TEST(Clicks, EveryClickIsDoneOnceAfterItsSteps) {
     std::function<bool(Loaded&)> stepsDone;
     int done;
   } cases[] = {
-      {"LoadButton1 ticks DataSetCheck1 on the way", [](Loaded& t) { t.mainWindow().dataSetChecks[0].setValue(0); },
+      {"LoadButton1 ticks DataSetCheck1 on the way",
+       [](Loaded& t) {
+         t.mainWindow().dataSetChecks[0].setValue(0);
+         t.program.mainWindow.graphMenu.items[0].click();
+       },
        [](Loaded& t) { t.mainWindow().loadButton1.click(); },
        [](Loaded& t) { return t.mainWindow().dataSetChecks[0].ticked() && t.program.boxPlot.columns.size() == 3; }, 1},
-      {"DataSetCheck2 unticked",
-       {},
+      {"DataSetCheck2 unticked", [](Loaded& t) { t.program.mainWindow.graphMenu.items[0].click(); },
        [](Loaded& t) { t.mainWindow().dataSetChecks[1].setValue(0); },
-       [](Loaded& t) { return t.program.boxPlot.columns.size() == 2; },
-       1},
+       [](Loaded& t) { return t.program.boxPlot.columns.size() == 2; }, 1},
       {"RelativeCheck selects PolygonOption on the way", [](Loaded& t) { t.mainWindow().graphKind.select(0); },
        [](Loaded& t) { t.mainWindow().relativeCheck.setValue(1); },
        [](Loaded& t) { return t.mainWindow().graphKind.selected == 1 && !t.mainWindow().graphKind.enabled[0]; }, 1},
@@ -129,6 +131,64 @@ TEST(Clicks, EveryClickIsDoneOnceAfterItsSteps) {
        [](Loaded& t) {
          return t.state().openStatsWindows == OpenStatsWindows::Neither &&
                 t.program.mainWindow.tableMenu.items[0].enabled;
+       },
+       1},
+      // It closes both representative-value windows on the way: the windows follow once, at the end.
+      {"GraphButton with both representative-value windows open",
+       {},
+       [](Loaded& t) { t.mainWindow().graphButton.click(); },
+       [](Loaded& t) { return !t.program.statsWindow1.loaded && !t.program.statsWindow2.loaded; },
+       1},
+      {"the main window's title-bar box",
+       {},
+       [](Loaded& t) { t.mainWindow().titleBarBox.click(); },
+       [](Loaded& t) { return t.mainWindow().closed && t.shell.endProgramCalls == 0; },
+       1},
+      {"StatsWindow1's title-bar box leaves the state",
+       {},
+       [](Loaded& t) { t.program.statsWindow1.titleBarBox.click(); },
+       [](Loaded& t) { return !t.program.statsWindow1.loaded && t.state().openStatsWindows == OpenStatsWindows::Both; },
+       1},
+      {"an editor's title-bar box asks about unsaved text, and a cancel keeps it",
+       [](Loaded& t) {
+         t.shell.hasTextApplication = false;
+         t.mainWindow().editButton1.click();
+         t.program.dataEditor1.typing.edit(u"身長(cm) 1組(人)\n150"_s);
+         t.shell.choiceAnswers.push_back(2);
+       },
+       [](Loaded& t) { t.program.dataEditor1.titleBarBox.click(); },
+       [](Loaded& t) { return t.program.dataEditor1.loaded && t.shell.choices.size() == 1; }, 1},
+      {"typing in an editor",
+       [](Loaded& t) {
+         t.shell.hasTextApplication = false;
+         t.mainWindow().editButton1.click();
+       },
+       [](Loaded& t) { t.program.dataEditor1.typing.edit(u"身長(cm) 1組(人)\n150"_s); },
+       [](Loaded& t) {
+         return t.program.dataEditor1.text == u"身長(cm) 1組(人)\n150"_s && t.program.dataEditor1.modified();
+       },
+       1},
+      {"an editor's status, a moment after the typing",
+       [](Loaded& t) {
+         t.shell.hasTextApplication = false;
+         t.mainWindow().editButton2.click();
+         t.program.dataEditor2.typing.edit(u"身長(cm) 2組(人)\n150\n152"_s);
+         t.program.dataEditor2.status.clear();
+       },
+       [](Loaded& t) { t.program.dataEditor2.checkStatus.click(); },
+       [](Loaded& t) { return t.program.dataEditor2.status.contains(u"数値は 2 個、読み込むのは 2 個です。"_s); }, 1},
+      {"Ctrl+C in the cumulative table", [](Loaded& t) { t.program.mainWindow.tableMenu.items[0].click(); },
+       [](Loaded& t) {
+         t.program.cumulativeTable.copyKey.press({0, 1, 2, 2});
+       },
+       [](Loaded& t) { return t.shell.copiedTables.size() == 1 && t.shell.copiedTables[0].tabText == u"0\r\n1\r\n"_s; },
+       1},
+      {"Ctrl+C in the box plots' table", [](Loaded& t) { t.program.mainWindow.graphMenu.items[0].click(); },
+       [](Loaded& t) {
+         t.program.boxPlot.copyKey.press({0, 0, 0, 2});
+       },
+       [](Loaded& t) {
+         return t.shell.copiedTables.size() == 1 && t.shell.copiedTables[0].tabText == u"最小値\t149\t147\r\n"_s;
        },
        1},
       {"the table's menu: copy",

@@ -133,7 +133,7 @@ TEST(MainWindow, QuitButtonWithOtherWindowsOpenClosesEverything) {
   QApplication::processEvents();
   EXPECT_GE(visibleWindowsNamed(QStringLiteral("HintWindow")), 1);
   int closeHandlers = 0;
-  w.program.windowsChanged = [&] { ++closeHandlers; };
+  w.program.clickDone = [&] { ++closeHandlers; };
   closeAllWindowsAndQuit();
   QApplication::processEvents();
   for (QWidget* top : QApplication::topLevelWidgets())

@@ -177,12 +177,12 @@ TEST(StartUp, DrawsTheEmptyGraphFrame) {
 TEST(Windows, HintWindowOpensOnceAndCloses) {
   TestProgram t;
   int changes = 0;
-  t.program.windowsChanged = [&] { ++changes; };
+  t.program.clickDone = [&] { ++changes; };
   t.mainWindow().hintButton.click();
   t.mainWindow().hintButton.click();
   EXPECT_TRUE(t.program.hintWindow.loaded);
   EXPECT_EQ(t.program.hintWindow.raiseCount, 2);
-  closeHintWindow(t.program);
+  t.program.hintWindow.close.click();
   EXPECT_FALSE(t.program.hintWindow.loaded);
   EXPECT_EQ(changes, 3);
 }

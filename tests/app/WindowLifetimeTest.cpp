@@ -57,7 +57,7 @@ const WindowCase kWindows[] = {
      },
      [](Program& p) { closePrintSheet(p); }},
     {"HintWindow", [](Program& p) -> WindowModel& { return p.hintWindow; },
-     [](Session& s) { showHintWindow(s.program); }, [](Program& p) { closeHintWindow(p); }},
+     [](Session& s) { s.program.mainWindow.hintButton.click(); }, [](Program& p) { p.hintWindow.close.click(); }},
     {"CumulativeTable", [](Program& p) -> WindowModel& { return p.cumulativeTable; },
      [](Session& s) { showCumulativeTableWindow(s.program); }, [](Program& p) { closeCumulativeTableWindow(p); }},
     // Shown as its menu item shows it once a data set is drawn.
@@ -197,13 +197,13 @@ TEST(WindowLifetime, ClosedMainWindowIsNotBroughtBackAndTheLastButtonEndsTheProg
   EXPECT_EQ(t.shell.endProgramCalls, 0);
   const int raised = t.program.mainWindow.raiseCount;
   int changes = 0;
-  t.program.windowsChanged = [&changes] { ++changes; };
+  t.program.clickDone = [&changes] { ++changes; };
 
-  closeStatsWindow(t.program, 1);  // would bring the main window to the front
+  t.program.statsWindow1.close.click();  // would bring the main window to the front
   EXPECT_EQ(t.program.mainWindow.raiseCount, raised);
   EXPECT_TRUE(t.program.mainWindow.closed);
   EXPECT_EQ(t.state().openStatsWindows, OpenStatsWindows::Neither);
-  EXPECT_EQ(changes, 1);  // only the unload of the window of data set 1
+  EXPECT_EQ(changes, 1);  // the windows follow once, the main window staying gone
   EXPECT_EQ(t.shell.endProgramCalls, 1);
 }
 

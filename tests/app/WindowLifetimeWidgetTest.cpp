@@ -197,6 +197,7 @@ TEST(WindowList, EveryWindowOfTheProgramShows) {
   int shown = 1;
   for (WindowModel* model : w.program.otherWindows()) {
     showWindow(w.program, *model);
+    w.window->refresh();  // as the end of a click does
     QApplication::processEvents();
     ProgramWindow* window = w.window->windowOf(*model);
     ASSERT_NE(window, nullptr) << shown;

@@ -95,6 +95,7 @@ TEST(BoxPlotScale, ExtremesOfTheDoubleRangeKeepEveryTickFinite) {
 
 TEST(BoxPlotDrawing, OneDataSetOnItsOwnScale) {
   TestProgram t;
+  showWindow(t.program, t.program.boxPlot);  // open: the loads below draw in it
   t.writeDataLines(1, evenNumbers(QStringLiteral("得点(点) 1組(人)")));
   t.mainWindow().loadButton1.click();
   const RecordingSurface& s = t.boxPlotPicture;
@@ -130,6 +131,7 @@ TEST(BoxPlotDrawing, OneDataSetOnItsOwnScale) {
 
 TEST(BoxPlotDrawing, TwoDataSetsShareOneScaleDataSet1Above) {
   TestProgram t;
+  showWindow(t.program, t.program.boxPlot);  // open: the loads below draw in it
   t.writeDataLines(1, evenNumbers(QStringLiteral("得点(点) 1組(人)")));
   t.writeDataLines(2, {QStringLiteral("得点(点) 2組(人)"), QStringLiteral("30"), QStringLiteral("40")});
   t.mainWindow().loadButton1.click();
@@ -164,6 +166,7 @@ TEST(BoxPlotDrawing, TwoDataSetsShareOneScaleDataSet1Above) {
 
 TEST(BoxPlotDrawing, ReloadingRedraws) {
   TestProgram t;
+  showWindow(t.program, t.program.boxPlot);  // open: the loads below draw in it
   t.writeDataLines(1, evenNumbers(QStringLiteral("得点(点) 1組(人)")));
   t.mainWindow().loadButton1.click();
   t.writeDataLines(1, {QStringLiteral("得点(点) 1組(人)"), QStringLiteral("0"), QStringLiteral("100")});
@@ -172,6 +175,43 @@ TEST(BoxPlotDrawing, ReloadingRedraws) {
   ASSERT_EQ(box.size(), 1U);
   EXPECT_FLOAT_EQ(box[0].x1, 130);
   EXPECT_FLOAT_EQ(box[0].x2, 570);
+}
+
+// Nothing is drawn for a closed window: not at start-up, not at a load or a tick. Opening it
+// draws what a window open all along shows; while it is open, a load and a tick redraw it.
+TEST(BoxPlotDrawing, DrawnOnlyForAnOpenWindow) {
+  const QStringList lines1 = evenNumbers(QStringLiteral("得点(点) 1組(人)"));
+  const QStringList lines2 = {QStringLiteral("得点(点) 2組(人)"), QStringLiteral("3"), QStringLiteral("9")};
+  TestProgram openAllAlong;
+  showWindow(openAllAlong.program, openAllAlong.program.boxPlot);
+  TestProgram t;
+  for (TestProgram* p : {&openAllAlong, &t}) {
+    p->writeDataLines(1, lines1);
+    p->writeDataLines(2, lines2);
+    p->mainWindow().loadButton1.click();
+    p->mainWindow().loadButton2.click();
+    p->mainWindow().dataSetChecks[1].setValue(0);
+  }
+  EXPECT_TRUE(t.boxPlotPicture.calls().empty());
+  EXPECT_TRUE(t.quartileFigure.calls().empty());
+  EXPECT_TRUE(t.program.boxPlot.columns.empty());
+
+  t.program.mainWindow.graphMenu.items[0].click();
+  ASSERT_TRUE(t.program.boxPlot.loaded);
+  EXPECT_EQ(texts(t.boxPlotPicture), (QStringList{u"0"_s, u"5"_s, u"10"_s, u"15"_s, u"20"_s, u"得点(点)"_s, u"1組"_s}));
+  EXPECT_EQ(texts(t.boxPlotPicture), texts(openAllAlong.boxPlotPicture));
+  EXPECT_EQ(boxes(t.boxPlotPicture).size(), 1U);
+  EXPECT_FALSE(texts(t.quartileFigure).isEmpty());
+  EXPECT_EQ(texts(t.quartileFigure), texts(openAllAlong.quartileFigure));
+  EXPECT_EQ(t.program.boxPlot.columns, openAllAlong.program.boxPlot.columns);
+  EXPECT_EQ(t.program.boxPlot.figureHeight, openAllAlong.program.boxPlot.figureHeight);
+
+  t.mainWindow().dataSetChecks[1].setValue(1);  // a tick: data set 2 joins on one scale
+  EXPECT_EQ(boxes(t.boxPlotPicture).size(), 2U);
+  EXPECT_TRUE(texts(t.boxPlotPicture).contains(u"2組"_s));
+  t.writeDataLines(1, {QStringLiteral("得点(点) 1組(人)"), QStringLiteral("0"), QStringLiteral("100")});
+  t.mainWindow().loadButton1.click();  // a load
+  EXPECT_TRUE(texts(t.boxPlotPicture).contains(u"100"_s));
 }
 
 // The width the recording surface gives a recorded text.
@@ -211,6 +251,7 @@ TEST(BoxPlotDrawing, EqualValuesStandInTheMiddleOfTheirScale) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TestProgram t;
+    showWindow(t.program, t.program.boxPlot);  // open: the loads below draw in it
     QStringList lines{QStringLiteral("長さ(m) 1組(本)")};
     for (int i = 0; i < c.lines; ++i) lines << QStringLiteral("10.123");
     t.writeDataLines(c.dataSet, lines);

@@ -36,6 +36,7 @@ class BoxPlotExplanations : public ::testing::TestWithParam<ExplanationCase> {};
 TEST_P(BoxPlotExplanations, TellTheWorkingWithTheShownNumbers) {
   const ExplanationCase& c = GetParam();
   TestProgram t;
+  showWindow(t.program, t.program.boxPlot);  // open: the loads below draw in it
   t.writeDataLines(c.dataSet, QStringList{u"得点(点) 1組(人)"_s} + c.values);
   (c.dataSet == 1 ? t.mainWindow().loadButton1 : t.mainWindow().loadButton2).click();
   const QStringList shown = explanationsOf(t, c.dataSet);
@@ -172,6 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
 // its explanations along; the figure's description tells the same working.
 TEST(BoxPlotExplanations, OnePerCellForTheColumnsShown) {
   TestProgram t;
+  showWindow(t.program, t.program.boxPlot);  // open: the loads below draw in it
   t.writeDataLines(1, QStringList{u"得点(点) 1組(人)"_s} + kTwelve);
   t.writeDataLines(2, {u"得点(点) 2組(人)"_s, u"9"_s, u"4"_s});
   t.mainWindow().loadButton1.click();

@@ -312,6 +312,7 @@ TEST(QuartileFigure, NoValuesNoMarks) {
 // height; nothing once no data set is ticked.
 TEST(QuartileFigure, DrawnWithTheBoxPlotsForTheDataSetsShown) {
   TestProgram t;
+  showWindow(t.program, t.program.boxPlot);  // open: the loads below draw in it
   t.writeDataLines(1, {u"得点(点) 1組(人)"_s, u"133"_s, u"80"_s, u"158"_s, u"95"_s, u"145"_s, u"103"_s, u"140"_s,
                        u"112"_s, u"150"_s, u"120"_s, u"151"_s, u"155"_s});
   t.writeDataLines(2, {u"得点(点) 2組(人)"_s, u"9"_s, u"4"_s});

@@ -21,7 +21,7 @@ QString describedAs(ProgramTable& table, int row, int column) {
 // cell without an explanation has neither, and a text from a file shows as it stands.
 TEST(ProgramTableExplanations, EachCellCarriesItsOwn) {
   testing::WidgetProgram w;
-  ProgramTable table(w.program, QStringLiteral("累積度数分布表"));
+  ProgramTable table(w.program.cumulativeTable.copyKey, QStringLiteral("累積度数分布表"));
   const std::vector<TableColumn> columns = {
       {QStringLiteral("階級"), {QStringLiteral("150～160"), QStringLiteral("合計")}},
       {QStringLiteral("度数"), {QStringLiteral("3"), QStringLiteral("5")}, 1}};

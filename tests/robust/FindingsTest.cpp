@@ -74,6 +74,7 @@ class BoxPlotFindings : public ::testing::TestWithParam<BoxPlotCase> {};
 TEST_P(BoxPlotFindings, NumbersAgreeWithTheTextbookAndMarksStayInside) {
   const BoxPlotCase& c = GetParam();
   testing::TestProgram t;
+  showWindow(t.program, t.program.boxPlot);  // open: the loads below draw in it
   t.writeDataLines(c.dataSet, c.lines);
   (c.dataSet == 1 ? t.mainWindow().loadButton1 : t.mainWindow().loadButton2).click();
   ASSERT_TRUE(t.mainWindow().dataSetChecks[static_cast<std::size_t>(c.dataSet - 1)].ticked());

@@ -322,6 +322,8 @@ std::array<double, 5> textbookFiveNumbers(std::vector<double> values) {
 QStringList boxPlotViolations(const Program& p) {
   static const char* const rowNames[] = {"最小値", "第1四分位数", "中央値", "第3四分位数", "最大値"};
   QStringList out;
+  // The window's table and drawings are made only while it is open.
+  if (!p.boxPlot.loaded) return out;
   const std::vector<TableColumn>& columns = p.boxPlot.columns;
   for (int k = 1; k <= 2; ++k) {
     const DataSet& d = p.state.dataSet(k);

@@ -330,7 +330,7 @@ TEST_P(RandomUse, InvariantsHoldAfterEveryActionAndFilesStayAsTheyWere) {
       {"StatsWindow2 title bar", On::StatsWindow2, 1, [&] { closeByTitleBar(*p, p->statsWindow2); }},
       {"PrintSheet 閉じる", On::PrintSheet, 1, [&] { closePrintSheet(*p); }},
       {"PrintSheet title bar", On::PrintSheet, 1, [&] { closeByTitleBar(*p, p->printSheet); }},
-      {"HintWindow 閉じる", On::HintWindow, 1, [&] { closeHintWindow(*p); }},
+      {"HintWindow 閉じる", On::HintWindow, 1, [&] { p->hintWindow.close.click(); }},
       {"HintWindow title bar", On::HintWindow, 1, [&] { closeByTitleBar(*p, p->hintWindow); }},
       {"累積度数分布表 表をコピー", On::CumulativeTable, 3, copyTable},
       {"累積度数分布表 閉じる", On::CumulativeTable, 1, [&] { p->cumulativeTable.close.click(); }},

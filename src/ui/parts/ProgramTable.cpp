@@ -1,7 +1,6 @@
 #include "ui/parts/ProgramTable.h"
 
 #include "core/Controls.h"
-#include "cumulative/TableCopy.h"
 #include "ui/parts/ExplanationToolTip.h"
 #include "ui/parts/WindowLayout.h"
 
@@ -11,8 +10,8 @@
 
 namespace tabulark {
 
-ProgramTable::ProgramTable(Program& program, const QString& accessibleName, QWidget* parent)
-    : QTableWidget(parent), program_(program) {
+ProgramTable::ProgramTable(CopyKeyModel& copyKey, const QString& accessibleName, QWidget* parent)
+    : QTableWidget(parent), copyKey_(copyKey) {
   setAccessibleName(accessibleName);
   setGothicFont(this, 12);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -89,7 +88,7 @@ void ProgramTable::copySelection() {
     range.firstColumn = std::min(range.firstColumn, r.leftColumn());
     range.lastColumn = std::max(range.lastColumn, r.rightColumn());
   }
-  copyCells(program_, columns_, range, false);
+  copyKey_.press(range);
 }
 
 }  // namespace tabulark

@@ -8,14 +8,12 @@
 
 namespace tabulark {
 
-struct Program;
-
 // A table window's table: read-only, selectable, plain-text cells in the Gothic face.
-// Ctrl+C puts the selected cells on the clipboard, one value a cell.
+// Ctrl+C hands the selected cells on to `copyKey`, whose click puts them on the clipboard.
 class ProgramTable : public QTableWidget {
   Q_OBJECT
  public:
-  ProgramTable(Program& program, const QString& accessibleName, QWidget* parent = nullptr);
+  ProgramTable(CopyKeyModel& copyKey, const QString& accessibleName, QWidget* parent = nullptr);
 
   // Shows the columns; unchanged columns are left as they are, with their selection.
   // `explanations` holds, column by column, how each cell came about: its tooltip and its
@@ -30,7 +28,7 @@ class ProgramTable : public QTableWidget {
  private:
   void copySelection();
 
-  Program& program_;
+  CopyKeyModel& copyKey_;
   std::vector<TableColumn> columns_;
   std::vector<QStringList> explanations_;
 };

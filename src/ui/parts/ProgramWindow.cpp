@@ -10,8 +10,9 @@ ProgramWindow::ProgramWindow(Program& program, WindowModel& model)
     : QWidget(nullptr, Qt::Window), program_(program), model_(model) {}
 
 void ProgramWindow::closeEvent(QCloseEvent* event) {
-  event->accept();
-  closeByTitleBar(program_, model_);
+  // The window goes when the program unloads it, if its title-bar box's click does.
+  event->ignore();
+  model_.titleBarBox.click();
 }
 
 }  // namespace tabulark

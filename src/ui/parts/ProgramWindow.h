@@ -7,9 +7,9 @@ namespace tabulark {
 struct Program;
 struct WindowModel;
 
-// A window other than the main window. It shows its model; closing it by its title-bar box unloads
-// it without running any of the program's handlers (and ends the program if it was the
-// last window).
+// A window other than the main window. It shows its model; its title-bar box is a click of the
+// model's `titleBarBox`, which unloads most windows without running any of the program's
+// handlers (and ends the program if it was the last window).
 class ProgramWindow : public QWidget {
   Q_OBJECT
  public:

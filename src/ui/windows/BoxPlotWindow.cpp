@@ -37,7 +37,7 @@ class BoxPlotWindow : public ProgramWindow {
     picture_->setObjectName(QStringLiteral("Picture"));
     picture_->setFixedSize(picture.width(), picture.height());
     picture_->setMenu(&boxPlot_.menu);
-    view_ = new ProgramTable(program, QStringLiteral("箱ひげ図の値"), this);
+    view_ = new ProgramTable(program.boxPlot.copyKey, QStringLiteral("箱ひげ図の値"), this);
     view_->setObjectName(QStringLiteral("Table"));
     figure_ = new PictureBox(quartiles, QStringLiteral("四分位数の求め方"));
     figure_->setObjectName(QStringLiteral("QuartileFigure"));

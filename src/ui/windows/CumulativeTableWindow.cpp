@@ -24,7 +24,7 @@ class CumulativeTableWindow : public ProgramWindow {
     setColors(this, kTableWindowBack);
     setGothicFont(this, 12);
 
-    view_ = new ProgramTable(program, QStringLiteral("累積度数分布表"), this);
+    view_ = new ProgramTable(program.cumulativeTable.copyKey, QStringLiteral("累積度数分布表"), this);
     view_->setObjectName(QStringLiteral("Table"));
     QPushButton* copy = addModelButton(this, "Copy", table_.copy);
     QPushButton* close = addModelButton(this, "Close", table_.close);

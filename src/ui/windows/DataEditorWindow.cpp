@@ -1,7 +1,6 @@
 #include "ui/windows/DataEditorWindow.h"
 
 #include "core/Program.h"
-#include "data/DataEditor.h"
 #include "data/EditedFile.h"
 #include "ui/parts/GraphicalButton.h"
 #include "ui/parts/ProgramWindow.h"
@@ -121,7 +120,7 @@ QString textOf(const QPlainTextEdit& edit) {
 class DataEditorWindow : public ProgramWindow {
  public:
   DataEditorWindow(Program& program, int k)
-      : ProgramWindow(program, program.dataEditor(k)), k_(k), editor_(program.dataEditor(k)) {
+      : ProgramWindow(program, program.dataEditor(k)), editor_(program.dataEditor(k)) {
     setObjectName(QStringLiteral("DataEditor%1").arg(k));
     setColors(this, k == 1 ? kPaleOrange : kPaleCyan);
     // Over the table, beside the main window's buttons (the main window stands at the top
@@ -166,19 +165,15 @@ class DataEditorWindow : public ProgramWindow {
 
     statusTimer_.setSingleShot(true);
     statusTimer_.setInterval(kStatusDelayMs);
-    connect(&statusTimer_, &QTimer::timeout, this, [this] {
-      checkDataEditorText(program_, k_);
-      showStatus();
-    });
+    connect(&statusTimer_, &QTimer::timeout, this, [this] { editor_.checkStatus.click(); });
     savedNoteTimer_.setSingleShot(true);
     savedNoteTimer_.setInterval(kSavedNoteMs);
     connect(&savedNoteTimer_, &QTimer::timeout, this, [this] { showUnsaved(); });
     connect(edit_, &QPlainTextEdit::textChanged, this, [this] {
       if (settingText_) return;
-      editDataText(program_, k_, textOf(*edit_));
       savedNoteTimer_.stop();
-      showUnsaved();
       statusTimer_.start();
+      editor_.typing.edit(textOf(*edit_));
     });
 
     refresh();
@@ -203,14 +198,6 @@ class DataEditorWindow : public ProgramWindow {
     }
     showStatus();
     showUnsaved();
-  }
-
- protected:
-  // The title-bar box does what the close button does: it asks about unsaved text first,
-  // and the window goes when the program unloads it.
-  void closeEvent(QCloseEvent* event) override {
-    event->ignore();
-    editor_.close.click();
   }
 
  private:
@@ -240,7 +227,6 @@ class DataEditorWindow : public ProgramWindow {
     if (unsaved_->text() != text) unsaved_->setText(text);
   }
 
-  int k_;
   DataEditorModel& editor_;
   ValueLinesEdit* edit_ = nullptr;
   QLabel* status_ = nullptr;

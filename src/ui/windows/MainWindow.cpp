@@ -16,9 +16,11 @@
 #include "ui/windows/HintWindow.h"
 #include "ui/windows/StatsWindow.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,8 +83,8 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures, HintPi
   addLabel(this, "Label1", QStringLiteral("Kestrovan"), 120, 120, 36, false, kBrightGreen, kBlue);
   setExplanation(addLabel(this, "Label2", QStringLiteral("資料の読込"), 480, 960, 12, true, kDarkGreen, colors::white),
                  dataFolderTip(program_.shell.programFolder()));
-  loadButton1_ = addButton("LoadButton1", 240, 1320, 1695, 495, 12, 0x0080C0FF);
-  loadButton2_ = addButton("LoadButton2", 240, 1920, 1695, 495, 12, 0x00FFFF00);
+  addButton(program_.mainWindow.loadButton1, "LoadButton1", 240, 1320, 1695, 495, 12, 0x0080C0FF);
+  addButton(program_.mainWindow.loadButton2, "LoadButton2", 240, 1920, 1695, 495, 12, 0x00FFFF00);
   addLabel(this, "Label5", QStringLiteral("資料の選択"), 360, 2640, 12, true, kDarkGreen, colors::white);
 
   QWidget* shape1 = addArea(this, "Shape1", twipsRect(120, 3000, 1935, 855), colors::white);
@@ -117,19 +119,19 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures, HintPi
 
   addArea(this, "Line2", QRect(8, 391, 128, 3), colors::white);
   addLabel(this, "Label12", QStringLiteral("代表値の表示"), 360, 6120, 12, true, kDarkGreen, colors::white);
-  statsButton1_ = addButton("StatsButton1", 240, 6600, 1695, 495, 12, 0x0080C0FF);
-  statsButton2_ = addButton("StatsButton2", 240, 7200, 1695, 495, 12, 0x00FFFF80);
+  addButton(program_.mainWindow.statsButton1, "StatsButton1", 240, 6600, 1695, 495, 12, 0x0080C0FF);
+  addButton(program_.mainWindow.statsButton2, "StatsButton2", 240, 7200, 1695, 495, 12, 0x00FFFF80);
   addArea(this, "Line1", QRect(8, 527, 128, 3), colors::white);
   addLabel(this, "Label10_0", QStringLiteral("資料の表示"), 360, 8160, 12, true, kDarkGreen, kBrightGreen);
   addLabel(this, "Label10_1", QStringLiteral("作成・修正"), 600, 8520, 12, true, kDarkGreen, kBrightGreen);
-  editButton1_ = addButton("EditButton1", 240, 8880, 1695, 375, 12, kEditButton1Face);
-  editButton2_ = addButton("EditButton2", 240, 9360, 1695, 375, 12, kEditButton2Face);
-  hintButton_ = addButton("HintButton", 840, 9960, 1095, 375, 9, 0x0080FFFF);
+  addButton(program_.mainWindow.editButton1, "EditButton1", 240, 8880, 1695, 375, 12, kEditButton1Face);
+  addButton(program_.mainWindow.editButton2, "EditButton2", 240, 9360, 1695, 375, 12, kEditButton2Face);
+  addButton(program_.mainWindow.hintButton, "HintButton", 840, 9960, 1095, 375, 9, 0x0080FFFF);
 
   tablePicture_ = new PictureBox(pictures.tablePicture, QStringLiteral("度数分布表"), this);
   tablePicture_->setObjectName(QStringLiteral("TablePicture"));
   tablePicture_->setGeometry(twipsRect(2160, 960, 4935, 9375));
-  tableButton_ = addButton("TableButton", 3960, 240, 2295, 615, 12, 0x00C0C0FF);
+  addButton(program_.mainWindow.tableButton, "TableButton", 3960, 240, 2295, 615, 12, 0x00C0C0FF);
 
   relativeCheck_ = new QCheckBox(this);
   relativeCheck_->setObjectName(QStringLiteral("RelativeCheck"));
@@ -142,7 +144,7 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures, HintPi
   graphPicture_ = new PictureBox(pictures.graphPicture, QStringLiteral("グラフ"), this);
   graphPicture_->setObjectName(QStringLiteral("GraphPicture"));
   graphPicture_->setGeometry(twipsRect(7200, 960, 7575, 9375));
-  graphButton_ = addButton("GraphButton", 7680, 240, 2775, 615, 12, 0x0080FF80);
+  addButton(program_.mainWindow.graphButton, "GraphButton", 7680, 240, 2775, 615, 12, 0x0080FF80);
 
   auto* group = new QButtonGroup(this);
   for (int i = 0; i < 2; ++i) {
@@ -156,24 +158,15 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures, HintPi
     connect(option, &QRadioButton::clicked, this, [this, index] { program_.mainWindow.graphKind.select(index); });
     graphKindOptions_[i] = option;
   }
-  printButton_ = addButton("PrintButton", 12600, 240, 975, 615, 12, 0x00FFC0FF);
-  quitButton_ = addButton("QuitButton", 13800, 240, 975, 615, 14.25, 0x00FFC0C0);
-
-  MainWindowControls& f = program_.mainWindow;
-  const std::pair<QPushButton*, ButtonModel*> buttons[] = {
-      {loadButton1_, &f.loadButton1}, {quitButton_, &f.quitButton},     {loadButton2_, &f.loadButton2},
-      {tableButton_, &f.tableButton}, {graphButton_, &f.graphButton},   {editButton1_, &f.editButton1},
-      {editButton2_, &f.editButton2}, {statsButton1_, &f.statsButton1}, {statsButton2_, &f.statsButton2},
-      {printButton_, &f.printButton}, {hintButton_, &f.hintButton}};
-  for (const auto& [button, model] : buttons) {
-    const ButtonModel* m = model;
-    connect(button, &QAbstractButton::clicked, this, [m] { m->click(); });
-  }
+  addButton(program_.mainWindow.printButton, "PrintButton", 12600, 240, 975, 615, 12, 0x00FFC0FF);
+  addButton(program_.mainWindow.quitButton, "QuitButton", 13800, 240, 975, 615, 14.25, 0x00FFC0C0);
 
   addWindows(pictures);
   addFollowingWindows();
-  program_.windowsChanged = [this] { syncWindows(); };
   program_.clickDone = [this] { refresh(); };
+  // A dialog in the middle of a click stands over the windows as the click has left them so far
+  // (the representative-value windows gone before the table's message, say).
+  qApp->installEventFilter(this);
 
   refresh();
 }
@@ -211,34 +204,38 @@ void MainWindow::addFollowingWindows() {
 }
 
 MainWindow::~MainWindow() {
-  program_.windowsChanged = nullptr;
+  qApp->removeEventFilter(this);
   program_.clickDone = nullptr;
   for (WindowSlot& slot : windows_) delete slot.widget.data();
 }
 
-QPushButton* MainWindow::addButton(const char* name, int left, int top, int width, int height, double points,
-                                   unsigned face) {
+void MainWindow::addButton(const ButtonModel& model, const char* name, int left, int top, int width, int height,
+                           double points, unsigned face) {
   auto* button = new GraphicalButton(face, this);
   button->setObjectName(QString::fromLatin1(name));
   setGothicFont(button, points);
   button->setGeometry(twipsRect(left, top, width, height));
   button->setAutoDefault(false);
-  return button;
+  connect(button, &QAbstractButton::clicked, this, [&model] { model.click(); });
+  buttons_.emplace_back(button, &model);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
-  closeMainWindowByTitleBar(program_);
+  program_.mainWindow.titleBarBox.click();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show) {
+    const auto* dialog = qobject_cast<const QDialog*>(watched);
+    if (dialog != nullptr && dialog->isModal()) syncWindows();
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::refresh() {
   const MainWindowControls& f = program_.mainWindow;
-  const std::pair<QPushButton*, const ButtonModel*> buttons[] = {
-      {loadButton1_, &f.loadButton1}, {quitButton_, &f.quitButton},     {loadButton2_, &f.loadButton2},
-      {tableButton_, &f.tableButton}, {graphButton_, &f.graphButton},   {editButton1_, &f.editButton1},
-      {editButton2_, &f.editButton2}, {statsButton1_, &f.statsButton1}, {statsButton2_, &f.statsButton2},
-      {printButton_, &f.printButton}, {hintButton_, &f.hintButton}};
-  for (const auto& [button, model] : buttons) {
+  for (const auto& [button, model] : buttons_) {
     setCaption(button, model->caption);
     button->setEnabled(model->enabled);
   }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -16,6 +17,7 @@ class QRadioButton;
 namespace tabulark {
 
 struct Program;
+struct ButtonModel;
 struct WindowModel;
 struct ProgramPictures;
 class PictureBox;
@@ -44,6 +46,8 @@ class MainWindow : public QWidget {
  protected:
   // Closed by its title-bar box, the main window goes for good; the other windows stay.
   void closeEvent(QCloseEvent* event) override;
+  // Before a modal dialog shows, the other windows follow the models.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct WindowSlot {
@@ -53,7 +57,9 @@ class MainWindow : public QWidget {
     int seenRaise = 0;
   };
 
-  QPushButton* addButton(const char* name, int left, int top, int width, int height, double points, unsigned face);
+  // A button that passes its clicks on to `model` and shows it.
+  void addButton(const ButtonModel& model, const char* name, int left, int top, int width, int height, double points,
+                 unsigned face);
   // A slot for every window of the program's list, with what makes its widget (the print
   // sheet's and the box plots' from their pictures).
   void addWindows(const ProgramPictures& pictures);
@@ -66,8 +72,7 @@ class MainWindow : public QWidget {
   int seenMainWindowRaise_ = 0;
   bool syncing_ = false;
 
-  QPushButton *loadButton1_, *quitButton_, *loadButton2_, *tableButton_, *graphButton_, *editButton1_, *editButton2_,
-      *statsButton1_, *statsButton2_, *printButton_, *hintButton_;
+  std::vector<std::pair<QPushButton*, const ButtonModel*>> buttons_;  // each button and its model
   QCheckBox* dataSetChecks_[2];
   QCheckBox* relativeCheck_;
   QRadioButton* graphKindOptions_[2];
