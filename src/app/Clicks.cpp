@@ -14,6 +14,7 @@
 #include "graph/GraphControls.h"
 #include "graph/GraphDrawing.h"
 #include "print/PrintSheet.h"
+#include "sound/GraphSounds.h"
 #include "stats/StatsHandlers.h"
 
 #include <functional>
@@ -82,6 +83,14 @@ void tableOrEmptyGraph(Program& p) {
 // The graph button draws its own graph, the empty frame after a refusal too.
 void tableForGraph(Program& p) { createFrequencyTable(p); }
 
+// Listening: where there is nothing to hear yet, the pupil is told so rather than met by silence.
+void listenToGraph(Program& p) {
+  if (!playGraphTrace(p)) p.shell.showMessage(QStringLiteral("グラフがまだありません。"), QStringLiteral("お知らせ"));
+}
+void listenToBoxPlots(Program& p) {
+  if (!playBoxPlot(p)) p.shell.showMessage(QStringLiteral("箱ひげ図がまだありません。"), QStringLiteral("お知らせ"));
+}
+
 void copyTablePicture(Program& p) { p.shell.copyPicture(p.tablePicture); }
 void saveTablePicture(Program& p) { p.shell.savePicture(p.tablePicture, QStringLiteral("度数分布表.png")); }
 void copyGraphPicture(Program& p) { p.shell.copyPicture(p.graphPicture); }
@@ -136,6 +145,7 @@ void wireClicks(Program& p) {
       {graphItems[0], {showBoxPlotWindow}},
       {graphItems[1], {copyGraphPicture}},
       {graphItems[2], {saveGraphPicture}},
+      {graphItems[3], {listenToGraph}},
       {p.cumulativeTable.copy, {copyCumulativeTable}},
       {p.cumulativeTable.close, {closeCumulativeTableWindow}},
       {p.boxPlot.copy, {copyBoxPlot}},
@@ -143,6 +153,7 @@ void wireClicks(Program& p) {
       {p.boxPlot.close, {closeBoxPlotWindow}},
       {boxPlotItems[0], {copyBoxPlot}},
       {boxPlotItems[1], {saveBoxPlot}},
+      {boxPlotItems[2], {listenToBoxPlots}},
       {p.dataEditor1.typing, {typedInDataEditor1}},
       {p.dataEditor2.typing, {typedInDataEditor2}},
       {p.dataEditor1.checkStatus, {checkDataEditor1}},

@@ -250,5 +250,25 @@ TEST(Clicks, EveryClickIsDoneOnceAfterItsSteps) {
   }
 }
 
+// The graph's and the box plots' menus play what there is to hear, and say so where there is
+// nothing yet.
+TEST(Clicks, ListeningPlaysTheGraphOrSaysThereIsNone) {
+  TestProgram empty;
+  EXPECT_FALSE(empty.mainWindow().graphMenu.items[3].enabled);  // no graph to listen to
+  empty.program.boxPlot.menu.items[2].click();
+  EXPECT_TRUE(empty.shell.played.empty());
+  ASSERT_EQ(empty.shell.messages.size(), 1U);
+  EXPECT_EQ(empty.shell.messages[0].prompt, u"箱ひげ図がまだありません。"_s);
+
+  Loaded t;
+  EXPECT_TRUE(t.mainWindow().graphMenu.items[3].enabled);
+  t.mainWindow().graphMenu.items[3].click();
+  t.program.boxPlot.menu.items[2].click();
+  EXPECT_TRUE(t.shell.messages.empty());
+  ASSERT_EQ(t.shell.played.size(), 2U);
+  EXPECT_FALSE(t.shell.played[0].samples.empty());
+  EXPECT_FALSE(t.shell.played[1].samples.empty());
+}
+
 }  // namespace
 }  // namespace tabulark

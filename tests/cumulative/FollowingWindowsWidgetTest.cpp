@@ -84,8 +84,10 @@ TEST_F(Windows, ThePicturesOfferTheirMenusAndTooltips) {
   EXPECT_EQ(table.captions, (QStringList{u"累積度数分布表を表示"_s, u"表をコピー"_s, u"表を画像で保存…"_s}));
   EXPECT_EQ(table.enabled, (std::vector<bool>{false, true, true}));
   const MenuSeen graph = useMenu([this] { rightClick(picture("GraphPicture")); }, -1);
-  EXPECT_EQ(graph.captions, (QStringList{u"箱ひげ図を表示"_s, u"グラフをコピー"_s, u"グラフを画像で保存…"_s}));
-  EXPECT_EQ(graph.enabled, (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(graph.captions,
+            (QStringList{u"箱ひげ図を表示"_s, u"グラフをコピー"_s, u"グラフを画像で保存…"_s, u"グラフを音で聞く"_s}));
+  // Nothing to listen to before a graph is drawn.
+  EXPECT_EQ(graph.enabled, (std::vector<bool>{true, true, true, false}));
   EXPECT_TRUE(picture("TablePicture")->toolTip().contains(QStringLiteral("累積度数分布表")));
   EXPECT_TRUE(picture("GraphPicture")->toolTip().contains(QStringLiteral("箱ひげ図")));
 
@@ -99,7 +101,10 @@ TEST_F(Windows, ThePicturesOfferTheirMenusAndTooltips) {
         QApplication::sendEvent(graphPicture, &key);
       },
       -1);
-  EXPECT_EQ(byKey.captions.size(), 3);
+  EXPECT_EQ(byKey.captions.size(), 4);
+  EXPECT_FALSE(byKey.enabled[3]);  // a table alone is no graph to listen to
+  w.child<QPushButton>("GraphButton")->click();
+  EXPECT_TRUE(useMenu([this] { rightClick(picture("GraphPicture")); }, -1).enabled[3]);
 }
 
 TEST_F(Windows, TheCumulativeTableOpensFromTheMenuAndFollows) {
