@@ -2,13 +2,15 @@
 # Start-up to the first painted window and peak resident memory of the program beside a
 # bare Qt Widgets window of the same size, both started in turn under one Xvfb.
 #
-#   bench/startup_compare.sh [BUILD_DIR] [RUNS]     (defaults: build, 40)
+#   bench/startup_compare.sh [BUILD_DIR] [RUNS] [RATIO]   (defaults: build, 40, 1)
 #   DISPLAY_NUMBER=45 bench/startup_compare.sh      (the Xvfb display to use; default 45)
 #   START_LIMIT=20 bench/startup_compare.sh         (seconds a start may take; default 20)
 #
 # Each round starts each program once, in alternating order, through bench/first_paint
 # (an X client that waits until the window is mapped and fully painted, by the DAMAGE
-# extension) wrapped in /usr/bin/time -v (the peak resident set size). The first round
+# extension) wrapped in /usr/bin/time -v (the peak resident set size). RATIO is the pixel
+# ratio both programs run at (QT_SCALE_FACTOR); the screen grows with it, so that the
+# windows fit. The first round
 # only warms the caches and is not counted. Prints the medians and the ratios.
 #
 # Every start runs in a session of its own under a time limit, and whatever is left of it
@@ -18,6 +20,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
 runs="${2:-40}"
+ratio="${3:-1}"
+if ! awk -v r="$ratio" 'BEGIN { exit !(r + 0 >= 1 && r + 0 <= 4) }'; then
+  echo "the ratio must be a number from 1 to 4: $ratio" >&2
+  exit 2
+fi
+# A 1280 x 1024 screen at ratio 1, as many device pixels more as the ratio asks.
+screen="$(awk -v r="$ratio" 'BEGIN { printf "%dx%d", int(1280 * r + 0.999), int(1024 * r + 0.999) }')"
 display=":${DISPLAY_NUMBER:-45}"
 limit="${START_LIMIT:-20}"
 
@@ -59,7 +68,7 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
-Xvfb "$display" -screen 0 1280x1024x24 -br -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+Xvfb "$display" -screen 0 "${screen}x24" -br -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 50); do
   [ -e "/tmp/.X11-unix/X${display#:}" ] && break
@@ -71,7 +80,7 @@ if ! kill -0 "$xvfb_pid" 2>/dev/null; then
   exit 1
 fi
 
-export DISPLAY="$display" XDG_RUNTIME_DIR="$tmp/runtime"
+export DISPLAY="$display" XDG_RUNTIME_DIR="$tmp/runtime" QT_SCALE_FACTOR="$ratio"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 first_paint="$(realpath "$build/bench/first_paint")"
 bare="$(realpath "$build/bench/tabulark_bare_window")"
@@ -136,8 +145,8 @@ label_kb="$(median "$tmp/label" 2)"
 prog_ms="$(median "$tmp/program" 1)"
 prog_kb="$(median "$tmp/program" 2)"
 if [ "$failed" -gt 0 ]; then echo "$failed starts gave no figures and are left out" >&2; fi
-awk -v n="$runs" -v bm="$bare_ms" -v bk="$bare_kb" -v lm="$label_ms" -v lk="$label_kb" -v pm="$prog_ms" -v pk="$prog_kb" 'BEGIN {
-  printf "%d starts each, medians\n", n
+awk -v n="$runs" -v r="$ratio" -v bm="$bare_ms" -v bk="$bare_kb" -v lm="$label_ms" -v lk="$label_kb" -v pm="$prog_ms" -v pk="$prog_kb" 'BEGIN {
+  printf "%d starts each at pixel ratio %s, medians\n", n, r
   printf "%-14s %12s %16s\n", "", "first paint", "peak resident"
   printf "%-14s %9.2f ms %13d kB\n", "bare window", bm, bk
   printf "%-14s %9.2f ms %13d kB\n", "tabulark", pm, pk
@@ -145,4 +154,5 @@ awk -v n="$runs" -v bm="$bare_ms" -v bk="$bare_kb" -v lm="$label_ms" -v lk="$lab
   printf "\nfor reference, the bare window with one line of Japanese text (--label):\n"
   printf "%-14s %9.2f ms %13d kB\n", "with a label", lm, lk
   printf "%-14s %12.2f %16.2f\n", "its ratio", lm / bm, lk / bk
+  printf "%-14s %12.2f %16.2f\n", "tabulark/label", pm / lm, pk / lk
 }'

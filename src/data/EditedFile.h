@@ -11,8 +11,12 @@ namespace tabulark {
 enum class TextEncoding { Utf8, Cp932 };
 enum class LineEnd { Lf, CrLf, Cr };
 
-// The editor opens no file larger than this; a class's data file is a few kilobytes.
-constexpr qint64 kMaxEditedFileBytes = qint64{1024} * 1024;
+// The editor opens no file larger than this. A class's data file is a few kilobytes: a header
+// line and at most 199 values of a few digits. 64 KiB holds 200 lines of 256 bytes each (a
+// header with a long name, values with many digits, a line end of two bytes) with room to
+// spare, and the editor's window builds such a text well within a tenth of a second. Loading
+// has its own bounds (DataFileReading.h) and is not changed by this one.
+constexpr qint64 kMaxEditedFileBytes = qint64{64} * 1024;
 
 // Which file a path stands for: whether the path is a link, and the device and inode of the
 // file it leads to. A file that another program put in its place has another.

@@ -24,13 +24,16 @@ int pointsToPixels(double points) { return static_cast<int>(std::lround(points *
 
 namespace {
 
-// The first of the Gothic face and its substitutes that is installed. Asking for it by name
-// spares every new size the search through the names that are not there.
+// The first of the Gothic face and its substitutes that is installed, looked up once in the
+// list of installed families. Asking for it by name spares every new size the search through
+// the names that are not there; QFontDatabase::hasFamily would have fontconfig resolve every
+// missing name as an alias first, the largest part of the start-up's font work.
 const QString& installedGothicFamily() {
   static const QString family = [] {
+    const QStringList installed = QFontDatabase::families();
     for (const QString& name : {kGothicFamily, QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
                                 QStringLiteral("Noto Sans CJK JP")})
-      if (QFontDatabase::hasFamily(name)) return name;
+      if (installed.contains(name, Qt::CaseInsensitive)) return name;
     return kGothicFamily;
   }();
   return family;

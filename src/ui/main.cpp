@@ -3,6 +3,7 @@
 #include "app/DataFolder.h"
 #include "core/Program.h"
 #include "render/Fonts.h"
+#include "render/PngIcon.h"
 #include "render/ProgramPictures.h"
 #include "ui/hint/HintImage.h"
 #include "ui/shell/QtShellServices.h"
@@ -10,16 +11,18 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QToolTip>
 #include <QTranslator>
 
 #include <cstdio>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -45,10 +48,39 @@ DataFolderPlaces dataFolderPlaces(const QString& option) {
 // icon at once (the 256-pixel one alone is a tenth of the start-up); the menu and the dock
 // take the larger pictures from the installed icon theme.
 QIcon programIcon() {
-  QIcon icon;
-  for (const int size : {16, 24, 32, 48, 64})
-    icon.addFile(QStringLiteral(":/icons/%1/tabulark.png").arg(size), QSize(size, size));
-  return icon;
+  QStringList files;
+  for (const int size : {16, 24, 32, 48, 64}) files << QStringLiteral(":/icons/%1/tabulark.png").arg(size);
+  return pngIcon(files);
+}
+
+// Runs `work` once the window has been painted for the first time, as soon as the event loop
+// is free again: what the first paint does not need waits until the window is on the screen.
+class AfterFirstPaint : public QObject {
+ public:
+  AfterFirstPaint(QWidget& window, std::function<void()> work) : QObject(&window), work_(std::move(work)) {
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && work_) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, this, std::exchange(work_, nullptr));
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> work_;
+};
+
+// The standard dialogs (the name box, the save dialog) and the text boxes' menus speak
+// Japanese like the rest. None of them can open before the main window is painted.
+void installQtTranslation(QTranslator& texts) {
+  if (!texts.isEmpty()) return;
+  if (texts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&texts);
 }
 
 void print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
@@ -83,11 +115,7 @@ int main(int argc, char* argv[]) {
   registerFontSubstitutes();
   // Tooltips explain the numbers: in the program's Gothic face like the numbers themselves.
   QToolTip::setFont(gothicFont(11));
-  // The standard dialogs (the name box, the save dialog) speak Japanese like the rest.
   QTranslator qtTexts;
-  if (qtTexts.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&qtTexts);
 
   // The pictures have the pixels of the finest screen (two to a pixel at 200 %).
   ProgramPictures pictures(app.devicePixelRatio());
@@ -102,7 +130,11 @@ int main(int argc, char* argv[]) {
   // At the top left of the screen, so that the representative-value windows, which stand at
   // fixed places on the screen, come over the graph and not over the buttons.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) window.move(screen->availableGeometry().topLeft());
+  new AfterFirstPaint(window, [&qtTexts] { installQtTranslation(qtTexts); });
   window.show();
-  if (!dataFolder.problem.isEmpty()) shell.showMessage(dataFolder.problem, QStringLiteral("お知らせ"));
+  if (!dataFolder.problem.isEmpty()) {
+    installQtTranslation(qtTexts);
+    shell.showMessage(dataFolder.problem, QStringLiteral("お知らせ"));
+  }
   return QApplication::exec();
 }

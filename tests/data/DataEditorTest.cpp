@@ -143,7 +143,7 @@ TEST(DataEditor, AFileTheEditorCannotTakeIsToldAndNoWindowOpens) {
     QByteArray bytes;
     QString prompt;
   } cases[] = {
-      {"too large", QByteArray(1024 * 1024 + 1, '1'),
+      {"too large", QByteArray(64 * 1024 + 1, '1'),
        u"資料【 1.txt 】は大きすぎて、\r作成・修正の画面では開けません。\r別のファイルでないか確かめましょう。"_s},
       {"not text", QByteArray("h\r\n1\0 2\r\n", 9),
        u"資料【 1.txt 】を開けません。\r読み込みが許された、\r文字だけのファイルか確かめましょう。"_s},

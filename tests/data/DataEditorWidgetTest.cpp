@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace tabulark {
@@ -152,23 +154,31 @@ TEST(DataEditorWindow, PastedLinesNeverGlueToTheValuesBesideThem) {
   }
 }
 
-// Every character the window holds comes back from it as it is: a file with all of them,
-// once edited and saved, keeps every line it had.
+// Every character the window holds comes back from it as it is: files with all of them (as
+// many as the editor's bound on a file's size needs), once edited and saved, keep every line
+// they had.
 TEST(DataEditorWindow, EveryCharacterTheEditorOpensComesBackAsItWas) {
-  QString all;
+  std::vector<QString> parts{QString()};
   for (char32_t c = 1; c <= 0x10FFFF; c += c < 0x10000 ? 1 : 0x1F1) {
     if ((c >= 0xD800 && c <= 0xDFFF) || c == u'\r' || c == u'\n') continue;
     if (!textWindowKeeps(QString::fromUcs4(&c, 1))) continue;
+    QString& all = parts.back();
     all += QString::fromUcs4(&c, 1);
     if (all.size() % 64 == 0) all += u'\n';
+    if (all.size() >= 16000) parts.emplace_back();  // at most 4 bytes a character: within 64 KiB
   }
-  const QByteArray bytes = (u"h\n"_s + all + u"\n1"_s).toUtf8();
-  EditorWindow w(bytes);
-  ASSERT_NE(w.text, nullptr) << w.shell.messages.front().prompt.toStdString();
-  w.typeAtEnd(u"\n2"_s);
-  w.window1->findChild<QPushButton*>(u"Save"_s)->click();
-  EXPECT_TRUE(w.shell.messages.empty());
-  EXPECT_TRUE(w.file() == bytes + "\n2");
+  ASSERT_GE(parts.size(), 4U);
+  for (const QString& all : parts) {
+    const QByteArray bytes = (u"h\n"_s + all + u"\n1"_s).toUtf8();
+    EditorWindow w(bytes);
+    ASSERT_NE(w.text, nullptr) << w.shell.messages.front().prompt.toStdString();
+    w.typeAtEnd(u"\n2"_s);
+    w.window1->findChild<QPushButton*>(u"Save"_s)->click();
+    EXPECT_TRUE(w.shell.messages.empty());
+    EXPECT_TRUE(w.file() == bytes + "\n2");
+  }
+  EditorWindow w("h\n1\n");
+  ASSERT_NE(w.text, nullptr);
   // The three it refuses are those the window does not keep.
   for (const char16_t c : {u'\u2029', u'\uFDD0', u'\uFDD1'}) {
     w.text->setPlainText(u"1"_s + QChar(c) + u"2"_s);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/time.h>
+
 using namespace Qt::StringLiterals;
 
 namespace tabulark {
@@ -159,6 +161,49 @@ TEST(DesktopApplications, TheDesktopHasATextApplicationWhenOneCanBeStarted) {
     if (c.listed) d.write(d.applications() + u"/mimeinfo.cache"_s, "[MIME Cache]\ntext/plain=editor.desktop;\n");
     EXPECT_EQ(desktopHasTextFileApplication(), c.has);
   }
+}
+
+// Sets a file's or a folder's modification time to a day long past, so that any change made
+// afterwards gives it another.
+void makeOld(const QString& path) {
+  const timeval times[2] = {{946684800, 0}, {946684800, 0}};
+  ASSERT_EQ(::utimes(QFile::encodeName(path).constData(), times), 0) << path.toStdString();
+}
+
+TEST(DesktopApplications, TheAnswerIsRememberedUntilTheDesktopsListsChange) {
+  Desktop d;
+  const QString asked = d.root.filePath(u"asked"_s);  // xdg-mime writes a line each time it is asked
+  d.program(u"xdg-mime"_s, "#!/bin/sh\necho asked >> '" + QFile::encodeName(asked) + "'\nexit 0\n");
+  d.program(u"editor"_s);
+  const QString list = d.config + u"/mimeapps.list"_s;
+  d.write(list, "[Default Applications]\ntext/html=editor.desktop\n");
+  for (const QString& path : {list, d.applications()}) makeOld(path);
+  const auto timesAsked = [&asked] {
+    QFile file(asked);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : 0;
+  };
+
+  EXPECT_FALSE(desktopHasTextFileApplicationRemembered());
+  EXPECT_FALSE(desktopHasTextFileApplicationRemembered());
+  EXPECT_EQ(timesAsked(), 1);
+
+  // An editor is installed: its desktop file changes the application folder.
+  d.desktopFile(u"editor.desktop"_s, "Exec=editor %F\n");
+  d.write(list, "[Default Applications]\ntext/plain=editor.desktop\n");
+  EXPECT_TRUE(desktopHasTextFileApplicationRemembered());
+  EXPECT_TRUE(desktopHasTextFileApplicationRemembered());
+  EXPECT_EQ(timesAsked(), 2);
+
+  // The list alone changes, its size kept: the old association is gone.
+  makeOld(d.applications());
+  d.write(list, "[Default Applications]\ntext/plain=editor.desktap\n");
+  EXPECT_FALSE(desktopHasTextFileApplicationRemembered());
+  EXPECT_EQ(timesAsked(), 3);
+
+  // A list appears where there was none.
+  d.write(d.applications() + u"/mimeinfo.cache"_s, "[MIME Cache]\ntext/plain=editor.desktop;\n");
+  EXPECT_TRUE(desktopHasTextFileApplicationRemembered());
+  EXPECT_EQ(timesAsked(), 4);
 }
 
 }  // namespace

@@ -212,6 +212,16 @@ TEST_F(EditedFileTest, RefusesFilesPastTheBoundWithoutReadingThem) {
   EXPECT_EQ(readFileForEditing(path("huge.txt")).outcome, EditedFile::TooLarge);
 }
 
+TEST_F(EditedFileTest, OpensTheLargestFileAClassCouldWrite) {
+  // A header and 199 values, each line 254 characters and CR LF: far more than any class writes.
+  QByteArray bytes = QByteArray(254, 'h') + "\r\n";
+  for (int i = 0; i < 199; ++i) bytes += QByteArray(250, '1') + ".125\r\n";
+  write("largest.txt", bytes);
+  const EditedFile read = readFileForEditing(path("largest.txt"));
+  EXPECT_EQ(read.outcome, EditedFile::Opened);
+  EXPECT_EQ(read.lines.size(), 201U);  // the empty line after the last line end
+}
+
 TEST_F(EditedFileTest, RefusesCharactersCp932CannotHold) {
   const QByteArray before("\x90\x67\x92\xB7\r\n1\r\n");
   write("1.txt", before);

@@ -1,5 +1,6 @@
 #include "ui/shell/DesktopApplications.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace tabulark {
@@ -169,6 +171,32 @@ bool desktopApplicationUsable(const QString& id, const QStringList& folders) {
     return programFound(terminal.isEmpty() ? QStringLiteral("x-terminal-emulator") : programOfExec(terminal));
   }
   return true;
+}
+
+QStringList desktopListsState() {
+  QStringList state{qEnvironmentVariable("PATH"), qEnvironmentVariable("TERMINAL")};
+  for (const QStringList& paths : {associationLists(), applicationFolders()})
+    for (const QString& path : paths) {
+      const QFileInfo info(path);
+      state << path;
+      if (info.exists())
+        state << QString::number(info.lastModified().toMSecsSinceEpoch()) + QLatin1Char(' ') +
+                     QString::number(info.size());
+      else
+        state << QString();
+    }
+  return state;
+}
+
+bool desktopHasTextFileApplicationRemembered() {
+  static QStringList askedIn;
+  static bool answer = false;
+  QStringList now = desktopListsState();
+  if (askedIn.isEmpty() || now != askedIn) {
+    answer = desktopHasTextFileApplication();
+    askedIn = std::move(now);
+  }
+  return answer;
 }
 
 bool desktopHasTextFileApplication() {

@@ -11,6 +11,11 @@ namespace tabulark {
 // whose program can be started here.
 bool desktopHasTextFileApplication();
 
+// The same answer, asked again only when what it depends on has changed since it was last
+// given (see desktopListsState): asking takes xdg-mime a good 20 ms, every click of an edit
+// button asks, and the lists change only when applications come or go.
+bool desktopHasTextFileApplicationRemembered();
+
 // The parts, for tests.
 
 // The folders the desktop's applications lie in ($XDG_DATA_HOME and $XDG_DATA_DIRS, each
@@ -30,5 +35,10 @@ QStringList textApplicationsListed(const QStringList& lists);
 // `folders` (a "-" of the id may stand for a subfolder), is an application that is neither
 // hidden nor missing its program, and, when it runs in a terminal, a terminal is there.
 bool desktopApplicationUsable(const QString& id, const QStringList& folders);
+
+// What the answer depends on: every association list and application folder with its
+// modification time and size (nothing when it is not there), and the path the programs are
+// looked up on. An application installed or removed changes its folder or a list.
+QStringList desktopListsState();
 
 }  // namespace tabulark

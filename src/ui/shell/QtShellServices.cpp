@@ -150,7 +150,7 @@ bool QtShellServices::createEmptyFile(const QString& path) {
   return true;
 }
 
-bool QtShellServices::hasApplicationForTextFiles() { return desktopHasTextFileApplication(); }
+bool QtShellServices::hasApplicationForTextFiles() { return desktopHasTextFileApplicationRemembered(); }
 
 bool QtShellServices::openWithAssociatedApplication(const QString& path) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
