@@ -273,7 +273,15 @@ void ImageSurface::paintPicture(const Surface& source, float x1, float y1, float
 
 void ImageSurface::keepDrawingAsPicture() {
   endPainting();
-  picture_ = pixels().copy();
+  const QImage& image = pixels();
+  if (!picture_.isNull() && picture_.isDetached() && picture_.size() == image.size()) {
+    // Into the pixels the kept picture has (the print sheet keeps its copies at every print).
+    std::memcpy(picture_.bits(), image.constBits(), static_cast<std::size_t>(image.sizeInBytes()));
+  } else {
+    // Shared with the image until it is drawn on again, which copies it: new pixels are
+    // costly at the finer ratios, where the pages of every new image are first touched.
+    picture_ = image;
+  }
 }
 
 }  // namespace tabulark
