@@ -76,6 +76,7 @@ const QImage& ImageSurface::image() const {
 }
 
 QPainter& ImageSurface::painter() {
+  ++drawings_;
   if (!painter_) {
     painter_ = std::make_unique<QPainter>(&pixels());
     painter_->setRenderHint(QPainter::Antialiasing, false);
@@ -113,6 +114,7 @@ int ImageSurface::toPixel(float v) {
 
 void ImageSurface::doCls() {
   endPainting();
+  ++drawings_;
   if (picture_.isNull()) {
     pixels().fill(toQColor(backColor()));
   } else if (image_.isNull() || !image_.isDetached()) {
@@ -170,6 +172,7 @@ void ImageSurface::doBox(float x1, float y1, float x2, float y2) {
 void ImageSurface::fillPixels(const QRect& area, Color c) {
   // Written straight into the image: the open painter draws into the same pixels at once,
   // and the image is never shared while it is open (reading it closes the painter).
+  ++drawings_;
   QImage& image = pixels();
   const QRect r = toDevice(area).intersected(image.rect());
   if (r.isEmpty()) return;

@@ -483,9 +483,12 @@ TEST(PictureRepaint, PaintsWhatChangedInTheImageOnly) {
     QRect changed;  // in pixels of the drawing; empty: nothing
   } steps[] = {
       {"nothing drawn", [](ImageSurface&) {}, {}},
+      {"a slanting line", [](ImageSurface& s) { s.line(20, 40, 30, 30, kRed); }, {20, 40, 31, 31}},
+      {"the drawing again without it", background, {20, 40, 31, 31}},
       {"the same drawing again", background, {}},
       {"a new line", [](ImageSurface& s) { s.line(100, 200, 20, 0, kRed); }, {100, 200, 21, 1}},
-      {"the line drawn over in the back colour", [](ImageSurface& s) { s.line(100, 200, 20, 0, kBack); },
+      {"the line drawn over in the back colour",
+       [](ImageSurface& s) { s.line(100, 200, 20, 0, kBack); },
        {100, 200, 21, 1}},
       {"two marks far apart",
        [](ImageSurface& s) {

@@ -34,7 +34,9 @@ const QColor kCursorColor(0, 0, 200);
 QRect differingPixels(const QImage& before, const QImage& after) {
   if (before.size() != after.size() || before.format() != after.format() || after.depth() != 32) return after.rect();
   const auto bytes = static_cast<std::size_t>(after.width()) * sizeof(QRgb);
-  const auto rowDiffers = [&](int y) { return std::memcmp(before.constScanLine(y), after.constScanLine(y), bytes) != 0; };
+  const auto rowDiffers = [&](int y) {
+    return std::memcmp(before.constScanLine(y), after.constScanLine(y), bytes) != 0;
+  };
   int top = 0;
   while (top < after.height() && !rowDiffers(top)) ++top;
   if (top == after.height()) return {};
@@ -93,6 +95,8 @@ void PictureBox::refresh() {
 }
 
 void PictureBox::updateChangedPart() {
+  if (!shownImage_.isNull() && surface_.drawings() == shownDrawings_) return;
+  shownDrawings_ = surface_.drawings();
   const QImage& image = surface_.image();
   const QRect changed = differingPixels(shownImage_, image);
   if (changed.isEmpty()) return;
@@ -105,7 +109,7 @@ void PictureBox::updateChangedPart() {
   if (shownImage_.size() == image.size() && shownImage_.format() == image.format() && shownImage_.isDetached())
     std::memcpy(shownImage_.bits(), image.constBits(), static_cast<std::size_t>(image.sizeInBytes()));
   else
-    shownImage_ = image.copy();
+    shownImage_ = image;  // shared: a new picture box takes no new pixels
 }
 
 const ExplainedCell* PictureBox::cursorCell() const {
@@ -275,6 +279,13 @@ void PictureBox::focusInEvent(QFocusEvent* event) {
 void PictureBox::focusOutEvent(QFocusEvent* event) {
   update();
   QWidget::focusOutEvent(event);
+}
+
+void PictureBox::hideEvent(QHideEvent* event) {
+  // Shown again, it is painted whole; meanwhile the image's pixels are not held, so that a
+  // window on its way out does not make the next drawing copy them.
+  shownImage_ = QImage();
+  QWidget::hideEvent(event);
 }
 
 void PictureBox::openMenu(const QPoint& globalPos) {

@@ -50,6 +50,7 @@ class PictureBox : public QWidget, public ReadablePicture {
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void openMenu(const QPoint& globalPos);
@@ -69,7 +70,8 @@ class PictureBox : public QWidget, public ReadablePicture {
   int cursorRow_ = -1;  // where the cursor was put; -1 until it is first needed
   int cursorColumn_ = -1;
   std::vector<ExplainedCell> seenCells_;  // the cells as refresh() last saw them
-  QImage shownImage_;                     // a copy of the image as refresh() last showed it
+  QImage shownImage_;                     // the image as refresh() last showed it
+  unsigned long shownDrawings_ = 0;       // the surface's drawings() then
 };
 
 }  // namespace tabulark
