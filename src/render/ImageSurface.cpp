@@ -76,6 +76,7 @@ const QImage& ImageSurface::image() const {
 }
 
 QPainter& ImageSurface::painter() {
+  ++drawings_;
   if (!painter_) {
     painter_ = std::make_unique<QPainter>(&pixels());
     painter_->setRenderHint(QPainter::Antialiasing, false);
@@ -113,6 +114,7 @@ int ImageSurface::toPixel(float v) {
 
 void ImageSurface::doCls() {
   endPainting();
+  ++drawings_;
   if (picture_.isNull()) {
     pixels().fill(toQColor(backColor()));
   } else if (image_.isNull() || !image_.isDetached()) {
@@ -170,6 +172,7 @@ void ImageSurface::doBox(float x1, float y1, float x2, float y2) {
 void ImageSurface::fillPixels(const QRect& area, Color c) {
   // Written straight into the image: the open painter draws into the same pixels at once,
   // and the image is never shared while it is open (reading it closes the painter).
+  ++drawings_;
   QImage& image = pixels();
   const QRect r = toDevice(area).intersected(image.rect());
   if (r.isEmpty()) return;
@@ -273,7 +276,15 @@ void ImageSurface::paintPicture(const Surface& source, float x1, float y1, float
 
 void ImageSurface::keepDrawingAsPicture() {
   endPainting();
-  picture_ = pixels().copy();
+  const QImage& image = pixels();
+  if (!picture_.isNull() && picture_.isDetached() && picture_.size() == image.size()) {
+    // Into the pixels the kept picture has (the print sheet keeps its copies at every print).
+    std::memcpy(picture_.bits(), image.constBits(), static_cast<std::size_t>(image.sizeInBytes()));
+  } else {
+    // Shared with the image until it is drawn on again, which copies it: new pixels are
+    // costly at the finer ratios, where the pages of every new image are first touched.
+    picture_ = image;
+  }
 }
 
 }  // namespace tabulark

@@ -31,6 +31,9 @@ class ImageSurface : public Surface {
 
   // The drawing so far. Ends the painting in progress, so that the image may be copied.
   const QImage& image() const;
+  // Goes up whenever the image may have been drawn on: while it stays the same, so does the
+  // image.
+  unsigned long drawings() const { return drawings_; }
 
   // The advance of the text in the font print draws it with.
   float textWidth(const QString& text) const override;
@@ -68,6 +71,7 @@ class ImageSurface : public Surface {
   QRect toDevice(const QRect& area) const;
 
   double ratio_;
+  unsigned long drawings_ = 0;
   QSize deviceSize_;  // the image's size in its own pixels
   Color startColor_;
 

@@ -5,10 +5,13 @@
 #include <QAccessible>
 #include <QAccessibleTableCellInterface>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QToolTip>
@@ -17,6 +20,7 @@
 
 #include <functional>
 #include <set>
+#include <utility>
 
 namespace tabulark {
 namespace {
@@ -439,6 +443,157 @@ TEST(PictureCursor, DrawnOnlyWithTheFocusSharpAndInside) {
     box.clearFocus();
     EXPECT_EQ(shot(), unfocused);
   }
+}
+
+}  // namespace
+}  // namespace tabulark
+
+namespace tabulark {
+namespace {
+
+// The region of every paint event a widget receives.
+struct PaintedRegions : QObject {
+  explicit PaintedRegions(QWidget* widget) { widget->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+  // What was painted since the last call, once the event loop has run the repaints.
+  QRegion take() {
+    QApplication::processEvents();
+    return std::exchange(painted, QRegion());
+  }
+  QRegion painted;
+};
+
+// Drawing steps one after another, each followed by a refresh: the picture paints again
+// where its image changed, every such pixel and little more, at every ratio, and nothing
+// where the drawing left the image as it was.
+TEST(PictureRepaint, PaintsWhatChangedInTheImageOnly) {
+  testing::widgetApplication();
+  constexpr Color kBack = 0x0080FFFF, kRed = 0x000000FF;
+  const auto background = [](ImageSurface& s) {
+    s.setBackColor(kBack);
+    s.cls();
+    s.line(10, 10, 300, 0, colors::black);
+  };
+  const struct {
+    const char* what;
+    std::function<void(ImageSurface&)> draw;
+    QRect changed;  // in pixels of the drawing; empty: nothing
+  } steps[] = {
+      {"nothing drawn", [](ImageSurface&) {}, {}},
+      {"a slanting line", [](ImageSurface& s) { s.line(20, 40, 30, 30, kRed); }, {20, 40, 31, 31}},
+      {"the drawing again without it", background, {20, 40, 31, 31}},
+      {"the same drawing again", background, {}},
+      {"a new line", [](ImageSurface& s) { s.line(100, 200, 20, 0, kRed); }, {100, 200, 21, 1}},
+      {"the line drawn over in the back colour",
+       [](ImageSurface& s) { s.line(100, 200, 20, 0, kBack); },
+       {100, 200, 21, 1}},
+      {"two marks far apart",
+       [](ImageSurface& s) {
+         s.line(5, 600, 0, 10, kRed);
+         s.line(300, 20, 0, 5, kRed);
+       },
+       {5, 20, 296, 591}},
+      {"the same drawn again from the start",
+       [&background](ImageSurface& s) {
+         background(s);
+         s.line(5, 600, 0, 10, kRed);
+         s.line(300, 20, 0, 5, kRed);
+       },
+       {}},
+  };
+  for (const double ratio : {1.0, 1.5, 2.0}) {
+    ImageSurface surface(kTableWidth, kTableHeight, ratio);
+    background(surface);
+    PictureBox box(surface, u"度数分布表"_s);
+    box.resize(kTableWidth, kTableHeight);
+    box.show();
+    box.refresh();
+    PaintedRegions paints(&box);
+    paints.take();
+    for (const auto& step : steps) {
+      SCOPED_TRACE(::testing::Message() << step.what << " at ratio " << ratio);
+      step.draw(surface);
+      box.refresh();
+      const QRect painted = paints.take().boundingRect();
+      if (step.changed.isEmpty()) {
+        EXPECT_TRUE(painted.isEmpty()) << painted.x() << ", " << painted.y() << ", " << painted.width() << " × "
+                                       << painted.height();
+        continue;
+      }
+      EXPECT_TRUE(painted.contains(step.changed));
+      // A pixel of the image that straddles two of the widget touches both.
+      EXPECT_TRUE(step.changed.adjusted(-1, -1, 1, 1).contains(painted));
+      EXPECT_EQ(box.grab().toImage().pixelColor(step.changed.topLeft()),
+                surface.image().pixelColor(step.changed.topLeft() * ratio));
+      paints.take();  // the grab's own painting
+    }
+  }
+}
+
+// The keyboard's marks are painted as before, whole: the focus frame when the focus comes and
+// goes, and the cursor when new cells move it, though the image stays as it was.
+TEST(PictureRepaint, TheFocusAndNewCellsPaintThePictureWhole) {
+  testing::widgetApplication();
+  ImageSurface surface(kTableWidth, kTableHeight);
+  surface.cls();
+  ExplainedPicture cells;
+  cells.rowCount = 1;
+  cells.columnCount = 2;
+  cells.cells = {cell(0, 0, {10, 75, 180, 50}, u"1"_s, u"一つ"_s), cell(0, 1, {190, 75, 70, 50}, u"2"_s, u"二つ"_s)};
+  PictureBox box(surface, u"度数分布表"_s);
+  box.setCells(&cells, PictureBox::CellKind::Table);
+  box.resize(kTableWidth, kTableHeight);
+  box.show();
+  box.activateWindow();
+  QApplication::setActiveWindow(&box);
+  box.setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(box.hasFocus());
+  box.refresh();
+  PaintedRegions paints(&box);
+  paints.take();
+
+  box.clearFocus();
+  EXPECT_EQ(paints.take(), QRegion(box.rect()));
+  box.setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(paints.take(), QRegion(box.rect()));
+  // The cursor stood on the first cell, which is gone: it goes to the one left.
+  cells.cells.erase(cells.cells.begin());
+  box.refresh();
+  EXPECT_EQ(paints.take(), QRegion(box.rect()));
+  QToolTip::hideText();
+}
+
+// Through the main window: loading the same file again leaves both pictures unpainted; the
+// table button paints the table where the table changed, and not the graph.
+TEST(PictureRepaint, ASecondLoadPaintsNothing) {
+  testing::WidgetProgram w;
+  for (const char* name : {"1.txt", "2.txt"}) {
+    QFile file(QDir(w.folder.path()).filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("身長(cm) 1組(人)\r\n151.3\r\n156.3\r\n151.5\r\n");
+  }
+  auto* table = w.child<PictureBox>("TablePicture");
+  auto* graph = w.child<PictureBox>("GraphPicture");
+  ASSERT_NE(table, nullptr);
+  ASSERT_NE(graph, nullptr);
+  w.program.mainWindow.loadButton1.click();
+  PaintedRegions tablePaints(table), graphPaints(graph);
+  tablePaints.take();
+  graphPaints.take();
+
+  w.program.mainWindow.loadButton1.click();
+  EXPECT_TRUE(tablePaints.take().isEmpty());
+  EXPECT_TRUE(graphPaints.take().isEmpty());
+  w.program.mainWindow.startBox.text = u"150"_s;
+  w.program.mainWindow.widthBox.text = u"5"_s;
+  w.program.mainWindow.tableButton.click();
+  const QRect painted = tablePaints.take().boundingRect();
+  EXPECT_FALSE(painted.isEmpty());
+  EXPECT_NE(painted, table->rect());
+  EXPECT_TRUE(graphPaints.take().isEmpty());
 }
 
 }  // namespace

@@ -330,13 +330,41 @@ TEST_F(ImageSurfaceTest, PaintPictureCopiesAPartOneToOne) {
   EXPECT_EQ(at(s, 20, 30), q(kBack));
 }
 
-TEST_F(ImageSurfaceTest, KeptPictureIsWhatClsPaintsAfterwards) {
-  s.line(0, 5, 59, 0, colors::gridLine);
-  s.keepDrawingAsPicture();
-  s.line(0, 30, 59, 0, colors::gridLine);
-  s.cls();
-  EXPECT_EQ(pixelsOf(s, QRect(0, 5, 60, 1), colors::gridLine), 60);
-  EXPECT_EQ(pixelsOf(s, QRect(0, 30, 60, 1), kBack), 60);
+// Kept twice (as the print sheet keeps its copies at every print), then drawn on in every
+// way the surface draws, at either ratio: the drawing after the last keep never reaches the
+// kept picture.
+TEST(ImageSurfaceKeep, KeptPictureIsWhatClsPaintsAfterwards) {
+  testing::guiApplication();
+  ImageSurface other(60, 50);
+  other.setBackColor(colors::black);
+  other.cls();
+  const std::pair<const char*, std::function<void(ImageSurface&)>> ways[] = {
+      {"straight line", [](ImageSurface& s) { s.line(0, 30, 59, 0, colors::gridLine); }},
+      {"slanting line", [](ImageSurface& s) { s.line(0, 25, 59, 15, colors::gridLine); }},
+      {"text", [](ImageSurface& s) { s.printAt(5, 28, QStringLiteral("合計 12")); }},
+      {"copied picture", [&other](ImageSurface& s) { s.paintPicture(other, 0, 25, 60, 20, 0, 0, 60, 20); }},
+  };
+  for (const double ratio : {1.0, 2.0})
+    for (const auto& [what, draw] : ways) {
+      SCOPED_TRACE(::testing::Message() << what << " at ratio " << ratio);
+      ImageSurface s(60, 50, ratio);
+      s.setBackColor(kBack);
+      s.cls();
+      s.line(0, 5, 59, 0, colors::gridLine);
+      s.keepDrawingAsPicture();
+      s.line(0, 15, 59, 0, colors::gridLine);
+      s.keepDrawingAsPicture();
+      // A rectangle of the drawing in the image's pixels, and how many it holds.
+      const auto r = static_cast<int>(ratio);
+      const auto in = [r](int top, int height) { return QRect(0, top * r, 60 * r, height * r); };
+      const int row = 60 * r * r;
+      draw(s);
+      EXPECT_LT(pixelsOf(s, in(25, 21), kBack), 21 * row);
+      s.cls();
+      EXPECT_EQ(pixelsOf(s, in(5, 1), colors::gridLine), row);
+      EXPECT_EQ(pixelsOf(s, in(15, 1), colors::gridLine), row);
+      EXPECT_EQ(pixelsOf(s, in(20, 30), kBack), 30 * row);
+    }
 }
 
 // Cls over a kept picture writes into the surface's own image: a copy taken before stays

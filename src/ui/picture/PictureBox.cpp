@@ -15,7 +15,9 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace tabulark {
@@ -26,6 +28,31 @@ namespace {
 // blue that stands out from the pictures' light yellow, orange and cyan and from black text.
 constexpr int kCursorWidth = 2;
 const QColor kCursorColor(0, 0, 200);
+
+// The image pixels where two images of the same size and format differ; all of `after` when
+// their sizes or formats differ.
+QRect differingPixels(const QImage& before, const QImage& after) {
+  if (before.size() != after.size() || before.format() != after.format() || after.depth() != 32) return after.rect();
+  const auto bytes = static_cast<std::size_t>(after.width()) * sizeof(QRgb);
+  const auto rowDiffers = [&](int y) {
+    return std::memcmp(before.constScanLine(y), after.constScanLine(y), bytes) != 0;
+  };
+  int top = 0;
+  while (top < after.height() && !rowDiffers(top)) ++top;
+  if (top == after.height()) return {};
+  int bottom = after.height() - 1;
+  while (!rowDiffers(bottom)) --bottom;
+  int left = after.width(), right = -1;
+  for (int y = top; y <= bottom; ++y) {
+    const auto* b = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+    const auto* a = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+    for (int x = 0; x < left; ++x)
+      if (a[x] != b[x]) left = x;
+    for (int x = after.width() - 1; x > right; --x)
+      if (a[x] != b[x]) right = x;
+  }
+  return QRect(QPoint(left, top), QPoint(right, bottom));
+}
 
 }  // namespace
 
@@ -52,9 +79,10 @@ void PictureBox::setCells(const ExplainedPicture* cells, CellKind kind) {
 }
 
 void PictureBox::refresh() {
-  update();
+  updateChangedPart();
   if (cells_ == nullptr || cells_->cells == seenCells_) return;
   seenCells_ = cells_->cells;
+  if (hasFocus()) update();  // the cursor may stand on another cell
   if (QToolTip::isVisible()) QToolTip::hideText();
   if (kind_ == CellKind::Table) {
     QAccessibleTableModelChangeEvent change(this, QAccessibleTableModelChangeEvent::ModelReset);
@@ -64,6 +92,24 @@ void PictureBox::refresh() {
     QAccessible::updateAccessibility(&change);
   }
   if (hasFocus()) announceCursor();
+}
+
+void PictureBox::updateChangedPart() {
+  if (!shownImage_.isNull() && surface_.drawings() == shownDrawings_) return;
+  shownDrawings_ = surface_.drawings();
+  const QImage& image = surface_.image();
+  const QRect changed = differingPixels(shownImage_, image);
+  if (changed.isEmpty()) return;
+  // Every pixel of the widget that a changed pixel of the image touches.
+  const double r = image.devicePixelRatio();
+  const auto down = [r](int v) { return static_cast<int>(std::floor(v / r)); };
+  const auto up = [r](int v) { return static_cast<int>(std::ceil(v / r)); };
+  update(QRect(QPoint(down(changed.left()), down(changed.top())),
+               QPoint(up(changed.right() + 1) - 1, up(changed.bottom() + 1) - 1)));
+  if (shownImage_.size() == image.size() && shownImage_.format() == image.format() && shownImage_.isDetached())
+    std::memcpy(shownImage_.bits(), image.constBits(), static_cast<std::size_t>(image.sizeInBytes()));
+  else
+    shownImage_ = image;  // shared: a new picture box takes no new pixels
 }
 
 const ExplainedCell* PictureBox::cursorCell() const {
@@ -233,6 +279,13 @@ void PictureBox::focusInEvent(QFocusEvent* event) {
 void PictureBox::focusOutEvent(QFocusEvent* event) {
   update();
   QWidget::focusOutEvent(event);
+}
+
+void PictureBox::hideEvent(QHideEvent* event) {
+  // Shown again, it is painted whole; meanwhile the image's pixels are not held, so that a
+  // window on its way out does not make the next drawing copy them.
+  shownImage_ = QImage();
+  QWidget::hideEvent(event);
 }
 
 void PictureBox::openMenu(const QPoint& globalPos) {

@@ -3,6 +3,7 @@
 #include "core/Controls.h"
 #include "ui/picture/PictureAccessibility.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <vector>
@@ -30,8 +31,9 @@ class PictureBox : public QWidget, public ReadablePicture {
   // their changes at refresh().
   void setCells(const ExplainedPicture* cells, CellKind kind);
 
-  // Shows the image again and follows a change of the cells: the cursor keeps its row and
-  // column as far as the new cells allow, and a screen reader hears of the change.
+  // Shows what changed in the image since the last refresh, and follows a change of the
+  // cells: the cursor keeps its row and column as far as the new cells allow, and a screen
+  // reader hears of the change.
   void refresh();
 
   const ExplainedPicture* cells() const override { return cells_; }
@@ -48,6 +50,7 @@ class PictureBox : public QWidget, public ReadablePicture {
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void openMenu(const QPoint& globalPos);
@@ -57,6 +60,8 @@ class PictureBox : public QWidget, public ReadablePicture {
   const ExplainedCell* cellForKey(const QKeyEvent& event) const;
   void showCursorExplanation();
   void announceCursor();
+  // Paints again the part of the picture where the image differs from the one last shown.
+  void updateChangedPart();
 
   const ImageSurface& surface_;
   const PictureMenuModel* menu_ = nullptr;
@@ -65,6 +70,8 @@ class PictureBox : public QWidget, public ReadablePicture {
   int cursorRow_ = -1;  // where the cursor was put; -1 until it is first needed
   int cursorColumn_ = -1;
   std::vector<ExplainedCell> seenCells_;  // the cells as refresh() last saw them
+  QImage shownImage_;                     // the image as refresh() last showed it
+  unsigned long shownDrawings_ = 0;       // the surface's drawings() then
 };
 
 }  // namespace tabulark
