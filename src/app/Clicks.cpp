@@ -36,6 +36,7 @@ struct Control {
   Control(TypedTextModel& m) : plain(&m.onEdit) {}
   Control(CopyKeyModel& m) : plain(&m.onPress) {}
   Control(OptionGroupModel& m) : indexed(&m.onClick) {}
+  Control(CellCursorModel& m) : plain(&m.onMove) {}
   std::function<void()>* plain = nullptr;
   std::function<void(int)>* indexed = nullptr;
 };
@@ -90,6 +91,8 @@ void listenToGraph(Program& p) {
 void listenToBoxPlots(Program& p) {
   if (!playBoxPlot(p)) p.shell.showMessage(QStringLiteral("箱ひげ図がまだありません。"), QStringLiteral("お知らせ"));
 }
+
+void graphCursorTone(Program& p) { playClassNotes(p, p.mainWindow.graphMenu.cursor.column); }
 
 void copyTablePicture(Program& p) { p.shell.copyPicture(p.tablePicture); }
 void saveTablePicture(Program& p) { p.shell.savePicture(p.tablePicture, QStringLiteral("度数分布表.png")); }
@@ -146,6 +149,7 @@ void wireClicks(Program& p) {
       {graphItems[1], {copyGraphPicture}},
       {graphItems[2], {saveGraphPicture}},
       {graphItems[3], {listenToGraph}},
+      {f.graphMenu.cursor, {graphCursorTone}},
       {p.cumulativeTable.copy, {copyCumulativeTable}},
       {p.cumulativeTable.close, {closeCumulativeTableWindow}},
       {p.boxPlot.copy, {copyBoxPlot}},

@@ -20,12 +20,14 @@ void setUpMenus(Program& p) {
   graph.items = {{QStringLiteral("箱ひげ図を表示"), false, {}},
                  {QStringLiteral("グラフをコピー"), true, {}},
                  {QStringLiteral("グラフを画像で保存…"), true, {}},
-                 {QStringLiteral("グラフを音で聞く"), false, {}}};
+                 {QStringLiteral("グラフを音で聞く"), true, {}}};
+  graph.listenItem = 3;
   PictureMenuModel& boxPlot = p.boxPlot.menu;
   boxPlot.toolTip = QStringLiteral("右クリックで箱ひげ図のコピー、画像での保存");
   boxPlot.items = {{QStringLiteral("箱ひげ図をコピー"), true, {}},
                    {QStringLiteral("箱ひげ図を画像で保存…"), true, {}},
                    {QStringLiteral("箱ひげ図を音で聞く"), true, {}}};
+  boxPlot.listenItem = 2;
 }
 
 void setUpButtons(Program& p) {
@@ -49,7 +51,6 @@ void setUpFollowingWindows(Program& p) {
 void updatePictureMenus(Program& p) {
   p.mainWindow.tableMenu.items[0].enabled = p.state.classCount >= 1;
   p.mainWindow.graphMenu.items[0].enabled = anyBoxPlot(p);
-  p.mainWindow.graphMenu.items[3].enabled = !p.mainWindow.graphClasses.cells.empty();
 }
 
 }  // namespace tabulark

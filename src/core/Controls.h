@@ -189,9 +189,22 @@ struct MenuItemModel {
 };
 
 // The context menu of a picture and the tooltip that names what it offers.
+// The keyboard's cell cursor of a picture, for what follows its moves.
+struct CellCursorModel {
+  int column = -1;  // the column of the cell the cursor is on
+  std::function<void()> onMove;
+
+  void moveTo(int cellColumn) {
+    column = cellColumn;
+    if (onMove) onMove();
+  }
+};
+
 struct PictureMenuModel {
   QString toolTip;
   std::vector<MenuItemModel> items;
+  int listenItem = -1;     // the item the key P runs while the picture has the focus, or -1
+  CellCursorModel cursor;  // the graph plays its class's tone as the cursor moves
 };
 
 // A column of a table window: its heading (lines joined by "\n") and its cells, top down.

@@ -254,11 +254,12 @@ TEST(Clicks, EveryClickIsDoneOnceAfterItsSteps) {
 // nothing yet.
 TEST(Clicks, ListeningPlaysTheGraphOrSaysThereIsNone) {
   TestProgram empty;
-  EXPECT_FALSE(empty.mainWindow().graphMenu.items[3].enabled);  // no graph to listen to
+  empty.mainWindow().graphMenu.items[3].click();
   empty.program.boxPlot.menu.items[2].click();
   EXPECT_TRUE(empty.shell.played.empty());
-  ASSERT_EQ(empty.shell.messages.size(), 1U);
-  EXPECT_EQ(empty.shell.messages[0].prompt, u"箱ひげ図がまだありません。"_s);
+  ASSERT_EQ(empty.shell.messages.size(), 2U);
+  EXPECT_EQ(empty.shell.messages[0].prompt, u"グラフがまだありません。"_s);
+  EXPECT_EQ(empty.shell.messages[1].prompt, u"箱ひげ図がまだありません。"_s);
 
   Loaded t;
   EXPECT_TRUE(t.mainWindow().graphMenu.items[3].enabled);

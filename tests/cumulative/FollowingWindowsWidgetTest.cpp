@@ -86,8 +86,7 @@ TEST_F(Windows, ThePicturesOfferTheirMenusAndTooltips) {
   const MenuSeen graph = useMenu([this] { rightClick(picture("GraphPicture")); }, -1);
   EXPECT_EQ(graph.captions,
             (QStringList{u"箱ひげ図を表示"_s, u"グラフをコピー"_s, u"グラフを画像で保存…"_s, u"グラフを音で聞く"_s}));
-  // Nothing to listen to before a graph is drawn.
-  EXPECT_EQ(graph.enabled, (std::vector<bool>{true, true, true, false}));
+  EXPECT_EQ(graph.enabled, (std::vector<bool>{true, true, true, true}));
   EXPECT_TRUE(picture("TablePicture")->toolTip().contains(QStringLiteral("累積度数分布表")));
   EXPECT_TRUE(picture("GraphPicture")->toolTip().contains(QStringLiteral("箱ひげ図")));
 
@@ -102,9 +101,33 @@ TEST_F(Windows, ThePicturesOfferTheirMenusAndTooltips) {
       },
       -1);
   EXPECT_EQ(byKey.captions.size(), 4);
-  EXPECT_FALSE(byKey.enabled[3]);  // a table alone is no graph to listen to
+}
+
+// In the graph, P plays the graph and the cell cursor a tone for each class it moves to; in the
+// box plots, P plays their five numbers.
+TEST_F(Windows, TheGraphAndTheBoxPlotsAreHeardByKey) {
+  makeTable();
   w.child<QPushButton>("GraphButton")->click();
-  EXPECT_TRUE(useMenu([this] { rightClick(picture("GraphPicture")); }, -1).enabled[3]);
+  QWidget* graph = picture("GraphPicture");
+  graph->setFocus();
+  const auto press = [](QWidget* to, int key) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(to, &event);
+  };
+  press(graph, Qt::Key_Right);
+  ASSERT_EQ(w.shell.played.size(), 1U);  // the class the cursor moved to
+  press(graph, Qt::Key_P);
+  ASSERT_EQ(w.shell.played.size(), 2U);  // the whole graph, far longer than one class
+  EXPECT_GT(w.shell.played[1].samples.size(), 4 * w.shell.played[0].samples.size());
+
+  useMenu([this] { rightClick(picture("GraphPicture")); }, 0);
+  ProgramWindow* window = w.window->windowOf(w.program.boxPlot);
+  ASSERT_NE(window, nullptr);
+  auto* boxPlots = window->findChild<QWidget*>(u"Picture"_s);
+  ASSERT_NE(boxPlots, nullptr);
+  press(boxPlots, Qt::Key_P);
+  EXPECT_EQ(w.shell.played.size(), 3U);
+  EXPECT_TRUE(w.shell.messages.empty());
 }
 
 TEST_F(Windows, TheCumulativeTableOpensFromTheMenuAndFollows) {

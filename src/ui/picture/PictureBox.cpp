@@ -64,7 +64,7 @@ PictureBox::PictureBox(const ImageSurface& surface, const QString& accessibleNam
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PictureBox::setMenu(const PictureMenuModel* menu) {
+void PictureBox::setMenu(PictureMenuModel* menu) {
   menu_ = menu;
   setToolTip(plainToolTip(menu_ != nullptr ? menu_->toolTip : QString()));
   // Reached by Tab only, so that a click on the picture leaves the focus where it was.
@@ -183,6 +183,12 @@ void PictureBox::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  if (menu_ != nullptr && menu_->listenItem >= 0 && event->key() == Qt::Key_P &&
+      (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    menu_->items[static_cast<std::size_t>(menu_->listenItem)].click();
+    event->accept();
+    return;
+  }
   const ExplainedCell* cursor = cursorCell();
   if (cursor != nullptr) {
     const ExplainedCell* next = cellForKey(*event);
@@ -238,6 +244,7 @@ void PictureBox::moveCursor(const ExplainedCell* cell) {
   update();
   showCursorExplanation();
   announceCursor();
+  if (menu_ != nullptr) menu_->cursor.moveTo(cell->column);
 }
 
 void PictureBox::showCursorExplanation() {

@@ -26,7 +26,7 @@ class PictureBox : public QWidget, public ReadablePicture {
 
   // Gives the picture a context menu (right click, the menu key, or Shift+F10 while it has
   // the keyboard focus) built from the model each time it opens, and the model's tooltip.
-  void setMenu(const PictureMenuModel* menu);
+  void setMenu(PictureMenuModel* menu);
   // The cells the picture explains, read each time they are needed; the picture follows
   // their changes at refresh().
   void setCells(const ExplainedPicture* cells, CellKind kind);
@@ -64,7 +64,7 @@ class PictureBox : public QWidget, public ReadablePicture {
   void updateChangedPart();
 
   const ImageSurface& surface_;
-  const PictureMenuModel* menu_ = nullptr;
+  PictureMenuModel* menu_ = nullptr;
   const ExplainedPicture* cells_ = nullptr;
   CellKind kind_ = CellKind::None;
   int cursorRow_ = -1;  // where the cursor was put; -1 until it is first needed
