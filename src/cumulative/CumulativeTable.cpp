@@ -24,9 +24,6 @@ constexpr int kWrittenTerms = 6;
 // Whether data set k is ticked.
 bool ticked(const Program& p, int k) { return p.mainWindow.dataSetChecks[static_cast<std::size_t>(k - 1)].ticked(); }
 
-// A class bound as the main window's table writes it, without the padding of its columns.
-QString boundText(double bound, double classWidth) { return classBoundText(bound, classWidth).trimmed(); }
-
 // A column of the table and how each of its cells came about.
 struct ExplainedColumn {
   TableColumn column;
@@ -46,7 +43,7 @@ std::vector<ExplainedColumn> classColumns(const AppState& s, const DataSet& clas
   for (int i = 0; i < rows; ++i) {
     const double lower = start + i * width;
     const double upper = start + (i + 1) * width;
-    bounds.add(boundText(lower, width) + QStringLiteral(" ～ ") + boundText(upper, width),
+    bounds.add(bareClassBoundText(lower, width) + QStringLiteral(" ～ ") + bareClassBoundText(upper, width),
                classExplanation(start, width, i));
     marks.add(numberText(classMark(start, width, i)), classMarkExplanation(start, width, i));
   }

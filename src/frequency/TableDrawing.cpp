@@ -143,6 +143,8 @@ QString classBoundText(double bound, double classWidth) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QString bareClassBoundText(double bound, double classWidth) { return classBoundText(bound, classWidth).trimmed(); }
+
 QString classText(double classStart, double classWidth, int i) {
   const double lower = classStart + i * classWidth;
   const double upper = classStart + (i + 1) * classWidth;

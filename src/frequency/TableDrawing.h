@@ -14,6 +14,8 @@ void drawFrequencyTable(Program& program);
 QString classText(double classStart, double classWidth, int i);
 // One class bound in the format of the class width.
 QString classBoundText(double bound, double classWidth);
+// The same without the padding of the table's column, as the explanations write it.
+QString bareClassBoundText(double bound, double classWidth);
 // The top of the texts of row i for a row pitch of rowHeight pixels.
 double tableRowY(int rowHeight, int i);
 

@@ -15,10 +15,8 @@ namespace {
 
 constexpr int kListedClasses = 5;
 
-// A class bound as the table writes it, without the padding of its column.
-QString boundText(double bound, double classWidth) { return classBoundText(bound, classWidth).trimmed(); }
-QString lowerText(double start, double width, int i) { return boundText(start + i * width, width); }
-QString upperText(double start, double width, int i) { return boundText(start + (i + 1) * width, width); }
+QString lowerText(double start, double width, int i) { return bareClassBoundText(start + i * width, width); }
+QString upperText(double start, double width, int i) { return bareClassBoundText(start + (i + 1) * width, width); }
 
 QString classMarkText(double start, double width, int i) { return numberText(classMark(start, width, i)); }
 
