@@ -107,10 +107,10 @@ TEST(Clicks, EveryClickIsDoneOnceAfterItsSteps) {
     std::function<bool(Loaded&)> stepsDone;
     int done;
   } cases[] = {
-      {"LoadButton1 ticks DataSetCheck1 on the way", [](Loaded& t) { t.mainWindow().dataSetChecks[0].setValue(0); },
+      {"LoadButton1 ticks DataSet1Check on the way", [](Loaded& t) { t.mainWindow().dataSetChecks[0].setValue(0); },
        [](Loaded& t) { t.mainWindow().loadButton1.click(); },
        [](Loaded& t) { return t.mainWindow().dataSetChecks[0].ticked() && t.program.boxPlot.columns.size() == 3; }, 1},
-      {"DataSetCheck2 unticked",
+      {"DataSet2Check unticked",
        {},
        [](Loaded& t) { t.mainWindow().dataSetChecks[1].setValue(0); },
        [](Loaded& t) { return t.program.boxPlot.columns.size() == 2; },
