@@ -136,15 +136,20 @@ TEST_F(PrintSheetWindowTest, CopiesExplainTheirCells) {
   EXPECT_EQ(graph->cells()->cellAt(QPoint(6, 6))->explanation, QStringLiteral("図"));
 }
 
+// The save dialog stands over the sheet window while the sheet is shown, and over nothing of it after.
 TEST_F(PrintSheetWindowTest, CloseButtonDiscardsTheSheet) {
+  w.window->show();
+  EXPECT_EQ(shownSheetWindow(), nullptr);
   printAs(QStringLiteral("A"));
   ASSERT_NE(sheet(), nullptr);
+  EXPECT_EQ(shownSheetWindow(), sheet());
   auto* close = sheet()->findChild<QPushButton*>(QStringLiteral("Close"));
   ASSERT_NE(close, nullptr);
   EXPECT_EQ(close->text(), QStringLiteral("閉じる"));
   close->click();
   QApplication::processEvents();
   EXPECT_EQ(sheet(), nullptr);
+  EXPECT_EQ(shownSheetWindow(), nullptr);
   EXPECT_FALSE(w.program.printSheet.loaded);
 
   w.program.state.dataSet(1).mean = 160.0;
