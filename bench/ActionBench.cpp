@@ -152,9 +152,9 @@ std::vector<Action> actions() {
       {"tick", "redraw",
        [tableAndGraph](Bench& b) {
          tableAndGraph(b);
-         b.click("DataSetCheck2");
+         b.click("DataSet2Check");
        },
-       [](Bench& b) { b.click("DataSetCheck2"); }, [](Bench& b) { b.click("DataSetCheck2"); },
+       [](Bench& b) { b.click("DataSet2Check"); }, [](Bench& b) { b.click("DataSet2Check"); },
        [](Bench& b) { return b.program.mainWindow.dataSetChecks[1].ticked(); }},
       {"hint_window", "window", nothing, [](Bench& b) { b.click("HintButton"); },
        [](Bench& b) { b.program.hintWindow.close.click(); }, [](Bench& b) { return b.program.hintWindow.loaded; }},

@@ -73,8 +73,8 @@ enum Action {
 
 const char* const kActionNames[kActionCount] = {"LoadButton1",
                                                 "LoadButton2",
-                                                "DataSetCheck1",
-                                                "DataSetCheck2",
+                                                "DataSet1Check",
+                                                "DataSet2Check",
                                                 "typing",
                                                 "TableButton",
                                                 "GraphButton",

@@ -4,6 +4,7 @@
 #include "app/FollowingWindows.h"
 #include "core/Program.h"
 #include "data/DataEditor.h"
+#include "data/DataMessages.h"
 #include "frequency/TableDrawing.h"
 #include "graph/GraphDrawing.h"
 #include "surface/Surface.h"
@@ -11,9 +12,6 @@
 namespace tabulark {
 
 namespace {
-
-const QString kDataSet1Caption = QStringLiteral("資料〔 1.txt 〕");
-const QString kDataSet2Caption = QStringLiteral("資料〔 2.txt 〕");
 
 void setUpSurfaces(Program& p) {
   p.tablePicture.setBackColor(colors::lightYellow);
@@ -29,14 +27,14 @@ void setUpSurfaces(Program& p) {
 
 void setUpMainWindow(Program& p) {
   MainWindowControls& f = p.mainWindow;
-  f.loadButton1.caption = kDataSet1Caption;
-  f.loadButton2.caption = kDataSet2Caption;
-  f.dataSetChecks[0].caption = kDataSet1Caption;
-  f.dataSetChecks[1].caption = kDataSet2Caption;
-  f.statsButton1.caption = kDataSet1Caption;
-  f.statsButton2.caption = kDataSet2Caption;
-  f.editButton1.caption = kDataSet1Caption;
-  f.editButton2.caption = kDataSet2Caption;
+  f.loadButton1.caption = dataFileName(1);
+  f.loadButton2.caption = dataFileName(2);
+  f.dataSetChecks[0].caption = dataFileName(1);
+  f.dataSetChecks[1].caption = dataFileName(2);
+  f.statsButton1.caption = dataFileName(1);
+  f.statsButton2.caption = dataFileName(2);
+  f.editButton1.caption = dataFileName(1);
+  f.editButton2.caption = dataFileName(2);
   f.hintButton.caption = QStringLiteral("作成のヒント");
   f.tableButton.caption = QStringLiteral("【度数分布表】作成");
   f.relativeCheck.caption = QStringLiteral("相対度数");

@@ -17,8 +17,6 @@ namespace {
 // The series label of a header line, as the table shows it once its header is parsed.
 QString seriesLabelOf(const DataSet& d) { return splitUnit(splitHeaderLine(d.dataLines[0]).second).first; }
 
-Color colorOf(int k) { return k == 1 ? colors::dataSet1 : colors::dataSet2; }
-
 // What the figure of the quartiles says, in words: for each data set, its median and its
 // quartiles as their cells explain them.
 QString figureDescription(const std::vector<QString>& labels, const std::vector<QStringList>& explanations) {
@@ -46,7 +44,7 @@ std::vector<BoxPlotSeries> boxPlotSeries(const Program& p) {
     if (!boxPlotShows(p, k)) continue;
     const DataSet& d = p.state.dataSet(k);
     const BoxPlotWorking w = workOutBoxPlot(d);
-    series.push_back({seriesLabelOf(d), w.numbers, leadingNumber(w.cells[kMeanRow]), colorOf(k)});
+    series.push_back({seriesLabelOf(d), w.numbers, leadingNumber(w.cells[kMeanRow]), colors::ofDataSet(k)});
   }
   return series;
 }
@@ -81,7 +79,7 @@ void drawBoxPlots(Program& p) {
     labels.push_back(seriesLabelOf(d));
     explained.push_back(m.explanations.back());
     figure.push_back({labels.back(), w.sortedTexts, w.places, w.cells[kFirstQuartileRow], w.cells[kMedianRow],
-                      w.cells[kThirdQuartileRow], colorOf(k)});
+                      w.cells[kThirdQuartileRow], colors::ofDataSet(k)});
   }
   // The scale is titled like the graph's: the observed variable of the first data set drawn.
   QString title;

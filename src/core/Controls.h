@@ -139,16 +139,25 @@ struct StatsWindowModel : WindowModel {
   ButtonModel close;                    // "閉じる"
 };
 
+// One data set's representative values on the print sheet.
+struct SheetValues {
+  std::array<QString, 4> values;        // range, mean, median, mode
+  std::array<QString, 4> explanations;  // how each value came about
+};
+
 // The print sheet.
 struct PrintSheetModel : WindowModel {
-  QString name;                         // "名前：" and the name
-  QString variable;                     // the variable's name and unit
-  std::array<QString, 2> seriesLabels;  // the labels of data set 1 and 2
-  std::array<QString, 8> values;        // data set 1: range, mean, median, mode; data set 2: mode, median, mean, range
-  std::array<QString, 8> explanations;  // how each value came about, in the order of `values`
-  ExplainedPicture tableCells;          // the copy of the table's cells, as they were when copied
-  ExplainedPicture graphClasses;        // the copy of the graph's classes, as they were when copied
-  ButtonModel close;                    // "閉じる"
+  QString name;                          // "名前：" and the name
+  QString variable;                      // the variable's name and unit
+  std::array<QString, 2> seriesLabels;   // the labels of data set 1 and 2
+  std::array<SheetValues, 2> valueSets;  // data set 1's and data set 2's
+  ExplainedPicture tableCells;           // the copy of the table's cells, as they were when copied
+  ExplainedPicture graphClasses;         // the copy of the graph's classes, as they were when copied
+  ButtonModel close;                     // "閉じる"
+
+  // Data set k's values (k = 1 or 2).
+  SheetValues& dataSet(int k) { return valueSets.at(static_cast<std::size_t>(k - 1)); }
+  const SheetValues& dataSet(int k) const { return valueSets.at(static_cast<std::size_t>(k - 1)); }
 };
 
 // The hint window: how to write a data file.
@@ -245,24 +254,24 @@ struct BoxPlotModel : WindowModel {
   QString figureDescription;              // that figure's working in words
 };
 
-// The controls of the main window, each with its name in the design.
+// The controls of the main window.
 struct MainWindowControls {
-  ButtonModel loadButton1;   // Command1: loads data set 1 (under "資料の読込")
-  ButtonModel loadButton2;   // Command3: loads data set 2
-  ButtonModel quitButton;    // Command2 "終了"
-  ButtonModel tableButton;   // Command4: makes the frequency table
-  ButtonModel graphButton;   // Command5: makes the table, then the graph
-  ButtonModel editButton1;   // Command6: opens data file 1 to write it (under "作成・修正")
-  ButtonModel editButton2;   // Command7: opens data file 2
-  ButtonModel statsButton1;  // Command8: data set 1's representative values (under "代表値の表示")
-  ButtonModel statsButton2;  // Command9: those of data set 2
-  ButtonModel printButton;   // Command10 "印刷"
-  ButtonModel hintButton;    // Command11 "作成のヒント"
-  std::array<CheckBoxModel, 2> dataSetChecks;  // Check1(0), Check1(1): data set 1 and 2 shown
-  CheckBoxModel relativeCheck;                 // Check2: relative frequencies
-  OptionGroupModel graphKind;                  // Option1: kHistogramOption, kPolygonOption
-  TextBoxModel startBox;                       // Text1: the first class value
-  TextBoxModel widthBox;                       // Text2: the class width
+  ButtonModel loadButton1;                     // loads data set 1 (under "資料の読込")
+  ButtonModel loadButton2;                     // loads data set 2
+  ButtonModel quitButton;                      // "終了"
+  ButtonModel tableButton;                     // makes the frequency table
+  ButtonModel graphButton;                     // makes the table, then the graph
+  ButtonModel editButton1;                     // opens data file 1 to write it (under "作成・修正")
+  ButtonModel editButton2;                     // opens data file 2
+  ButtonModel statsButton1;                    // data set 1's representative values (under "代表値の表示")
+  ButtonModel statsButton2;                    // those of data set 2
+  ButtonModel printButton;                     // "印刷"
+  ButtonModel hintButton;                      // "作成のヒント"
+  std::array<CheckBoxModel, 2> dataSetChecks;  // data set 1 and 2 shown
+  CheckBoxModel relativeCheck;                 // relative frequencies
+  OptionGroupModel graphKind;                  // kHistogramOption, kPolygonOption
+  TextBoxModel startBox;                       // the first class value
+  TextBoxModel widthBox;                       // the class width
   int raiseCount = 0;                          // grows each time the program brings the main window to the front
   bool closed = false;                         // closed by its title-bar box: gone, never shown again
   ButtonModel titleBarBox;                     // the close box of its title bar

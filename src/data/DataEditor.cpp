@@ -93,7 +93,7 @@ QStringList cannotSaveLines(int k, SaveFailure failure) {
 void setUpDataEditors(Program& program) {
   for (const int k : {1, 2}) {
     DataEditorModel& editor = program.dataEditor(k);
-    editor.caption = QStringLiteral("資料〔 %1.txt 〕の作成・修正\u3000by Ostrevin").arg(k);
+    editor.caption = dataFileName(k) + QStringLiteral("の作成・修正\u3000by Ostrevin");
     editor.save.caption = QStringLiteral("保存");
     editor.close.caption = QStringLiteral("閉じる");
   }

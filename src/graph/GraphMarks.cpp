@@ -9,8 +9,6 @@ using namespace graph;
 
 namespace {
 
-Color colorOf(int k) { return k == 1 ? colors::dataSet1 : colors::dataSet2; }
-
 void drawMarks(Program& p, GraphKind kind, int k, bool relative) {
   if (kind == GraphKind::Histogram)
     drawHistogramBars(p, k);
@@ -24,18 +22,18 @@ void drawDataMarks(Program& p, GraphKind kind, GraphSets sets, bool relative) {
   Surface& s = p.graphPicture;
   const bool polygon = kind == GraphKind::Polygon;
   if (sets == GraphSets::Both) {
-    s.setForeColor(colorOf(1));
+    s.setForeColor(colors::dataSet1);
     if (polygon) s.setDrawWidth(3);
     drawMarks(p, kind, 1, relative);
     drawSeriesLegend(p, 1, 0);
-    s.setForeColor(colorOf(2));
+    s.setForeColor(colors::dataSet2);
     drawMarks(p, kind, 2, relative);
     if (polygon) s.setDrawWidth(1);
     drawSeriesLegend(p, 2, 1);
     return;
   }
   const int k = sets == GraphSets::First ? 1 : 2;
-  s.setForeColor(colorOf(k));
+  s.setForeColor(colors::ofDataSet(k));
   if (polygon) s.setDrawWidth(3);
   drawMarks(p, kind, k, relative);
   if (polygon) s.setDrawWidth(1);

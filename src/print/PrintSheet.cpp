@@ -10,40 +10,20 @@ namespace tabulark {
 
 namespace {
 
-const QString kFullWidthSpace = QStringLiteral("\u3000");
-
-// Load of the print sheet. The sheet is discarded on unload, so its labels start again from the
-// texts a fresh sheet has: one full-width space in data set 1's value column, nothing in
-// data set 2's.
+// Load of the print sheet. The sheet is discarded on unload, so a new load fills it afresh.
 void fillPrintSheet(Program& program) {
   PrintSheetModel& sheet = program.printSheet;
   const AppState& s = program.state;
   sheet.name.clear();
-  for (std::size_t i = 0; i < 4; ++i) sheet.values[i] = kFullWidthSpace;
-  for (std::size_t i = 4; i < 8; ++i) sheet.values[i].clear();
-
   sheet.variable = s.variableName + s.variableUnit;
-  const DataSet& d1 = s.dataSet(1);
-  sheet.seriesLabels[0] = d1.seriesLabel;
-  sheet.values[0] = numberText(d1.range);
-  sheet.values[1] = numberText(d1.mean);
-  sheet.values[2] = numberText(d1.median);
-  sheet.values[3] = numberText(d1.mode);
-  // Data set 2's column runs upwards: Label3(7) is its range, Label3(4) its mode.
-  const DataSet& d2 = s.dataSet(2);
-  sheet.seriesLabels[1] = d2.seriesLabel;
-  sheet.values[7] = numberText(d2.range);
-  sheet.values[6] = numberText(d2.mean);
-  sheet.values[5] = numberText(d2.median);
-  sheet.values[4] = numberText(d2.mode);
-  sheet.explanations = {rangeExplanation(d1),
-                        meanExplanation(d1, sheet.values[1]),
-                        medianExplanation(d1),
-                        modeExplanation(d1),
-                        modeExplanation(d2),
-                        medianExplanation(d2),
-                        meanExplanation(d2, sheet.values[6]),
-                        rangeExplanation(d2)};
+  for (const int k : {1, 2}) {
+    const DataSet& d = s.dataSet(k);
+    SheetValues& column = sheet.dataSet(k);
+    sheet.seriesLabels.at(static_cast<std::size_t>(k - 1)) = d.seriesLabel;
+    column.values = {numberText(d.range), numberText(d.mean), numberText(d.median), numberText(d.mode)};
+    column.explanations = {rangeExplanation(d), meanExplanation(d, column.values[1]), medianExplanation(d),
+                           modeExplanation(d)};
+  }
 }
 
 // The image of a picture of the main window into its copy on the sheet, unscaled, corner on corner,

@@ -22,6 +22,9 @@ constexpr Color dataSet1 = 0x000080FF;  // orange
 constexpr Color dataSet2 = 0x00FFFF00;  // cyan
 constexpr Color lightYellow = 0x0080FFFF;
 constexpr Color lightCyan = 0x00FFFF80;
+
+// The colour of data set k (1 or 2) in the graph and the box plots.
+constexpr Color ofDataSet(int k) { return k == 1 ? dataSet1 : dataSet2; }
 }  // namespace colors
 
 }  // namespace tabulark

@@ -107,14 +107,14 @@ TEST(Clicks, EveryClickIsDoneOnceAfterItsSteps) {
     std::function<bool(Loaded&)> stepsDone;
     int done;
   } cases[] = {
-      {"LoadButton1 ticks DataSetCheck1 on the way",
+      {"LoadButton1 ticks DataSet1Check on the way",
        [](Loaded& t) {
          t.mainWindow().dataSetChecks[0].setValue(0);
          t.program.mainWindow.graphMenu.items[0].click();
        },
        [](Loaded& t) { t.mainWindow().loadButton1.click(); },
        [](Loaded& t) { return t.mainWindow().dataSetChecks[0].ticked() && t.program.boxPlot.columns.size() == 3; }, 1},
-      {"DataSetCheck2 unticked", [](Loaded& t) { t.program.mainWindow.graphMenu.items[0].click(); },
+      {"DataSet2Check unticked", [](Loaded& t) { t.program.mainWindow.graphMenu.items[0].click(); },
        [](Loaded& t) { t.mainWindow().dataSetChecks[1].setValue(0); },
        [](Loaded& t) { return t.program.boxPlot.columns.size() == 2; }, 1},
       {"RelativeCheck selects PolygonOption on the way", [](Loaded& t) { t.mainWindow().graphKind.select(0); },

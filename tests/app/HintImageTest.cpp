@@ -167,7 +167,7 @@ TEST(HintImage, HintButtonOpensTheHintWindowWithThePicture) {
   ProgramWindow* hintWindow = w.window->windowOf(w.program.hintWindow);
   ASSERT_NE(hintWindow, nullptr);
   EXPECT_TRUE(hintWindow->isVisible());
-  auto* image = hintWindow->findChild<QLabel*>(QStringLiteral("Image1"));
+  auto* image = hintWindow->findChild<QLabel*>(QStringLiteral("Picture"));
   ASSERT_NE(image, nullptr);
   EXPECT_EQ(image->geometry(), QRect(8, 40, 659, 481));
   EXPECT_EQ(image->pixmap().toImage().convertToFormat(QImage::Format_RGB32),

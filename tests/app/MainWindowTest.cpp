@@ -34,10 +34,10 @@ TEST(MainWindow, ClientAreaIsThousandBySevenHundred) {
 // A pupil who wonders where the data files are rests the pointer on "資料の読込".
 TEST(MainWindow, TheDataFolderShowsOnTheLoadingHeading) {
   WidgetProgram w;
-  const auto* label2 = w.child<QLabel>("Label2");
-  ASSERT_NE(label2, nullptr);
-  EXPECT_EQ(label2->text(), QStringLiteral("資料の読込"));
-  EXPECT_EQ(testing::shownAsGuessed(label2->toolTip()),
+  const auto* heading = w.child<QLabel>("LoadHeading");
+  ASSERT_NE(heading, nullptr);
+  EXPECT_EQ(heading->text(), QStringLiteral("資料の読込"));
+  EXPECT_EQ(testing::shownAsGuessed(heading->toolTip()),
             QStringLiteral("資料のフォルダ: ") + QDir(w.folder.path()).absolutePath());
 }
 
@@ -56,7 +56,7 @@ TEST(MainWindow, ControlsStandAtTheirPixelRectangles) {
       {"PrintButton", QRect(840, 16, 65, 41), QStringLiteral("印刷")},
       {"QuitButton", QRect(920, 16, 65, 41), QStringLiteral("終了")},
       {"HintButton", QRect(56, 664, 73, 25), QStringLiteral("作成のヒント")},
-      {"DataSetCheck1", QRect(16, 208, 113, 17), QStringLiteral("資料〔 1.txt 〕")},
+      {"DataSet1Check", QRect(16, 208, 113, 17), QStringLiteral("資料〔 1.txt 〕")},
       {"RelativeCheck", QRect(424, 32, 73, 25), QStringLiteral("相対度数")},
       {"PolygonOption", QRect(704, 32, 113, 25), QStringLiteral("度数分布多角形")},
   };
@@ -71,14 +71,14 @@ TEST(MainWindow, ControlsStandAtTheirPixelRectangles) {
   EXPECT_EQ(w.child<QWidget>("GraphPicture")->geometry(), QRect(480, 64, 505, 625));
   EXPECT_EQ(w.child<QLineEdit>("StartBox")->geometry(), QRect(24, 296, 105, 25));
   EXPECT_EQ(w.child<QLineEdit>("WidthBox")->geometry(), QRect(24, 352, 105, 25));
-  EXPECT_EQ(w.child<QLabel>("Label4")->pos(), QPoint(24, 272));
-  EXPECT_EQ(w.child<QLabel>("Label1")->text(), QStringLiteral("Kestrovan"));
+  EXPECT_EQ(w.child<QLabel>("StartHeading")->pos(), QPoint(24, 272));
+  EXPECT_EQ(w.child<QLabel>("Title")->text(), QStringLiteral("Kestrovan"));
 }
 
 TEST(MainWindow, StartUpStatesShowOnTheWidgets) {
   WidgetProgram w;
-  EXPECT_FALSE(w.child<QCheckBox>("DataSetCheck1")->isEnabled());
-  EXPECT_FALSE(w.child<QCheckBox>("DataSetCheck2")->isEnabled());
+  EXPECT_FALSE(w.child<QCheckBox>("DataSet1Check")->isEnabled());
+  EXPECT_FALSE(w.child<QCheckBox>("DataSet2Check")->isEnabled());
   EXPECT_FALSE(w.child<QPushButton>("StatsButton1")->isEnabled());
   EXPECT_FALSE(w.child<QPushButton>("StatsButton2")->isEnabled());
   EXPECT_TRUE(w.child<QPushButton>("TableButton")->isEnabled());

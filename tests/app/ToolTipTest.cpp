@@ -47,12 +47,12 @@ TEST(ToolTip, TheDataFolderShowsAsItIsNamed) {
     startUp(program);
     MainWindow window(program, pictures);
     window.show();
-    auto* label2 = window.findChild<QLabel*>(QStringLiteral("Label2"));
-    ASSERT_NE(label2, nullptr);
+    auto* heading = window.findChild<QLabel*>(QStringLiteral("LoadHeading"));
+    ASSERT_NE(heading, nullptr);
 
     // What the pointer resting on the label sends.
-    QHelpEvent hover(QEvent::ToolTip, QPoint(4, 4), label2->mapToGlobal(QPoint(4, 4)));
-    QApplication::sendEvent(label2, &hover);
+    QHelpEvent hover(QEvent::ToolTip, QPoint(4, 4), heading->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(heading, &hover);
     QLabel* tip = shownToolTipLabel();
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(testing::shownText(*tip).toStdString(), (QStringLiteral("資料のフォルダ: ") + folder).toStdString());

@@ -157,7 +157,7 @@ TEST_F(Windows, TheCumulativeTableOpensFromTheMenuAndFollows) {
   EXPECT_TRUE(w.shell.copiedTables.back().tabText.startsWith(QStringLiteral("階級(cm) 以上 ～ 未満\t")));
 
   // Unticking data set 2 on the main window takes its columns away at once.
-  w.child<QCheckBox>("DataSetCheck2")->click();
+  w.child<QCheckBox>("DataSet2Check")->click();
   EXPECT_EQ(table->columnCount(), 6);
   // A refused table empties it.
   w.program.mainWindow.widthBox.text = QStringLiteral("0");
@@ -187,7 +187,7 @@ TEST_F(Windows, TheBoxPlotWindowShowsTheNumbersAndTheDrawing) {
   EXPECT_EQ(drawing->size(), QSize(kBoxPlotWidth, kBoxPlotHeight));
   testing::saveShot(window, QStringLiteral("boxplot-window"));
 
-  w.child<QCheckBox>("DataSetCheck1")->click();
+  w.child<QCheckBox>("DataSet1Check")->click();
   EXPECT_EQ(table->columnCount(), 2);
   EXPECT_EQ(table->horizontalHeaderItem(1)->text(), QStringLiteral("2組"));
 

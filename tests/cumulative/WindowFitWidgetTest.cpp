@@ -148,7 +148,7 @@ TEST_F(Fit, TheBoxPlotWindowGrowsAndShrinksWithItsLabelsWithinTheScreen) {
 
 TEST_F(Fit, TheCumulativeTableGrowsAndShrinksWithItsClassesWithinTheScreen) {
   ASSERT_TRUE(testing::drawsInPictureFont());
-  w.child<QCheckBox>("DataSetCheck2")->click();  // data set 1 alone: its table fits across
+  w.child<QCheckBox>("DataSet2Check")->click();  // data set 1 alone: its table fits across
   ProgramWindow* window = openCumulativeTable();
   ASSERT_NE(window, nullptr);
   auto* table = window->findChild<QTableWidget*>(QStringLiteral("Table"));

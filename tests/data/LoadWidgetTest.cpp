@@ -23,7 +23,7 @@ TEST(LoadWidget, LoadButton1TicksItsDataSetAndFillsTheTextBoxes) {
     SCOPED_TRACE(fixture);
     WidgetProgram w;
     copyFixture(w, fixture, "1.txt");
-    auto* box = w.child<QCheckBox>("DataSetCheck1");
+    auto* box = w.child<QCheckBox>("DataSet1Check");
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->isEnabled());
 
@@ -33,7 +33,7 @@ TEST(LoadWidget, LoadButton1TicksItsDataSetAndFillsTheTextBoxes) {
     EXPECT_TRUE(box->isChecked());
     EXPECT_EQ(w.child<QLineEdit>("StartBox")->text(), QStringLiteral("140"));
     EXPECT_EQ(w.child<QLineEdit>("WidthBox")->text(), QStringLiteral("2"));
-    EXPECT_FALSE(w.child<QCheckBox>("DataSetCheck2")->isEnabled());
+    EXPECT_FALSE(w.child<QCheckBox>("DataSet2Check")->isEnabled());
     testing::saveShot(w.window.get(), QStringLiteral("data-load-") + QString::fromLatin1(fixture));
   }
 }
@@ -43,8 +43,8 @@ TEST(LoadWidget, LoadButton1WithoutAFileTellsAndLeavesTheWindowAsItWas) {
   w.child<QPushButton>("LoadButton1")->click();
   ASSERT_EQ(w.shell.messages.size(), 1U);
   EXPECT_EQ(w.shell.messages[0].title, QStringLiteral("お知らせ"));
-  EXPECT_FALSE(w.child<QCheckBox>("DataSetCheck1")->isEnabled());
-  EXPECT_FALSE(w.child<QCheckBox>("DataSetCheck1")->isChecked());
+  EXPECT_FALSE(w.child<QCheckBox>("DataSet1Check")->isEnabled());
+  EXPECT_FALSE(w.child<QCheckBox>("DataSet1Check")->isChecked());
   EXPECT_EQ(w.child<QLineEdit>("StartBox")->text(), QString());
 }
 
@@ -52,7 +52,7 @@ TEST(LoadWidget, UntickingByClickEmptiesTheTextBoxes) {
   WidgetProgram w;
   copyFixture(w, "cp932.txt", "2.txt");
   w.child<QPushButton>("LoadButton2")->click();
-  auto* box = w.child<QCheckBox>("DataSetCheck2");
+  auto* box = w.child<QCheckBox>("DataSet2Check");
   EXPECT_TRUE(box->isChecked());
   EXPECT_EQ(w.child<QLineEdit>("StartBox")->text(), QStringLiteral("140"));
   box->click();
@@ -75,8 +75,8 @@ TEST(LoadWidget, SampleFilesLoadThroughTheWindow) {
   w.child<QPushButton>("LoadButton1")->click();
   w.child<QPushButton>("LoadButton2")->click();
   EXPECT_TRUE(w.shell.messages.empty());
-  EXPECT_TRUE(w.child<QCheckBox>("DataSetCheck1")->isChecked());
-  EXPECT_TRUE(w.child<QCheckBox>("DataSetCheck2")->isChecked());
+  EXPECT_TRUE(w.child<QCheckBox>("DataSet1Check")->isChecked());
+  EXPECT_TRUE(w.child<QCheckBox>("DataSet2Check")->isChecked());
   EXPECT_EQ(w.child<QLineEdit>("StartBox")->text(), QStringLiteral("140"));
   EXPECT_EQ(w.child<QLineEdit>("WidthBox")->text(), QStringLiteral("2"));
   w.child<QPushButton>("TableButton")->click();

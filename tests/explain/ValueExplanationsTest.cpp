@@ -42,21 +42,22 @@ TEST(ValueExplanations, TheRepresentativeValuesExplainThemselves) {
   QApplication::processEvents();
   ProgramWindow* window = w.window->windowOf(w.program.statsWindow1);
   ASSERT_NE(window, nullptr);
-  const QString rangeText = window->findChild<QLabel*>(u"Label3_0"_s)->text();
-  const QRect rangePlace = window->findChild<QLabel*>(u"Label3_0"_s)->geometry();
+  const QString rangeText = window->findChild<QLabel*>(u"RangeValue"_s)->text();
+  const QRect rangePlace = window->findChild<QLabel*>(u"RangeValue"_s)->geometry();
 
   w.program.statsWindow1.explanations = {u"最大値 178 − 最小値 140 = 38"_s, u"合計 <b>4850</b> ÷ 32 = 151.5625"_s,
                                          QString(), u"150 以上 155 未満の階級値\n152.5"_s};
   w.window->refresh();
-  for (int i = 0; i < 4; ++i)
-    expectExplained(window, u"Label3_%1"_s.arg(i), w.program.statsWindow1.explanations[static_cast<std::size_t>(i)]);
+  const char* const rows[] = {"Range", "Mean", "Median", "Mode"};
+  for (std::size_t i = 0; i < 4; ++i)
+    expectExplained(window, QString::fromLatin1(rows[i]) + u"Value"_s, w.program.statsWindow1.explanations[i]);
   // The value itself stays as it was, where it was.
-  EXPECT_EQ(window->findChild<QLabel*>(u"Label3_0"_s)->text(), rangeText);
-  EXPECT_EQ(window->findChild<QLabel*>(u"Label3_0"_s)->geometry(), rangePlace);
+  EXPECT_EQ(window->findChild<QLabel*>(u"RangeValue"_s)->text(), rangeText);
+  EXPECT_EQ(window->findChild<QLabel*>(u"RangeValue"_s)->geometry(), rangePlace);
 
   w.program.statsWindow1.explanations = {};
   w.window->refresh();
-  expectExplained(window, u"Label3_0"_s, QString());
+  expectExplained(window, u"RangeValue"_s, QString());
 }
 
 TEST(ValueExplanations, ThePrintSheetsValuesExplainThemselves) {
@@ -66,9 +67,16 @@ TEST(ValueExplanations, ThePrintSheetsValuesExplainThemselves) {
   QApplication::processEvents();
   ProgramWindow* sheet = w.window->windowOf(w.program.printSheet);
   ASSERT_NE(sheet, nullptr);
-  for (std::size_t i = 0; i < 8; ++i) w.program.printSheet.explanations[i] = u"説明 %1 <i>x</i>"_s.arg(i);
+  const char* const rows[] = {"Range", "Mean", "Median", "Mode"};
+  for (const int k : {1, 2})
+    for (std::size_t i = 0; i < 4; ++i)
+      w.program.printSheet.dataSet(k).explanations.at(i) =
+          u"説明 %1 %2 <i>x</i>"_s.arg(k).arg(QLatin1StringView(rows[i]));
   w.window->refresh();
-  for (int i = 0; i < 8; ++i) expectExplained(sheet, u"Label3_%1"_s.arg(i), u"説明 %1 <i>x</i>"_s.arg(i));
+  for (const int k : {1, 2})
+    for (const char* row : rows)
+      expectExplained(sheet, QString::fromLatin1(row) + u"Value%1"_s.arg(k),
+                      u"説明 %1 %2 <i>x</i>"_s.arg(k).arg(QLatin1StringView(row)));
 }
 
 // A long explanation shows in lines no wider than half the screen; short ones in one line;
@@ -124,12 +132,12 @@ TEST(ValueExplanations, TheDataFolderReadsAsItIsNamed) {
   Program program(shell, pictures.surfaces());
   startUp(program);
   MainWindow window(program, pictures);
-  auto* label2 = window.findChild<QLabel*>(u"Label2"_s);
-  ASSERT_NE(label2, nullptr);
+  auto* heading = window.findChild<QLabel*>(u"LoadHeading"_s);
+  ASSERT_NE(heading, nullptr);
   const QString expected = u"資料のフォルダ: "_s + folder;
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(label2)->text(QAccessible::Description).toStdString(),
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(heading)->text(QAccessible::Description).toStdString(),
             expected.toStdString());
-  EXPECT_EQ(testing::shownAsGuessed(label2->toolTip()).toStdString(), expected.toStdString());
+  EXPECT_EQ(testing::shownAsGuessed(heading->toolTip()).toStdString(), expected.toStdString());
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ void load(TestProgram& t, int k, const std::vector<const char*>& values) {
   (k == 1 ? t.mainWindow().loadButton1 : t.mainWindow().loadButton2).click();
 }
 
-// The print sheet explains its values in their own order; data set 2's column runs upwards.
+// The print sheet explains each data set's values: range, mean, median, mode.
 TEST(PrintSheetExplanations, ThePrintSheetExplainsItsValues) {
   TestProgram t;
   load(t, 1, {"3", "1", "4"});
@@ -26,17 +26,18 @@ TEST(PrintSheetExplanations, ThePrintSheetExplainsItsValues) {
   t.mainWindow().printButton.click();
   const PrintSheetModel& sheet = t.program.printSheet;
   ASSERT_TRUE(sheet.loaded);
-  const std::array<const char*, 8> expected{
-      "最大値 4 − 最小値 1 = 3",
-      "合計 8 ÷ 3 = 2.66666666666667 → 3（資料の 1 番目の値が整数なので、小数第 1 位を四捨五入）",
-      "3 個を小さい順に並べた 2 番目の値 3",
-      "度数分布表をまだ作っていません（最頻値は表を作ると求まります）",
-      "度数分布表をまだ作っていません（最頻値は表を作ると求まります）。0 は表を作る前の値",
-      "資料〔 2.txt 〕をまだ読み込んでいません",
-      "資料〔 2.txt 〕をまだ読み込んでいません",
-      "資料〔 2.txt 〕をまだ読み込んでいません",
-  };
-  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(sheet.explanations[i].toStdString(), expected[i]) << i;
+  const std::array<std::array<const char*, 4>, 2> expected{{
+      {"最大値 4 − 最小値 1 = 3",
+       "合計 8 ÷ 3 = 2.66666666666667 → 3（資料の 1 番目の値が整数なので、小数第 1 位を四捨五入）",
+       "3 個を小さい順に並べた 2 番目の値 3", "度数分布表をまだ作っていません（最頻値は表を作ると求まります）"},
+      {"資料〔 2.txt 〕をまだ読み込んでいません", "資料〔 2.txt 〕をまだ読み込んでいません",
+       "資料〔 2.txt 〕をまだ読み込んでいません",
+       "度数分布表をまだ作っていません（最頻値は表を作ると求まります）。0 は表を作る前の値"},
+  }};
+  for (const int k : {1, 2})
+    for (std::size_t i = 0; i < 4; ++i)
+      EXPECT_EQ(sheet.dataSet(k).explanations[i].toStdString(), expected.at(static_cast<std::size_t>(k - 1))[i])
+          << k << " " << i;
 }
 
 // Without the window's fixed decimals the sheet shows data set 2's unrounded mean in 7 digits,
@@ -47,10 +48,10 @@ TEST(PrintSheetExplanations, ThePrintSheetShowsDataSetTwosSingleMean) {
   t.shell.answers.push_back(QStringLiteral("山田"));
   t.mainWindow().printButton.click();
   const PrintSheetModel& sheet = t.program.printSheet;
-  EXPECT_EQ(sheet.values[6].toStdString(), "2.335667");
-  EXPECT_EQ(sheet.explanations[6].toStdString(),
+  EXPECT_EQ(sheet.dataSet(2).values[1].toStdString(), "2.335667");
+  EXPECT_EQ(sheet.dataSet(2).explanations[1].toStdString(),
             "合計 7.007 ÷ 3 = 2.335667（資料の 1 番目の値の小数が 3 けた以上なので四捨五入しない）");
-  EXPECT_EQ(sheet.explanations[7].toStdString(), "最大値 4.004 − 最小値 1.001 = 3.003");
+  EXPECT_EQ(sheet.dataSet(2).explanations[0].toStdString(), "最大値 4.004 − 最小値 1.001 = 3.003");
 }
 
 // The sheet's copies of the table and the graph explain their cells as they were copied; a

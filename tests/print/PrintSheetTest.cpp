@@ -59,10 +59,11 @@ TEST_F(PrintSheetTest, SheetIsFilledShownAndPrintedOnce) {
   EXPECT_EQ(sheet.name, QStringLiteral("名前：山田 花子"));
   EXPECT_EQ(sheet.variable, QStringLiteral("身長(cm)"));
   EXPECT_EQ(sheet.seriesLabels, (std::array<QString, 2>{QStringLiteral("1組"), QStringLiteral("2組")}));
-  // Data set 2's column runs upwards: value 7 its range, value 4 its mode.
-  EXPECT_EQ(sheet.values, (std::array<QString, 8>{QStringLiteral("27"), QStringLiteral("153"), QStringLiteral("152.5"),
-                                                  QStringLiteral("154"), QStringLiteral("-9999"), QStringLiteral("150"),
-                                                  QStringLiteral("150.2"), QStringLiteral("30.5")}));
+  // Each data set's range, mean, median and mode.
+  EXPECT_EQ(sheet.dataSet(1).values, (std::array<QString, 4>{QStringLiteral("27"), QStringLiteral("153"),
+                                                             QStringLiteral("152.5"), QStringLiteral("154")}));
+  EXPECT_EQ(sheet.dataSet(2).values, (std::array<QString, 4>{QStringLiteral("30.5"), QStringLiteral("150.2"),
+                                                             QStringLiteral("150"), QStringLiteral("-9999")}));
   // Printed once, after the name went in and the sheet was shown.
   ASSERT_EQ(t.shell.printed.size(), 1U);
   EXPECT_EQ(t.shell.printed[0].name, QStringLiteral("名前：山田 花子"));
@@ -82,8 +83,8 @@ TEST_F(PrintSheetTest, NeverLoadedDataSetsPrintBlankExceptDataSet2Mode) {
   EXPECT_EQ(sheet.variable, QString());
   EXPECT_EQ(sheet.seriesLabels, (std::array<QString, 2>{}));
   // Data set 2's single-precision mode starts at 0; every other field starts without a value.
-  EXPECT_EQ(sheet.values, (std::array<QString, 8>{QString(), QString(), QString(), QString(), QStringLiteral("0"),
-                                                  QString(), QString(), QString()}));
+  EXPECT_EQ(sheet.dataSet(1).values, (std::array<QString, 4>{}));
+  EXPECT_EQ(sheet.dataSet(2).values, (std::array<QString, 4>{QString(), QString(), QString(), QStringLiteral("0")}));
 }
 
 TEST_F(PrintSheetTest, BothPicturesAreCopiedUnscaledAndKeptAsPictures) {
@@ -124,7 +125,7 @@ TEST_F(PrintSheetTest, SecondPrintKeepsTheFirstLabelsUntilTheSheetIsClosed) {
   ASSERT_EQ(t.shell.printed.size(), 2U);
   const PrintSheetModel& second = t.shell.printed[1];
   EXPECT_EQ(second.name, QStringLiteral("名前：B"));
-  EXPECT_EQ(second.values[1], QStringLiteral("153"));
+  EXPECT_EQ(second.dataSet(1).values[1], QStringLiteral("153"));
   EXPECT_EQ(second.seriesLabels[1], QStringLiteral("2組"));
   EXPECT_EQ(second.variable, QStringLiteral("身長(cm)"));
   // The pictures are copied afresh.
@@ -135,7 +136,7 @@ TEST_F(PrintSheetTest, SecondPrintKeepsTheFirstLabelsUntilTheSheetIsClosed) {
   EXPECT_FALSE(t.program.printSheet.loaded);
   print(QStringLiteral("C"));
   ASSERT_EQ(t.shell.printed.size(), 3U);
-  EXPECT_EQ(t.shell.printed[2].values[1], QStringLiteral("160"));
+  EXPECT_EQ(t.shell.printed[2].dataSet(1).values[1], QStringLiteral("160"));
   EXPECT_EQ(t.shell.printed[2].seriesLabels[1], QStringLiteral("3組"));
   EXPECT_EQ(t.shell.printed[2].variable, QStringLiteral("体重(cm)"));
 }

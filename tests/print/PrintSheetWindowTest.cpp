@@ -53,26 +53,26 @@ TEST_F(PrintSheetWindowTest, PrintButtonShowsTheFilledSheetAtPageSize) {
   EXPECT_EQ(sheet()->size(), QSize(779, 1012));
   EXPECT_EQ(w.shell.printed.size(), 1U);
 
-  EXPECT_EQ(labelText("Label1"), QStringLiteral("名前：山田 花子"));
-  EXPECT_EQ(labelText("Label7"), QStringLiteral("身長(cm)"));
-  EXPECT_EQ(labelText("Label4_0"), QStringLiteral("1組"));
-  EXPECT_EQ(labelText("Label3_1"), QStringLiteral("153"));
-  EXPECT_EQ(labelText("Label3_4"), QStringLiteral("0"));
-  EXPECT_EQ(labelText("Label3_7"), QString());
-  EXPECT_EQ(labelText("Label2_0"), QStringLiteral("範   囲"));
-  EXPECT_EQ(labelText("Label2_7"), QStringLiteral("範\u3000 囲"));
-  EXPECT_EQ(labelText("Label5"), QStringLiteral("資料〔 1.txt 〕"));
-  EXPECT_EQ(labelText("Label6"), QStringLiteral("資料〔 2.txt 〕"));
+  EXPECT_EQ(labelText("Name"), QStringLiteral("名前：山田 花子"));
+  EXPECT_EQ(labelText("Variable"), QStringLiteral("身長(cm)"));
+  EXPECT_EQ(labelText("Series1Label"), QStringLiteral("1組"));
+  EXPECT_EQ(labelText("MeanValue1"), QStringLiteral("153"));
+  EXPECT_EQ(labelText("ModeValue2"), QStringLiteral("0"));
+  EXPECT_EQ(labelText("RangeValue2"), QString());
+  EXPECT_EQ(labelText("RangeCaption1"), QStringLiteral("範   囲"));
+  EXPECT_EQ(labelText("RangeCaption2"), QStringLiteral("範\u3000 囲"));
+  EXPECT_EQ(labelText("DataFile1"), QStringLiteral("資料〔 1.txt 〕"));
+  EXPECT_EQ(labelText("DataFile2"), QStringLiteral("資料〔 2.txt 〕"));
 
   const struct {
     const char* name;
     QRect rect;
   } places[] = {
-      {"Label1", QRect(32, 16, 369, 65)},        {"Label7", QRect(48, 112, 321, 25)},
-      {"Shape1", QRect(40, 152, 169, 169)},      {"Shape2", QRect(224, 152, 169, 169)},
-      {"Label3_0", QRect(120, 192, 73, 17)},     {"Label3_3", QRect(120, 264, 73, 17)},
-      {"Label3_7", QRect(304, 192, 73, 17)},     {"Label3_4", QRect(304, 264, 73, 17)},
-      {"Close", QRect(304, 344, 89, 25)},        {"TablePicture", QRect(440, 8, 337, 625)},
+      {"Name", QRect(32, 16, 369, 65)},           {"Variable", QRect(48, 112, 321, 25)},
+      {"ValuesFrame1", QRect(40, 152, 169, 169)}, {"ValuesFrame2", QRect(224, 152, 169, 169)},
+      {"RangeValue1", QRect(120, 192, 73, 17)},   {"ModeValue1", QRect(120, 264, 73, 17)},
+      {"RangeValue2", QRect(304, 192, 73, 17)},   {"ModeValue2", QRect(304, 264, 73, 17)},
+      {"Close", QRect(304, 344, 89, 25)},         {"TablePicture", QRect(440, 8, 337, 625)},
       {"GraphPicture", QRect(0, 384, 505, 625)},
   };
   for (const auto& p : places) {
@@ -84,8 +84,9 @@ TEST_F(PrintSheetWindowTest, PrintButtonShowsTheFilledSheetAtPageSize) {
   const struct {
     const char* name;
     QPoint pos;
-  } corners[] = {{"Label4_0", {48, 160}},  {"Label4_1", {232, 160}}, {"Label2_0", {56, 192}}, {"Label2_3", {56, 264}},
-                 {"Label2_7", {240, 192}}, {"Label2_4", {240, 264}}, {"Label5", {104, 296}},  {"Label6", {288, 296}}};
+  } corners[] = {{"Series1Label", {48, 160}}, {"Series2Label", {232, 160}},  {"RangeCaption1", {56, 192}},
+                 {"ModeCaption1", {56, 264}}, {"RangeCaption2", {240, 192}}, {"ModeCaption2", {240, 264}},
+                 {"DataFile1", {104, 296}},   {"DataFile2", {288, 296}}};
   for (const auto& c : corners) {
     SCOPED_TRACE(c.name);
     auto* child = sheet()->findChild<QWidget*>(QString::fromLatin1(c.name));
@@ -135,22 +136,27 @@ TEST_F(PrintSheetWindowTest, CopiesExplainTheirCells) {
   EXPECT_EQ(graph->cells()->cellAt(QPoint(6, 6))->explanation, QStringLiteral("図"));
 }
 
+// The save dialog stands over the sheet window while the sheet is shown, and over nothing of it after.
 TEST_F(PrintSheetWindowTest, CloseButtonDiscardsTheSheet) {
+  w.window->show();
+  EXPECT_EQ(shownSheetWindow(), nullptr);
   printAs(QStringLiteral("A"));
   ASSERT_NE(sheet(), nullptr);
+  EXPECT_EQ(shownSheetWindow(), sheet());
   auto* close = sheet()->findChild<QPushButton*>(QStringLiteral("Close"));
   ASSERT_NE(close, nullptr);
   EXPECT_EQ(close->text(), QStringLiteral("閉じる"));
   close->click();
   QApplication::processEvents();
   EXPECT_EQ(sheet(), nullptr);
+  EXPECT_EQ(shownSheetWindow(), nullptr);
   EXPECT_FALSE(w.program.printSheet.loaded);
 
   w.program.state.dataSet(1).mean = 160.0;
   printAs(QStringLiteral("B"));
   ASSERT_NE(sheet(), nullptr);
-  EXPECT_EQ(labelText("Label3_1"), QStringLiteral("160"));
-  EXPECT_EQ(labelText("Label1"), QStringLiteral("名前：B"));
+  EXPECT_EQ(labelText("MeanValue1"), QStringLiteral("160"));
+  EXPECT_EQ(labelText("Name"), QStringLiteral("名前：B"));
 }
 
 // The name, the variable and the series labels come from the user and the data files: the
@@ -166,10 +172,10 @@ TEST_F(PrintSheetWindowTest, TypedAndFileTextsAreShownLiterally) {
   printAs(QStringLiteral("<u>Ken</u>") + image);
   ASSERT_NE(sheet(), nullptr);
 
-  EXPECT_EQ(labelText("Label1"), QStringLiteral("名前：<u>Ken</u>") + image);
-  EXPECT_EQ(labelText("Label7"), image + QStringLiteral("身長(cm)"));
-  EXPECT_EQ(labelText("Label4_0"), QStringLiteral("<i>1組</i>"));
-  EXPECT_EQ(labelText("Label4_1"), image);
+  EXPECT_EQ(labelText("Name"), QStringLiteral("名前：<u>Ken</u>") + image);
+  EXPECT_EQ(labelText("Variable"), image + QStringLiteral("身長(cm)"));
+  EXPECT_EQ(labelText("Series1Label"), QStringLiteral("<i>1組</i>"));
+  EXPECT_EQ(labelText("Series2Label"), image);
   SheetPage printed(w.program.printSheet, w.sheetTablePicture, w.sheetGraphPicture);
   for (QWidget* page : {static_cast<QWidget*>(sheet()), static_cast<QWidget*>(&printed)}) {
     SCOPED_TRACE(page->objectName().toStdString());
@@ -179,7 +185,7 @@ TEST_F(PrintSheetWindowTest, TypedAndFileTextsAreShownLiterally) {
     }
     EXPECT_EQ(testing::pixelsOf(page->grab().toImage(), QColor(255, 0, 0)), 0);
   }
-  EXPECT_EQ(printed.findChild<QLabel*>(QStringLiteral("Label1"))->text(), labelText("Label1"));
+  EXPECT_EQ(printed.findChild<QLabel*>(QStringLiteral("Name"))->text(), labelText("Name"));
 }
 
 struct PathCase {

@@ -208,8 +208,10 @@ QStringList stateViolations(const Program& p, StateCheck check) {
       checkShown(out, QStringLiteral("StatsWindow%1 value %2").arg(k).arg(i), window.values[i]);
   }
   if (p.printSheet.loaded)
-    for (std::size_t i = 0; i < p.printSheet.values.size(); ++i)
-      checkShown(out, QStringLiteral("PrintSheet value %1").arg(i), p.printSheet.values[i]);
+    for (int k = 1; k <= 2; ++k)
+      for (std::size_t i = 0; i < 4; ++i)
+        checkShown(out, QStringLiteral("PrintSheet data set %1 value %2").arg(k).arg(i),
+                   p.printSheet.dataSet(k).values.at(i));
   return out;
 }
 

@@ -264,12 +264,12 @@ TEST_P(RandomUse, InvariantsHoldAfterEveryActionAndFilesStayAsTheyWere) {
   } actions[] = {
       {"LoadButton1", On::MainWindow, 6, [&] { mainWindow().loadButton1.click(); }},
       {"LoadButton2", On::MainWindow, 6, [&] { mainWindow().loadButton2.click(); }},
-      {"DataSetCheck1", On::MainWindow, 6,
+      {"DataSet1Check", On::MainWindow, 6,
        [&] {
          if (mainWindow().dataSetChecks[0].enabled)
            mainWindow().dataSetChecks[0].setValue(1 - mainWindow().dataSetChecks[0].value);
        }},
-      {"DataSetCheck2", On::MainWindow, 6,
+      {"DataSet2Check", On::MainWindow, 6,
        [&] {
          if (mainWindow().dataSetChecks[1].enabled)
            mainWindow().dataSetChecks[1].setValue(1 - mainWindow().dataSetChecks[1].value);

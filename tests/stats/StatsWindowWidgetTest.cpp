@@ -68,8 +68,8 @@ TEST_F(StatsWindowWidgets, BothWindowsShowTheirValuesAtTheirPlaces) {
     SCOPED_TRACE(f->objectName().toStdString());
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Ostrevin"));
     EXPECT_EQ(f->size(), QSize(173, 166));
-    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label3_1"))->geometry(), QRect(88, 64, 73, 17));
-    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label2_3"))->pos(), QPoint(24, 112));
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("MeanValue"))->geometry(), QRect(88, 64, 73, 17));
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("ModeCaption"))->pos(), QPoint(24, 112));
     EXPECT_EQ(f->findChild<QPushButton*>(QStringLiteral("Close"))->geometry(), QRect(104, 136, 57, 25));
     EXPECT_EQ(f->findChild<QPushButton*>(QStringLiteral("Close"))->text(), QStringLiteral("閉じる"));
   }
@@ -77,21 +77,21 @@ TEST_F(StatsWindowWidgets, BothWindowsShowTheirValuesAtTheirPlaces) {
   EXPECT_EQ(window2->pos(), QPoint(819, 110));
   EXPECT_EQ(window1->palette().color(QPalette::Window), QColor(0xFF, 0xE0, 0xC0));
   EXPECT_EQ(window2->palette().color(QPalette::Window), QColor(0xC0, 0xFF, 0xFF));
-  EXPECT_EQ(window1->findChild<QLabel*>(QStringLiteral("Label3_0"))->palette().color(QPalette::Window),
+  EXPECT_EQ(window1->findChild<QLabel*>(QStringLiteral("RangeValue"))->palette().color(QPalette::Window),
             QColor(0xFF, 0xFF, 0x80));
 
-  EXPECT_EQ(labelText(window1, "Label4"), QStringLiteral("1組"));
-  EXPECT_EQ(labelText(window1, "Label2_0"), QStringLiteral("範   囲"));
-  EXPECT_EQ(labelText(window1, "Label3_0"), QStringLiteral("27"));
-  EXPECT_EQ(labelText(window1, "Label3_1"), QStringLiteral("153.0"));
-  EXPECT_EQ(labelText(window1, "Label3_2"), QStringLiteral("152.5"));
-  EXPECT_EQ(labelText(window1, "Label3_3"), QStringLiteral("-9999"));
-  EXPECT_EQ(labelText(window1, "Label1"), QStringLiteral("資料〔 1.txt 〕"));
-  EXPECT_EQ(labelText(window2, "Label4"), QStringLiteral("2組"));
-  EXPECT_EQ(labelText(window2, "Label2_0"), QStringLiteral("範\u3000 囲"));
-  EXPECT_EQ(labelText(window2, "Label3_1"), QStringLiteral("150.25"));
-  EXPECT_EQ(labelText(window2, "Label3_3"), QStringLiteral("148.5"));
-  EXPECT_EQ(labelText(window2, "Label1"), QStringLiteral("資料〔 2.txt 〕"));
+  EXPECT_EQ(labelText(window1, "SeriesLabel"), QStringLiteral("1組"));
+  EXPECT_EQ(labelText(window1, "RangeCaption"), QStringLiteral("範   囲"));
+  EXPECT_EQ(labelText(window1, "RangeValue"), QStringLiteral("27"));
+  EXPECT_EQ(labelText(window1, "MeanValue"), QStringLiteral("153.0"));
+  EXPECT_EQ(labelText(window1, "MedianValue"), QStringLiteral("152.5"));
+  EXPECT_EQ(labelText(window1, "ModeValue"), QStringLiteral("-9999"));
+  EXPECT_EQ(labelText(window1, "DataFile"), QStringLiteral("資料〔 1.txt 〕"));
+  EXPECT_EQ(labelText(window2, "SeriesLabel"), QStringLiteral("2組"));
+  EXPECT_EQ(labelText(window2, "RangeCaption"), QStringLiteral("範\u3000 囲"));
+  EXPECT_EQ(labelText(window2, "MeanValue"), QStringLiteral("150.25"));
+  EXPECT_EQ(labelText(window2, "ModeValue"), QStringLiteral("148.5"));
+  EXPECT_EQ(labelText(window2, "DataFile"), QStringLiteral("資料〔 2.txt 〕"));
 
   testing::saveShot(window1, QStringLiteral("StatsWindow1"));
   testing::saveShot(window2, QStringLiteral("StatsWindow2"));
@@ -158,11 +158,11 @@ TEST(StatsWindowTable, ATableEnablesTheButtonsAndTheNextTableClosesTheWindows) {
   ASSERT_NE(window2, nullptr);
   EXPECT_EQ(w.program.state.openStatsWindows, OpenStatsWindows::Both);
   // The table has cut the series label out of the header and found the modes.
-  EXPECT_EQ(window1->findChild<QLabel*>(QStringLiteral("Label4"))->text(), QStringLiteral("1組"));
-  EXPECT_EQ(window1->findChild<QLabel*>(QStringLiteral("Label3_1"))->text(), QStringLiteral("153.5"));
-  EXPECT_EQ(window1->findChild<QLabel*>(QStringLiteral("Label3_3"))->text(), QStringLiteral("152.5"));
-  EXPECT_EQ(window2->findChild<QLabel*>(QStringLiteral("Label3_1"))->text(), QStringLiteral("149.9"));
-  EXPECT_EQ(window2->findChild<QLabel*>(QStringLiteral("Label3_3"))->text(), QStringLiteral("147.5"));
+  EXPECT_EQ(window1->findChild<QLabel*>(QStringLiteral("SeriesLabel"))->text(), QStringLiteral("1組"));
+  EXPECT_EQ(window1->findChild<QLabel*>(QStringLiteral("MeanValue"))->text(), QStringLiteral("153.5"));
+  EXPECT_EQ(window1->findChild<QLabel*>(QStringLiteral("ModeValue"))->text(), QStringLiteral("152.5"));
+  EXPECT_EQ(window2->findChild<QLabel*>(QStringLiteral("MeanValue"))->text(), QStringLiteral("149.9"));
+  EXPECT_EQ(window2->findChild<QLabel*>(QStringLiteral("ModeValue"))->text(), QStringLiteral("147.5"));
 
   click(w.window.get(), "TableButton");
   EXPECT_EQ(w.window->windowOf(w.program.statsWindow1), nullptr);
@@ -191,7 +191,7 @@ TEST(StatsWindowTable, SeriesLabelsFromTheHeadersAreShownLiterally) {
     SCOPED_TRACE(k);
     ProgramWindow* window = w.window->windowOf(w.program.statsWindow(k));
     ASSERT_NE(window, nullptr);
-    auto* label = window->findChild<QLabel*>(QStringLiteral("Label4"));
+    auto* label = window->findChild<QLabel*>(QStringLiteral("SeriesLabel"));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), text);
     EXPECT_EQ(label->textFormat(), Qt::PlainText);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "surface/Color.h"
+#include "ui/parts/WindowColors.h"
 
 class QAbstractScrollArea;
 class QPushButton;
@@ -12,8 +13,8 @@ namespace tabulark {
 struct ButtonModel;
 
 // The look the cumulative-table and box-plot windows share.
-constexpr Color kTableWindowBack = 0x0080FFFF;    // the pictures' light yellow
-constexpr Color kTableWindowButton = 0x0080C0FF;  // light orange, as the hint window's button
+constexpr Color kTableWindowBack = colors::lightYellow;  // the pictures' back
+constexpr Color kTableWindowButton = kLightOrange;       // as the hint window's button
 
 // Puts a window at the right edge of the screen it is on, at the top or at the bottom, over
 // the main window's graph rather than its buttons. A window not yet shown is placed again

@@ -28,10 +28,9 @@ class PrintSheetWindow : public ProgramWindow {
 
   void refresh() override {
     page_->refresh();
-    // The values of both data sets, Label3(0) to Label3(7), in the order of the model's.
-    for (std::size_t i = 0; i < program_.printSheet.explanations.size(); ++i)
-      if (auto* value = page_->findChild<QLabel*>(QStringLiteral("Label3_%1").arg(i)))
-        setExplanation(value, program_.printSheet.explanations[i]);
+    for (const int k : {1, 2})
+      for (std::size_t row = 0; row < 4; ++row)
+        setExplanation(page_->valueLabel(k, row), program_.printSheet.dataSet(k).explanations.at(row));
   }
 
  private:

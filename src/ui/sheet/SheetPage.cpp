@@ -1,6 +1,7 @@
 #include "ui/sheet/SheetPage.h"
 
 #include "core/Controls.h"
+#include "data/DataMessages.h"
 #include "render/ImageSurface.h"
 #include "ui/parts/WindowColors.h"
 #include "ui/parts/WindowLayout.h"
@@ -13,8 +14,6 @@
 namespace tabulark {
 
 namespace {
-
-constexpr Color kValueBack = 0x0080FFFF;
 
 const QString kFullWidthSpace = QStringLiteral("\u3000");
 
@@ -35,7 +34,7 @@ SheetPage::SheetPage(const PrintSheetModel& sheet, const ImageSurface& sheetTabl
   setFixedSize(kSheetPageWidth, kSheetPageHeight);
 
   // The two outlines first, so that the labels inside lie on top of them.
-  const std::pair<const char*, int> shapes[] = {{"Shape1", 600}, {"Shape2", 3360}};
+  const std::pair<const char*, int> shapes[] = {{"ValuesFrame1", 600}, {"ValuesFrame2", 3360}};
   for (const auto& [name, left] : shapes) {
     auto* shape = new QFrame(this);
     shape->setObjectName(QString::fromLatin1(name));
@@ -66,35 +65,33 @@ SheetPage::SheetPage(const PrintSheetModel& sheet, const ImageSurface& sheetTabl
 
   const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
   const Qt::Alignment topCentre = Qt::AlignHCenter | Qt::AlignTop;
-  name_ = fixedLabel(QStringLiteral("Label1"), QString(), twipsRect(480, 240, 5535, 975), 15.75, true, colors::white,
+  name_ = fixedLabel(QStringLiteral("Name"), QString(), twipsRect(480, 240, 5535, 975), 15.75, true, colors::white,
                      topLeft);
   name_->setWordWrap(true);
-  variable_ = fixedLabel(QStringLiteral("Label7"), QString(), twipsRect(720, 1680, 4815, 375), 15.75, true,
+  variable_ = fixedLabel(QStringLiteral("Variable"), QString(), twipsRect(720, 1680, 4815, 375), 15.75, true,
                          colors::white, topLeft);
-  seriesLabels_[0] = label(QStringLiteral("Label4_0"), QString(), 720, 2400, 14.25, true, kPaleOrange);
-  seriesLabels_[1] = label(QStringLiteral("Label4_1"), QString(), 3480, 2400, 14.25, true, kPaleOrange);
+  seriesLabels_[0] = label(QStringLiteral("Series1Label"), QString(), 720, 2400, 14.25, true, kPaleOrange);
+  seriesLabels_[1] = label(QStringLiteral("Series2Label"), QString(), 3480, 2400, 14.25, true, kPaleOrange);
 
-  // Rows from the top: range, mean, median, mode. Data set 1's column is Label2(0) to (3)
-  // and Label3(0) to (3); data set 2's runs the other way, Label2(7) and Label3(7) at the top.
+  // Rows from the top: range, mean, median, mode, data set 1's column on the left. A fresh
+  // sheet has one full-width space in data set 1's values, nothing in data set 2's.
+  const char* const rows[] = {"Range", "Mean", "Median", "Mode"};
   const QString names1[] = {QStringLiteral("範   囲"), QStringLiteral("平均値"), QStringLiteral("中央値"),
                             QStringLiteral("最頻値")};
   const QString names2[] = {QStringLiteral("範\u3000 囲"), QStringLiteral("平均値"), QStringLiteral("中央値"),
                             QStringLiteral("最頻値")};
-  for (int row = 0; row < 4; ++row) {
-    const int top = 2880 + 360 * row;
-    const int i1 = row;
-    const int i2 = 7 - row;
-    label(QStringLiteral("Label2_%1").arg(i1), names1[row], 840, top, 14.25, false, kPaleOrange);
-    label(QStringLiteral("Label2_%1").arg(i2), names2[row], 3600, top, 14.25, false, kPaleCyan);
-    values_[static_cast<std::size_t>(i1)] =
-        fixedLabel(QStringLiteral("Label3_%1").arg(i1), kFullWidthSpace, twipsRect(1800, top, 1095, 255), 14.25, false,
-                   kValueBack, topCentre);
-    values_[static_cast<std::size_t>(i2)] =
-        fixedLabel(QStringLiteral("Label3_%1").arg(i2), QString(), twipsRect(4560, top, 1095, 255), 14.25, false,
-                   kValueBack, topCentre);
+  for (std::size_t row = 0; row < 4; ++row) {
+    const int top = 2880 + 360 * static_cast<int>(row);
+    const QString role = QString::fromLatin1(rows[row]);
+    label(role + QStringLiteral("Caption1"), names1[row], 840, top, 14.25, false, kPaleOrange);
+    label(role + QStringLiteral("Caption2"), names2[row], 3600, top, 14.25, false, kPaleCyan);
+    values_[0][row] = fixedLabel(role + QStringLiteral("Value1"), kFullWidthSpace, twipsRect(1800, top, 1095, 255),
+                                 14.25, false, kValueBack, topCentre);
+    values_[1][row] = fixedLabel(role + QStringLiteral("Value2"), QString(), twipsRect(4560, top, 1095, 255), 14.25,
+                                 false, kValueBack, topCentre);
   }
-  label(QStringLiteral("Label5"), QStringLiteral("資料〔 1.txt 〕"), 1560, 4440, 12, false, kPaleOrange);
-  label(QStringLiteral("Label6"), QStringLiteral("資料〔 2.txt 〕"), 4320, 4440, 12, false, kPaleCyan);
+  label(QStringLiteral("DataFile1"), dataFileName(1), 1560, 4440, 12, false, kPaleOrange);
+  label(QStringLiteral("DataFile2"), dataFileName(2), 4320, 4440, 12, false, kPaleCyan);
 
   close_ = new QPushButton(sheet.close.caption, this);
   close_->setObjectName(QStringLiteral("Close"));
@@ -123,7 +120,8 @@ void SheetPage::refresh() {
   setText(name_, sheet_.name, false);
   setText(variable_, sheet_.variable, false);
   for (std::size_t i = 0; i < seriesLabels_.size(); ++i) setText(seriesLabels_[i], sheet_.seriesLabels[i], true);
-  for (std::size_t i = 0; i < values_.size(); ++i) setText(values_[i], sheet_.values[i], false);
+  for (const int k : {1, 2})
+    for (std::size_t row = 0; row < 4; ++row) setText(valueLabel(k, row), sheet_.dataSet(k).values.at(row), false);
   for (PictureBox* picture : findChildren<PictureBox*>()) picture->refresh();
 }
 

@@ -25,13 +25,15 @@ class SheetPage : public QWidget {
   void refresh();
 
   QPushButton* closeButton() const { return close_; }
+  // The label of data set k's value in the given row (0 range, 1 mean, 2 median, 3 mode).
+  QLabel* valueLabel(int k, std::size_t row) const { return values_.at(static_cast<std::size_t>(k - 1)).at(row); }
 
  private:
   const PrintSheetModel& sheet_;
   QLabel* name_ = nullptr;
   QLabel* variable_ = nullptr;
   std::array<QLabel*, 2> seriesLabels_{};
-  std::array<QLabel*, 8> values_{};
+  std::array<std::array<QLabel*, 4>, 2> values_{};  // data set 1's and 2's, from range to mode
   QPushButton* close_ = nullptr;
 };
 

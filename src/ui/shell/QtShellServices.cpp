@@ -30,14 +30,6 @@ QWidget* dialogOwner(QWidget* fallback) {
   return active != nullptr ? active : fallback;
 }
 
-// The print sheet's window while it is on screen. The save dialog stands over it, so that
-// once the dialog closes the sheet is in front and not the main window.
-QWidget* sheetWindow() {
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (window->objectName() == QLatin1String("PrintSheet") && window->isVisible()) return window;
-  return nullptr;
-}
-
 }  // namespace
 
 QString withLineBreaks(QString prompt) {
@@ -188,7 +180,9 @@ void QtShellServices::printSheet(const PrintSheetModel& sheet) {
   if (printOnDefaultPrinter(sheet, sheetTablePicture_, sheetGraphPicture_)) return;
 
   // No printer on this machine: the page is kept as a PDF file instead.
-  QWidget* over = sheetWindow();
+  // The save dialog stands over the sheet, so that once the dialog closes the sheet is in
+  // front and not the main window.
+  QWidget* over = shownSheetWindow();
   const QString path =
       chooseSavePath(over != nullptr ? over : parent_.data(), QStringLiteral("PDF として保存"),
                      QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"), proposedPdfPath(programFolder()));

@@ -2,6 +2,7 @@
 
 #include "ui/sheet/SheetPage.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -51,6 +52,13 @@ bool saveSheetAsPdf(const QString& path, const PrintSheetModel& sheet, const Ima
     }
   }
   return file.commit();
+}
+
+QWidget* shownSheetWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible() && window->findChild<SheetPage*>(QString(), Qt::FindDirectChildrenOnly) != nullptr)
+      return window;
+  return nullptr;
 }
 
 QString proposedPdfPath(const QString& folder) {

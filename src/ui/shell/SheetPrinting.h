@@ -26,6 +26,10 @@ bool printOnDefaultPrinter(const PrintSheetModel& sheet, const ImageSurface& she
 bool saveSheetAsPdf(const QString& path, const PrintSheetModel& sheet, const ImageSurface& sheetTablePicture,
                     const ImageSurface& sheetGraphPicture);
 
+// The print sheet's window while it is on screen: the shown window that holds the sheet
+// page. Null when the sheet is not shown.
+QWidget* shownSheetWindow();
+
 // The file a save dialog proposes for the sheet: "印刷.pdf" in `folder`, or "印刷 (2).pdf"
 // and so on when that file is there already.
 QString proposedPdfPath(const QString& folder);

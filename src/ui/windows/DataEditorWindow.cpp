@@ -1,6 +1,7 @@
 #include "ui/windows/DataEditorWindow.h"
 
 #include "core/Program.h"
+#include "data/DataMessages.h"
 #include "data/EditedFile.h"
 #include "ui/parts/GraphicalButton.h"
 #include "ui/parts/ProgramWindow.h"
@@ -130,7 +131,7 @@ class DataEditorWindow : public ProgramWindow {
 
     edit_ = new ValueLinesEdit(this);
     edit_->setObjectName(QStringLiteral("Text"));
-    edit_->setAccessibleName(QStringLiteral("資料〔 %1.txt 〕").arg(k));
+    edit_->setAccessibleName(dataFileName(k));
     setGothicFont(edit_, kTextPoints);
 
     status_ = newPlainLabel(QString(), this);

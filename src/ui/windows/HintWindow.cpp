@@ -3,6 +3,7 @@
 #include "core/Program.h"
 #include "ui/parts/GraphicalButton.h"
 #include "ui/parts/ProgramWindow.h"
+#include "ui/parts/WindowColors.h"
 #include "ui/parts/WindowLayout.h"
 
 #include <QLabel>
@@ -21,13 +22,13 @@ class HintWindow : public ProgramWindow {
     setFixedSize(677, 523);
 
     auto* title = newPlainLabel(QStringLiteral("資料作成のヒント"), this);
-    title->setObjectName(QStringLiteral("Label1"));
+    title->setObjectName(QStringLiteral("Title"));
     setGothicFont(title, 20.25, true);
     setColors(title, colors::white, colors::black);
     title->move(0, 0);
     title->adjustSize();
 
-    auto* close = new GraphicalButton(0x0080C0FF, this);
+    auto* close = new GraphicalButton(kLightOrange, this);
     close->setText(program.hintWindow.close.caption);
     close->setObjectName(QStringLiteral("Close"));
     close->setAccessibleName(close->text());
@@ -36,7 +37,7 @@ class HintWindow : public ProgramWindow {
     connect(close, &QPushButton::clicked, this, [this] { program_.hintWindow.close.click(); });
 
     auto* image = new QLabel(this);
-    image->setObjectName(QStringLiteral("Image1"));
+    image->setObjectName(QStringLiteral("Picture"));
     image->setAccessibleName(QStringLiteral("資料作成のヒント"));
     if (picture) image->setPixmap(QPixmap::fromImage(picture(devicePixelRatioF())));
     image->setGeometry(twipsRect(120, 600, 9885, 7215));

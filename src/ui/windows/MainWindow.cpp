@@ -34,9 +34,13 @@ namespace tabulark {
 
 namespace {
 
-constexpr Color kDarkGreen = 0x00008000;
-constexpr Color kBrightGreen = 0x0000FF00;
-constexpr Color kBlue = 0x00FF0000;
+constexpr Color kDarkGreen = 0x00008000;    // the window's back
+constexpr Color kBrightGreen = 0x0000FF00;  // the title's back, the edit buttons' headings
+constexpr Color kBlue = 0x00FF0000;         // the title, the data-set ticks' box
+constexpr Color kTableFace = 0x00C0C0FF;    // pink: the table button and its relative check
+constexpr Color kGraphFace = 0x0080FF80;    // light green: the graph button and its options
+constexpr Color kPrintFace = 0x00FFC0FF;    // light violet
+constexpr Color kQuitFace = 0x00FFC0C0;     // light blue
 
 // A label that sizes itself to its text.
 QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int left, int top, double points, bool bold,
@@ -50,7 +54,7 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int lef
   return label;
 }
 
-// A filled area: Shape1, and the white lines Line1 and Line2.
+// A filled area: the box of the data-set ticks, and the white lines between the groups of buttons.
 QWidget* addArea(QWidget* parent, const char* name, QRect rect, Color fill) {
   auto* area = new QWidget(parent);
   area->setObjectName(QString::fromLatin1(name));
@@ -80,18 +84,19 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures, HintPi
   setColors(this, kDarkGreen, colors::white);
   setFixedSize(kMainWindowWidth, kMainWindowHeight);
 
-  addLabel(this, "Label1", QStringLiteral("Kestrovan"), 120, 120, 36, false, kBrightGreen, kBlue);
-  setExplanation(addLabel(this, "Label2", QStringLiteral("資料の読込"), 480, 960, 12, true, kDarkGreen, colors::white),
-                 dataFolderTip(program_.shell.programFolder()));
-  addButton(program_.mainWindow.loadButton1, "LoadButton1", 240, 1320, 1695, 495, 12, 0x0080C0FF);
-  addButton(program_.mainWindow.loadButton2, "LoadButton2", 240, 1920, 1695, 495, 12, 0x00FFFF00);
-  addLabel(this, "Label5", QStringLiteral("資料の選択"), 360, 2640, 12, true, kDarkGreen, colors::white);
+  addLabel(this, "Title", QStringLiteral("Kestrovan"), 120, 120, 36, false, kBrightGreen, kBlue);
+  setExplanation(
+      addLabel(this, "LoadHeading", QStringLiteral("資料の読込"), 480, 960, 12, true, kDarkGreen, colors::white),
+      dataFolderTip(program_.shell.programFolder()));
+  addButton(program_.mainWindow.loadButton1, "LoadButton1", 240, 1320, 1695, 495, 12, kLightOrange);
+  addButton(program_.mainWindow.loadButton2, "LoadButton2", 240, 1920, 1695, 495, 12, colors::dataSet2);
+  addLabel(this, "ChoiceHeading", QStringLiteral("資料の選択"), 360, 2640, 12, true, kDarkGreen, colors::white);
 
-  QWidget* shape1 = addArea(this, "Shape1", twipsRect(120, 3000, 1935, 855), colors::white);
-  addArea(shape1, "Shape1Fill", QRect(1, 1, shape1->width() - 2, shape1->height() - 2), kBlue);
+  QWidget* checksBox = addArea(this, "DataSetChecksBox", twipsRect(120, 3000, 1935, 855), colors::white);
+  addArea(checksBox, "DataSetChecksFill", QRect(1, 1, checksBox->width() - 2, checksBox->height() - 2), kBlue);
   for (int i = 0; i < 2; ++i) {
     auto* box = new QCheckBox(this);
-    box->setObjectName(QStringLiteral("DataSetCheck%1").arg(i + 1));
+    box->setObjectName(QStringLiteral("DataSet%1Check").arg(i + 1));
     setGothicFont(box, 12);
     setColors(box, kBlue, colors::white);
     box->setGeometry(twipsRect(240, i == 0 ? 3120 : 3480, 1695, 255));
@@ -102,8 +107,8 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures, HintPi
     dataSetChecks_[i] = box;
   }
 
-  addLabel(this, "Label4", QStringLiteral("最初の値"), 360, 4080, 12, true, kDarkGreen, colors::white);
-  addLabel(this, "Label6", QStringLiteral("階級の幅"), 360, 4920, 12, true, kDarkGreen, colors::white);
+  addLabel(this, "StartHeading", QStringLiteral("最初の値"), 360, 4080, 12, true, kDarkGreen, colors::white);
+  addLabel(this, "WidthHeading", QStringLiteral("階級の幅"), 360, 4920, 12, true, kDarkGreen, colors::white);
   auto makeText = [this](const char* name, int top, const QString& accessible, TextBoxModel& model) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QString::fromLatin1(name));
@@ -117,26 +122,26 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures, HintPi
   startBox_ = makeText("StartBox", 4440, QStringLiteral("最初の値"), program_.mainWindow.startBox);
   widthBox_ = makeText("WidthBox", 5280, QStringLiteral("階級の幅"), program_.mainWindow.widthBox);
 
-  addArea(this, "Line2", QRect(8, 391, 128, 3), colors::white);
-  addLabel(this, "Label12", QStringLiteral("代表値の表示"), 360, 6120, 12, true, kDarkGreen, colors::white);
-  addButton(program_.mainWindow.statsButton1, "StatsButton1", 240, 6600, 1695, 495, 12, 0x0080C0FF);
-  addButton(program_.mainWindow.statsButton2, "StatsButton2", 240, 7200, 1695, 495, 12, 0x00FFFF80);
-  addArea(this, "Line1", QRect(8, 527, 128, 3), colors::white);
-  addLabel(this, "Label10_0", QStringLiteral("資料の表示"), 360, 8160, 12, true, kDarkGreen, kBrightGreen);
-  addLabel(this, "Label10_1", QStringLiteral("作成・修正"), 600, 8520, 12, true, kDarkGreen, kBrightGreen);
+  addArea(this, "StatsLine", QRect(8, 391, 128, 3), colors::white);
+  addLabel(this, "StatsHeading", QStringLiteral("代表値の表示"), 360, 6120, 12, true, kDarkGreen, colors::white);
+  addButton(program_.mainWindow.statsButton1, "StatsButton1", 240, 6600, 1695, 495, 12, kLightOrange);
+  addButton(program_.mainWindow.statsButton2, "StatsButton2", 240, 7200, 1695, 495, 12, colors::lightCyan);
+  addArea(this, "EditLine", QRect(8, 527, 128, 3), colors::white);
+  addLabel(this, "EditHeading1", QStringLiteral("資料の表示"), 360, 8160, 12, true, kDarkGreen, kBrightGreen);
+  addLabel(this, "EditHeading2", QStringLiteral("作成・修正"), 600, 8520, 12, true, kDarkGreen, kBrightGreen);
   addButton(program_.mainWindow.editButton1, "EditButton1", 240, 8880, 1695, 375, 12, kEditButton1Face);
   addButton(program_.mainWindow.editButton2, "EditButton2", 240, 9360, 1695, 375, 12, kEditButton2Face);
-  addButton(program_.mainWindow.hintButton, "HintButton", 840, 9960, 1095, 375, 9, 0x0080FFFF);
+  addButton(program_.mainWindow.hintButton, "HintButton", 840, 9960, 1095, 375, 9, colors::lightYellow);
 
   tablePicture_ = new PictureBox(pictures.tablePicture, QStringLiteral("度数分布表"), this);
   tablePicture_->setObjectName(QStringLiteral("TablePicture"));
   tablePicture_->setGeometry(twipsRect(2160, 960, 4935, 9375));
-  addButton(program_.mainWindow.tableButton, "TableButton", 3960, 240, 2295, 615, 12, 0x00C0C0FF);
+  addButton(program_.mainWindow.tableButton, "TableButton", 3960, 240, 2295, 615, 12, kTableFace);
 
   relativeCheck_ = new QCheckBox(this);
   relativeCheck_->setObjectName(QStringLiteral("RelativeCheck"));
   setGothicFont(relativeCheck_, 9.75);
-  setColors(relativeCheck_, 0x00C0C0FF, colors::black);
+  setColors(relativeCheck_, kTableFace, colors::black);
   relativeCheck_->setGeometry(twipsRect(6360, 480, 1095, 375));
   connect(relativeCheck_, &QCheckBox::clicked, this,
           [this](bool checked) { program_.mainWindow.relativeCheck.setValue(checked ? 1 : 0); });
@@ -144,22 +149,22 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures, HintPi
   graphPicture_ = new PictureBox(pictures.graphPicture, QStringLiteral("グラフ"), this);
   graphPicture_->setObjectName(QStringLiteral("GraphPicture"));
   graphPicture_->setGeometry(twipsRect(7200, 960, 7575, 9375));
-  addButton(program_.mainWindow.graphButton, "GraphButton", 7680, 240, 2775, 615, 12, 0x0080FF80);
+  addButton(program_.mainWindow.graphButton, "GraphButton", 7680, 240, 2775, 615, 12, kGraphFace);
 
   auto* group = new QButtonGroup(this);
   for (int i = 0; i < 2; ++i) {
     auto* option = new QRadioButton(this);
     option->setObjectName(i == kHistogramOption ? QStringLiteral("HistogramOption") : QStringLiteral("PolygonOption"));
     setGothicFont(option, 9.75);
-    setColors(option, 0x0080FF80, colors::black);
+    setColors(option, kGraphFace, colors::black);
     option->setGeometry(twipsRect(10560, i == 0 ? 120 : 480, 1695, 375));
     group->addButton(option, i);
     const int index = i;
     connect(option, &QRadioButton::clicked, this, [this, index] { program_.mainWindow.graphKind.select(index); });
     graphKindOptions_[i] = option;
   }
-  addButton(program_.mainWindow.printButton, "PrintButton", 12600, 240, 975, 615, 12, 0x00FFC0FF);
-  addButton(program_.mainWindow.quitButton, "QuitButton", 13800, 240, 975, 615, 14.25, 0x00FFC0C0);
+  addButton(program_.mainWindow.printButton, "PrintButton", 12600, 240, 975, 615, 12, kPrintFace);
+  addButton(program_.mainWindow.quitButton, "QuitButton", 13800, 240, 975, 615, 14.25, kQuitFace);
 
   addWindows(pictures);
   addFollowingWindows();

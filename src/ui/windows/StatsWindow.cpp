@@ -1,6 +1,7 @@
 #include "ui/windows/StatsWindow.h"
 
 #include "core/Program.h"
+#include "data/DataMessages.h"
 #include "ui/parts/ExplanationToolTip.h"
 #include "ui/parts/GraphicalButton.h"
 #include "ui/parts/ProgramWindow.h"
@@ -16,8 +17,6 @@ namespace tabulark {
 
 namespace {
 
-constexpr Color kValueBack = 0x0080FFFF;
-
 // The window of the representative values of one data set.
 class StatsWindow : public ProgramWindow {
  public:
@@ -31,21 +30,22 @@ class StatsWindow : public ProgramWindow {
     move(twipsToPixels(k == 1 ? 8685 : 12285), twipsToPixels(1650));
     setFixedSize(twipsToPixels(2595), twipsToPixels(2490));
 
-    seriesLabel_ = addLabel(QStringLiteral("Label4"), QString(), 120, 120, back, true);
+    seriesLabel_ = addLabel(QStringLiteral("SeriesLabel"), QString(), 120, 120, back, true);
 
     const std::array<QString, 4> names = {k == 1 ? QStringLiteral("範   囲") : QStringLiteral("範\u3000 囲"),
                                           QStringLiteral("平均値"), QStringLiteral("中央値"), QStringLiteral("最頻値")};
+    const char* const rows[] = {"Range", "Mean", "Median", "Mode"};
     for (int i = 0; i < 4; ++i) {
       const int top = 600 + 360 * i;
       const auto n = static_cast<std::size_t>(i);
-      addLabel(QStringLiteral("Label2_%1").arg(i), names[n], 360, top, back, false);
-      QLabel* value = addLabel(QStringLiteral("Label3_%1").arg(i), QString(), 1320, top, kValueBack, false);
+      const QString role = QString::fromLatin1(rows[n]);
+      addLabel(role + QStringLiteral("Caption"), names[n], 360, top, back, false);
+      QLabel* value = addLabel(role + QStringLiteral("Value"), QString(), 1320, top, kValueBack, false);
       value->setGeometry(twipsRect(1320, top, 1095, 255));
       value->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
       values_[n] = value;
     }
-    addLabel(QStringLiteral("Label1"), k == 1 ? QStringLiteral("資料〔 1.txt 〕") : QStringLiteral("資料〔 2.txt 〕"),
-             120, 2100, back, false);
+    addLabel(QStringLiteral("DataFile"), dataFileName(k), 120, 2100, back, false);
 
     auto* close = new GraphicalButton(back, this);
     close->setText(stats_.close.caption);
