@@ -10,7 +10,8 @@ manager openbox and Orca, whose speech goes to its debug log ("SPEECH OUTPUT: '.
 want of a speech server; then PROGRAM (tabulark) on a copy of the folder DATA. Presses the
 keys of each step through xdotool and waits until Orca has said the step's words. Prints
 what Orca said at every step. Everything it started ends with it, however it ends. Exits 77
-(skipped) when the X server, the bus or Orca cannot start.
+(skipped) when the X server, the bus or Orca cannot start. TABULARK_ORCA_LOG=FILE keeps a
+copy of Orca's whole debug log.
 """
 
 import ctypes
@@ -30,7 +31,9 @@ ORCA_CHILD = "--orca-child"
 # The lesson on the sample data: (keys, what Orca says once they are pressed: each text a
 # part of one line it says). The focus starts on the first load button; each step starts
 # where the one before left it. Values worked out by hand from data/1.txt and data/2.txt
-# (start 140, width 2).
+# (start 140, width 2). Not here because Orca does not say them yet: a frequency-table value
+# with its column's heading, the representative values (the mode among them), an overview of
+# the graph.
 LESSON = [
     # The main window, and loading both data sets: the check boxes then say they are ticked.
     ([], ["Tabulark  by Ostrevin", "資料〔 1.txt 〕 push button"]),
