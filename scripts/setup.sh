@@ -25,6 +25,7 @@ test_packages=(
   poppler-utils
   desktop-file-utils appstream
   at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0
+  orca xdotool
 )
 
 packages=("${run_packages[@]}")
