@@ -60,7 +60,7 @@ TEST(HintData, HeaderLineHoldsNamePartSpaceSeriesPartWithUnitsInBrackets) {
     SCOPED_TRACE(k);
     const QStringList lines = hintDataLines(k);
     ASSERT_GE(lines.size(), 2);
-    const QString header = lines.first();
+    const QString& header = lines.first();
     EXPECT_EQ(header.count(QLatin1Char(' ')), 1);
     EXPECT_FALSE(header.contains(QChar(0x3000)));
     const QStringList parts = header.split(QLatin1Char(' '));
@@ -199,7 +199,7 @@ TEST(HintImage, AtRatioTwoHasTheScreensPixelsAndTheSameLayout) {
       difference += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
     }
   // Under six levels of 255 a channel on average: edges of texts differ, nothing moved.
-  EXPECT_LT(difference / (one.width() * one.height() * 3), 6);
+  EXPECT_LT(difference / (qint64{one.width()} * one.height() * 3), 6);
 }
 
 }  // namespace

@@ -198,7 +198,7 @@ TEST_F(ReadDataFile, RefusesAFileWithoutReadPermission) {
 }
 
 TEST_F(ReadDataFile, HugeFilesAreReadOnlyAsFarAsNeeded) {
-  write("long.txt", QByteArray(10 * 1024 * 1024, '7'));
+  write("long.txt", QByteArray(qsizetype{10} * 1024 * 1024, '7'));
   const DataFileLines single = readDataFileLines(path("long.txt"), 200);
   EXPECT_EQ(single.outcome, DataFileLines::Read);
   ASSERT_EQ(single.lines.size(), 1);
@@ -216,8 +216,8 @@ TEST_F(ReadDataFile, HugeFilesAreReadOnlyAsFarAsNeeded) {
 // 64 MiB: no data file comes near it. The long stretches are sparse (zero bytes, made by
 // truncate) or line ends only.
 TEST_F(ReadDataFile, ReadingStopsAtTheBoundOfADataFilesSize) {
-  constexpr qint64 kBound = 64 * 1024 * 1024;
-  constexpr qint64 kGigabyte = 1024 * 1024 * 1024;
+  constexpr qint64 kBound = qint64{64} * 1024 * 1024;
+  constexpr qint64 kGigabyte = qint64{1024} * 1024 * 1024;
   QByteArray twoHundredLines;
   for (int i = 0; i < 200; ++i) twoHundredLines += QByteArray::number(i) + "\r\n";
   const struct {
@@ -250,7 +250,7 @@ TEST_F(ReadDataFile, ReadingStopsAtTheBoundOfADataFilesSize) {
     } else {
       QFile file(path("1.txt"));
       ASSERT_TRUE(file.open(QIODevice::Append));
-      const QByteArray block(1024 * 1024, c.fill);
+      const QByteArray block(qsizetype{1024} * 1024, c.fill);
       for (qint64 at = c.start.size(); at < filled; at += block.size())
         file.write(block.constData(), std::min<qint64>(filled - at, block.size()));
     }

@@ -173,7 +173,7 @@ TEST(LoadDataSet, FileWithoutValuesIsRefused) {
       {"header alone", QStringLiteral("身長(cm) 1組(人)\r\n").toUtf8(), noValues},
       {"header and empty lines", QStringLiteral("\r\n身長(cm) 1組(人)\r\n\r\n\n\r").toUtf8(), noValues},
       {"byte-order mark alone", "\xEF\xBB\xBF", noValues},
-      {"a 10 MB header alone", QByteArray(10 * 1024 * 1024, 'x'), noValues},
+      {"a 10 MB header alone", QByteArray(qsizetype{10} * 1024 * 1024, 'x'), noValues},
   };
   for (const Refusal& c : cases)
     for (const int k : {1, 2})
@@ -188,7 +188,7 @@ TEST(LoadDataSet, ValuesBeyondTheRangeOfNumbersAreRefused) {
       {"many digits", "h\r\n1" + QByteArray(400, '0') + "\r\n", tooLarge},
       {"range beyond double", "h\r\n1.7E308\r\n-1.7E308\r\n", tooLarge},
       {"sum beyond double", "h\r\n1.7E308\r\n1.7E308\r\n", tooLarge},
-      {"a 10 MB value", "h\r\n" + QByteArray(10 * 1024 * 1024, '9') + "\r\n1\r\n", tooLarge},
+      {"a 10 MB value", "h\r\n" + QByteArray(qsizetype{10} * 1024 * 1024, '9') + "\r\n1\r\n", tooLarge},
   };
   for (const Refusal& c : cases)
     for (const int k : {1, 2})
@@ -207,7 +207,7 @@ TEST(LoadDataSet, ValuesBeyondSinglePrecisionAreRefusedForDataSet2Only) {
 
 TEST(LoadDataSet, AFileTooLargeToBeADataFileIsRefused) {
   const Refusal gigabyte{"a value, then a sparse gigabyte", "h\r\n1\r\n",
-                         QStringLiteral("資料【 %1.txt 】は大きすぎて、"), 1024 * 1024 * 1024};
+                         QStringLiteral("資料【 %1.txt 】は大きすぎて、"), qint64{1024} * 1024 * 1024};
   expectRefused(gigabyte, 1, false);
   expectRefused(gigabyte, 2, true);
 }

@@ -33,7 +33,7 @@ ExplainedPicture readCells(const QJsonObject& o) {
   ExplainedPicture p;
   p.rowCount = o.value(QStringLiteral("rows")).toInt();
   p.columnCount = o.value(QStringLiteral("columns")).toInt();
-  for (const QJsonValue& v : o.value(QStringLiteral("cells")).toArray()) {
+  for (const auto& v : o.value(QStringLiteral("cells")).toArray()) {
     const QJsonObject c = v.toObject();
     const QJsonArray a = c.value(QStringLiteral("area")).toArray();
     p.cells.push_back({c.value(QStringLiteral("row")).toInt(), c.value(QStringLiteral("column")).toInt(),
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
   program.mainWindow.tableCells = readCells(cells.value(QStringLiteral("table")).toObject());
   program.mainWindow.graphClasses = readCells(cells.value(QStringLiteral("graph")).toObject());
   // The cumulative table's window with the columns of the file.
-  for (const QJsonValue& v : cells.value(QStringLiteral("cumulative")).toArray()) {
+  for (const auto& v : cells.value(QStringLiteral("cumulative")).toArray()) {
     const QJsonObject c = v.toObject();
     program.cumulativeTable.columns.push_back(
         {c.value(QStringLiteral("heading")).toString(), c.value(QStringLiteral("cells")).toVariant().toStringList()});

@@ -19,7 +19,7 @@ TEST(TableWindow, TableButtonDrawsTheTableAndEnablesStatsButton1) {
   DataSet& d = w.program.state.dataSet(1);
   d.dataLines[0] = QStringLiteral("身長(cm) 1組(人)");
   const double values[] = {142, 147.5, 150, 151, 155, 158, 160, 163, 171};
-  for (int i = 0; i < 9; ++i) d.dataLines[static_cast<std::size_t>(i + 1)] = canonicalText(values[i]);
+  for (int i = 0; i < 9; ++i) d.dataLines[static_cast<std::size_t>(i) + 1] = canonicalText(values[i]);
   d.lineCount = 10;
   d.maxValue = 171;
   w.program.mainWindow.dataSetChecks[0].enabled = true;

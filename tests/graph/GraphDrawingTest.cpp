@@ -456,7 +456,7 @@ TEST(GraphMarks, OddSlotWidthPutsVerticesOnHalfPixels) {
   EXPECT_EQ(marks[0].kind, Kind::PSet);
   EXPECT_EQ(marks[0].x1, 63.5F);
   for (int k = 0; k < 14; ++k) {
-    const DrawCall& l = marks[static_cast<std::size_t>(k + 1)];
+    const DrawCall& l = marks[static_cast<std::size_t>(k) + 1];
     EXPECT_EQ(l.kind, Kind::Line);
     EXPECT_EQ(l.x2, 90.5 + 27 * k);
     EXPECT_EQ(l.y2, 580 - 57 * (k % 3));
