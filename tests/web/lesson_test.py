@@ -236,6 +236,10 @@ def lesson(site_url, out, downloads):
         lesson.menu_item("GraphPicture", 0)
         lesson.widget("Picture", "BoxPlot")
         lesson.shoot("box-plot")
+        lesson.click("Close", "BoxPlot")
+        lesson.gone("BoxPlot")
+        lesson.click("Close", "CumulativeTable")
+        lesson.gone("CumulativeTable")
 
         # Downloads: the table as a PNG, the print sheet as a one-page PDF.
         lesson.menu_item("TablePicture", 2)
@@ -253,6 +257,8 @@ def lesson(site_url, out, downloads):
             raise Failed("the print sheet's download is no one-page PDF")
         result["downloaded_pdf_bytes"] = len(pdf)
         lesson.shoot("print-sheet")
+        lesson.click("Close", "PrintSheet")
+        lesson.gone("PrintSheet")
 
         # The editor: a value at the end of 1.txt, saved, still there after a reload.
         before = lesson.file("1.txt")

@@ -66,6 +66,11 @@ class BrowserPlatform : public PlatformShell {
     // The browser has no fonts of its own for the program: the page brings IPA P Gothic,
     // the face the program's Gothic is drawn in elsewhere too.
     if (QFontDatabase::addApplicationFont(kFontFile) < 0) qWarning("The page's font %s is missing", "ipagp.ttf");
+    // Glyphs hinted as the desktop's font set-up hints them (slight: along the height only),
+    // so that the pictures have the desktop's pixels.
+    QFont font = QGuiApplication::font();
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    QGuiApplication::setFont(font);
     qApp->installEventFilter(new WindowsInTheirSize(qApp));
   }
 
