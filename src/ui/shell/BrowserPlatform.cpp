@@ -53,7 +53,8 @@ class WindowsInTheirSize : public QObject {
     if (event->type() == QEvent::WindowStateChange && watched->isWidgetType()) {
       auto* window = static_cast<QWidget*>(watched);
       constexpr Qt::WindowStates spread = Qt::WindowMaximized | Qt::WindowFullScreen;
-      if (window->isWindow() && (window->windowState() & spread)) window->setWindowState(window->windowState() & ~spread);
+      if (window->isWindow() && (window->windowState() & spread))
+        window->setWindowState(window->windowState() & ~spread);
     }
     return false;
   }

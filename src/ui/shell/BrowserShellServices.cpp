@@ -19,6 +19,7 @@ namespace {
 // The browser's clipboard takes text and HTML, or a PNG picture, where the page may write to
 // it (a secure page, and the user's permission where the browser asks); 0 where it may not.
 // The bytes are copied out of the program's memory before the first wait.
+// clang-format off
 EM_ASYNC_JS(int, writeBrowserClipboard, (const char* text, const char* html, const char* png, int pngSize), {
   try {
     if (!navigator.clipboard || typeof ClipboardItem === 'undefined') return 0;
@@ -36,6 +37,7 @@ EM_ASYNC_JS(int, writeBrowserClipboard, (const char* text, const char* html, con
     return 0;
   }
 });
+// clang-format on
 
 QByteArray pngBytes(const QImage& image) {
   QByteArray bytes;
