@@ -16,7 +16,7 @@ case "$mode" in
   *) echo "usage: scripts/web.sh [--serve | --qt]" >&2; exit 2 ;;
 esac
 
-"$root/scripts/setup.sh" run emscripten node-acorn brotli dpkg-dev chromium chromium-driver python3-selenium
+"$root/scripts/setup.sh" run emscripten node-acorn brotli dpkg-dev chromium chromium-driver python3-selenium python3-pil
 
 # emcc's JavaScript optimizer needs Debian's node modules (acorn), also under a node of
 # another origin than Debian's.
@@ -123,14 +123,14 @@ if [ "$mode" = --qt ]; then
   exit 0
 fi
 
-# The site: for now web/'s own small program (the program joins once it is ported).
+# The program itself, from the same sources as the desktop's, and the site around it.
 build="$root/build-web"
 werror=()
 if [ -n "${TABULARK_WERROR:-}" ]; then werror=(-DTABULARK_WERROR="$TABULARK_WERROR"); fi
-EMSDK="$cache/emsdk-$em_version" cmake -S "$root/web" -B "$build/demo" -G Ninja \
+EMSDK="$cache/emsdk-$em_version" cmake -S "$root" -B "$build/program" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DTABULARK_WEB_SITE_DIR="$build/site" "${werror[@]}" >/dev/null
-EMSDK="$cache/emsdk-$em_version" cmake --build "$build/demo" --parallel "$(nproc)"
+EMSDK="$cache/emsdk-$em_version" cmake --build "$build/program" --parallel "$(nproc)" --target tabulark
 echo "The site is in $build/site"
 
 if [ "$mode" = --serve ]; then

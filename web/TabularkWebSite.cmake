@@ -8,8 +8,11 @@ function(tabulark_web_site target site)
     # Modal dialogs and exec() suspend the program while the browser goes on.
     "SHELL:-s ASYNCIFY"
     "SHELL:-s ASYNCIFY_IMPORTS=[qt_asyncify_suspend_js,qt_asyncify_resume_js]"
-    # The loader writes the font into the program's files (FS); Qt's platform needs the rest.
-    "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16,FS"
+    # The loader writes the font into the program's files (FS) and sets Qt's scale (ENV); the
+    # page reads the program's texts (UTF8ToString); Qt's platform needs the rest.
+    "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16,UTF8ToString,FS,ENV"
+    # The data folder in the browser's storage (IndexedDB).
+    -lidbfs.js
     "SHELL:-s ALLOW_MEMORY_GROWTH=1"
     "SHELL:-s INITIAL_MEMORY=50MB"
     # Size over speed: the site is fetched by every pupil's device.

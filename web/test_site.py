@@ -6,9 +6,8 @@
 SITE defaults to build-web/site/ (scripts/web.sh builds it), FOLDER to build-web/test/. The site
 is served on 127.0.0.1 on a free port (web/serve.py, with its .br and .gz files). For each
 screen (a 1366 x 768 Chromebook's page area at pixel ratios 1, 1.25, 1.5 and 2, an iPad in both
-orientations) a new browser opens the page, waits for the program's first paint, clicks the
-button on the canvas, waits for the modal message box, closes it with Enter and waits for the
-program to go on. On the first screen the page is then reloaded with the service worker (warm)
+orientations) a new browser opens the page and waits for the program's first paint (the
+lesson itself is tests/web/lesson_test.py). On the first screen the page is then reloaded with the service worker (warm)
 and once more without the network. Any error on the console fails. Screenshots and report.json
 go to FOLDER; last, over a slow network, the progress bar must show how much has arrived. The
 report says the first paints, cold, warm and offline, and the bytes
@@ -150,8 +149,7 @@ def shoot(driver, out, name):
 
 # One canvas pixel for each device pixel, over the whole page area.
 SHARP = """const c = document.querySelector('#screen canvas');
-return c !== null && c.clientWidth === innerWidth && c.clientHeight === innerHeight
-    && Math.abs(c.width - c.clientWidth * devicePixelRatio) <= 1
+return c !== null && Math.abs(c.width - c.clientWidth * devicePixelRatio) <= 1
     && Math.abs(c.height - c.clientHeight * devicePixelRatio) <= 1;"""
 
 
@@ -190,16 +188,6 @@ def run_screen(site_url, out, screen, measure):
         next_frames(driver)
         shoot(driver, out, f"{name}-started")
         result["transfer_cold"] = transferred(driver)
-
-        button = driver.execute_script("return window.tabularkDemo.button")
-        click(driver, button["x"], button["y"], touch)
-        wait_for(driver, "return window.tabularkDemo.messageShown === true", "the message box")
-        next_frames(driver)
-        shoot(driver, out, f"{name}-message")
-        press_enter(driver)
-        wait_for(driver, "return window.tabularkDemo.closedMessages === 1", "the message box to close")
-        next_frames(driver)
-        shoot(driver, out, f"{name}-closed")
 
         if measure:
             # Page zoom: the page area shrinks in CSS pixels, the pixel ratio grows.

@@ -5,8 +5,9 @@
 #include "surface/Surface.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -24,10 +25,9 @@ constexpr int kMaxIntervals = 8;
 double roundStep(int mantissa, int exponent) {
   constexpr char kMantissas[] = {'1', '2', '5'};
   const std::string text = kMantissas[mantissa] + ("e" + std::to_string(exponent));
-  double step = 0;
-  const std::from_chars_result read = std::from_chars(text.data(), text.data() + text.size(), step);
-  if (read.ec != std::errc()) return exponent > 0 ? std::numeric_limits<double>::infinity() : 0;
-  return step;
+  // The text has no decimal point, so the locale's does not matter; strtod gives infinity
+  // above the double range, and below it the nearest subnormal or 0.
+  return std::strtod(text.c_str(), nullptr);
 }
 
 Scale roundScale(double lowest, double highest, double step) {

@@ -6,14 +6,13 @@
 #include "render/PngIcon.h"
 #include "render/ProgramPictures.h"
 #include "ui/hint/HintImage.h"
-#include "ui/shell/QtShellServices.h"
+#include "ui/shell/PlatformShell.h"
 #include "ui/windows/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTimer>
@@ -22,6 +21,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -119,22 +119,16 @@ int main(int argc, char* argv[]) {
 
   // The pictures have the pixels of the finest screen (two to a pixel at 200 %).
   ProgramPictures pictures(app.devicePixelRatio());
-  QtShellServices shell(pictures.sheetTablePicture, pictures.sheetGraphPicture);
+  const std::unique_ptr<PlatformShell> platform = makePlatformShell(pictures);
   const DataFolder dataFolder = prepareDataFolder(dataFolderPlaces(command.folder));
-  shell.setProgramFolder(dataFolder.folder);
-  Program program(shell, pictures.surfaces());
+  platform->setDataFolder(dataFolder.folder);
+  Program program(platform->services(), pictures.surfaces());
   startUp(program);
 
   MainWindow window(program, pictures, hintImage);
-  shell.setDialogParent(&window);
-  // At the top left of the screen, so that the representative-value windows, which stand at
-  // fixed places on the screen, come over the graph and not over the buttons.
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) window.move(screen->availableGeometry().topLeft());
   new AfterFirstPaint(window, [&qtTexts] { installQtTranslation(qtTexts); });
-  window.show();
-  if (!dataFolder.problem.isEmpty()) {
-    installQtTranslation(qtTexts);
-    shell.showMessage(dataFolder.problem, QStringLiteral("お知らせ"));
-  }
+  // A message about the data folder may come before the first paint: in Japanese too.
+  if (!dataFolder.problem.isEmpty()) installQtTranslation(qtTexts);
+  platform->showMainWindow(program, window, dataFolder.problem);
   return QApplication::exec();
 }

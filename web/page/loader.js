@@ -1,6 +1,8 @@
 // Loads the program into the page: fetches its code, its wasm and the font while the progress
-// bar shows how much has arrived, starts it in #screen, and on its first paint hides the
-// progress bar and registers the service worker that keeps the site for use without the network.
+// bar shows how much has arrived, reads the data folder back from the browser's storage, starts
+// the program in #screen, and on its first
+// paint hides the progress bar and registers the service worker that keeps the site for use
+// without the network. When the program ends, the page says so and offers to start it again.
 'use strict';
 
 (() => {
@@ -10,8 +12,11 @@
   const status = document.getElementById('status');
   const announce = document.getElementById('announce');
   const fontPath = 'fonts/ipagp.ttf';
-  // Where the program finds the font (web/demo/main.cpp).
+  // Where the program finds the font (src/ui/shell/BrowserPlatform.cpp).
   const fontFile = '/fonts/ipagp.ttf';
+  // The user's documents folder as the program sees it in the browser: the data folder
+  // ("Tabulark") is made in it, and it lives in IndexedDB.
+  const documents = '/home/web_user/Documents';
 
   let stopped = false;
   function fail(message) {
@@ -89,6 +94,36 @@
     keepForOffline();
   }
 
+  function ended() {
+    stopped = true;
+    document.body.classList.remove('running');
+    document.body.classList.add('ended');
+    announce.textContent = document.getElementById('ended-text').textContent;
+    document.getElementById('restart').focus();
+  }
+
+  // What the program tells the page (src/ui/shell/BrowserFiles.h, tellPage).
+  function fromProgram(what, text) {
+    if (what === 'painted') painted();
+    else if (what === 'ended') ended();
+    else if (what === 'announce') announce.textContent = text;
+  }
+
+  // The data folder's files come back from IndexedDB before the program looks for them.
+  function mountDocuments(module) {
+    let path = '';
+    for (const part of documents.split('/').slice(1)) {
+      path += '/' + part;
+      if (!module.FS.analyzePath(path).exists) module.FS.mkdir(path);
+    }
+    module.FS.mount(module.FS.filesystems.IDBFS, {}, documents);
+    module.addRunDependency('tabulark-documents');
+    module.FS.syncfs(true, (error) => {
+      if (error) console.warn('IndexedDB:', error);
+      module.removeRunDependency('tabulark-documents');
+    });
+  }
+
   async function start() {
     if (!browserCanRun()) {
       fail('このブラウザーでは使えません。新しいブラウザーで開いてください。');
@@ -109,7 +144,7 @@
       return;
     }
     status.textContent = '始めています…';
-    self.createQtAppInstance({
+    const started = self.createQtAppInstance({
       qtContainerElements: [document.getElementById('screen')],
       qtFontDpi: 96,
       instantiateWasm(imports, done) {
@@ -120,14 +155,32 @@
         (module) => {
           module.FS.mkdir('/fonts');
           module.FS.writeFile(fontFile, new Uint8Array(font));
+          mountDocuments(module);
         },
       ],
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
       onAbort: () => fail(programStopped),
-      tabularkPainted: painted,
+      tabularkPage: fromProgram,
     });
+    // For the tests: the program's named widgets, in CSS pixels of the page as it is scrolled.
+    started.then((module) => {
+      window.tabularkProgram = {
+        module,
+        widgets() {
+          const found = JSON.parse(module.UTF8ToString(module._tabularkWidgets()));
+          const canvas = document.querySelector('#screen canvas').getBoundingClientRect();
+          for (const w of found.widgets) {
+            w.x += canvas.left;
+            w.y += canvas.top;
+          }
+          return found;
+        },
+      };
+    }, (error) => console.warn('start:', error));
   }
+
+  document.getElementById('restart').addEventListener('click', () => location.reload());
 
   window.addEventListener('error', () => fail(programStopped));
   start();

@@ -3,23 +3,30 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QBuffer>
+#include <QByteArray>
 #include <QMediaDevices>
 
 #include <cstring>
 
 namespace tabulark {
 
+struct AudioOutput::Playing {
+  QByteArray bytes;
+  QBuffer buffer;
+  std::unique_ptr<QAudioSink> sink;
+};
+
 AudioOutput::AudioOutput() = default;
 
 AudioOutput::~AudioOutput() { stop(); }
 
 void AudioOutput::stop() {
-  if (sink_) {
-    sink_->disconnect(this);
-    sink_->stop();
-    sink_.reset();
+  if (playing_ && playing_->sink) {
+    playing_->sink->disconnect(this);
+    playing_->sink->stop();
   }
-  buffer_.close();
+  playing_.reset();
 }
 
 void AudioOutput::play(const Sound& sound) {
@@ -33,19 +40,24 @@ void AudioOutput::play(const Sound& sound) {
   format.setSampleFormat(QAudioFormat::Int16);
   if (!device.isFormatSupported(format)) return;
 
+  auto playing = std::make_unique<Playing>();
   const std::size_t size = sound.samples.size() * sizeof(std::int16_t);
-  bytes_.resize(static_cast<qsizetype>(size));
-  std::memcpy(bytes_.data(), sound.samples.data(), size);
-  buffer_.setBuffer(&bytes_);
-  if (!buffer_.open(QIODevice::ReadOnly)) return;
-  sink_ = std::make_unique<QAudioSink>(device, format);
+  playing->bytes.resize(static_cast<qsizetype>(size));
+  std::memcpy(playing->bytes.data(), sound.samples.data(), size);
+  playing->buffer.setBuffer(&playing->bytes);
+  if (!playing->buffer.open(QIODevice::ReadOnly)) return;
+  playing->sink = std::make_unique<QAudioSink>(device, format);
+  QAudioSink* sink = playing->sink.get();
   // Played to the end, or failed: the device is let go. Never deleted inside its own signal.
-  connect(sink_.get(), &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-    if (state == QAudio::IdleState && sink_) sink_->stop();
+  connect(sink, &QAudioSink::stateChanged, this, [sink](QAudio::State state) {
+    if (state == QAudio::IdleState) sink->stop();
   });
-  sink_->start(&buffer_);
+  playing_ = std::move(playing);
+  sink->start(&playing_->buffer);
 }
 
-bool AudioOutput::isPlaying() const { return sink_ && sink_->state() == QAudio::ActiveState; }
+bool AudioOutput::isPlaying() const {
+  return playing_ && playing_->sink && playing_->sink->state() == QAudio::ActiveState;
+}
 
 }  // namespace tabulark

@@ -2,19 +2,17 @@
 
 #include "core/ShellServices.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QObject>
 
 #include <memory>
-
-class QAudioSink;
 
 namespace tabulark {
 
 // Plays prepared sounds on the default output device, one at a time: a newer sound stops the
 // one still playing. Playing returns at once; the samples flow in the event loop. Without a
 // device, with one that cannot take the sound's format or one that fails, there is silence.
+// The desktop plays through Qt Multimedia (AudioOutput.cpp); the browser build has no
+// device yet and is silent (SilentAudioOutput.cpp).
 class AudioOutput : public QObject {
  public:
   AudioOutput();
@@ -29,9 +27,8 @@ class AudioOutput : public QObject {
  private:
   void stop();
 
-  std::unique_ptr<QAudioSink> sink_;
-  QByteArray bytes_;
-  QBuffer buffer_;
+  struct Playing;  // the sound on its way to a device
+  std::unique_ptr<Playing> playing_;
 };
 
 }  // namespace tabulark

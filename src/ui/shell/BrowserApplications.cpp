@@ -1,0 +1,8 @@
+#include "ui/shell/DesktopApplications.h"
+
+namespace tabulark {
+
+// A web browser hands no file to an application: the program's own editor opens the data files.
+bool desktopHasTextFileApplication() { return false; }
+
+}  // namespace tabulark

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+namespace tabulark {
+
+class ShellServices;
+struct Program;
+struct ProgramPictures;
+
+// What differs between the places the program runs (a desktop, a web browser): the shell
+// services and what is done around the main window. One file defines makePlatformShell for
+// each place (DesktopPlatform.cpp, BrowserPlatform.cpp); the build picks one.
+class PlatformShell {
+ public:
+  virtual ~PlatformShell() = default;
+
+  virtual ShellServices& services() = 0;
+  // The data folder chosen at start-up.
+  virtual void setDataFolder(const QString& folder) = 0;
+  // Shows the main window of the program that has just started; `problem` is a message about
+  // the data folder for the user, or empty.
+  virtual void showMainWindow(Program& program, QWidget& window, const QString& problem) = 0;
+};
+
+// Made once the application object is there and before any window or picture is drawn.
+std::unique_ptr<PlatformShell> makePlatformShell(const ProgramPictures& pictures);
+
+}  // namespace tabulark

@@ -1,0 +1,354 @@
+#!/usr/bin/python3
+"""A lesson with the real program in headless Chromium, from the site scripts/web.sh builds.
+
+    tests/web/lesson_test.py [SITE] [--out FOLDER]
+
+SITE defaults to build-web/site/, FOLDER (screenshots, downloads, diff pictures, report.json)
+to build-web/lesson/. The site is served on 127.0.0.1 (web/serve.py). The page is 1400 x 900
+CSS pixels at a pixel ratio of 1, where the whole main window fits. The lesson: load both
+samples, the table, the graph, relative frequencies, both representative-value windows, the
+cumulative-table and box-plot windows from the pictures' menus, a PNG download of the table,
+the print sheet as a PDF download, the editor (a value typed at the end of 1.txt, saved, the page
+reloaded: the value is still in the file). Then the data of two picture cases of tests/pictures
+are put into the data folder, and the table and graph the browser shows are compared pixel for
+pixel with those cases' expected pictures, which the desktop program draws (ctest checks that).
+Any error on the console fails. Ends with 'N passed, N failed'."""
+
+import argparse
+import json
+import os
+import shutil
+import sys
+import tempfile
+import time
+import traceback
+
+from PIL import Image, ImageChops
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "web"))
+import serve  # noqa: E402
+from test_site import Failed, console_errors, first_paint, next_frames, open_browser, set_screen, wait_for  # noqa: E402
+
+CASES = os.path.join(ROOT, "tests", "pictures", "cases")
+DATA_FOLDER = "/home/web_user/Documents/Tabulark"
+WIDTH, HEIGHT = 1400, 900
+
+
+class Lesson:
+    def __init__(self, driver, out):
+        self.driver = driver
+        self.out = out
+        self.console = []
+
+    def widgets(self):
+        return self.driver.execute_script("return window.tabularkProgram.widgets()")
+
+    def widget(self, name, window=None):
+        """The named widget on the screen (of `window` when given), waited for."""
+
+        def find():
+            for w in self.widgets()["widgets"]:
+                if w["name"] == name and (window is None or w["window"] == window):
+                    return w
+            return None
+
+        try:
+            return wait_until(find, f"the widget {name}")
+        except Failed:
+            raise
+
+    def gone(self, window):
+        wait_until(lambda: all(w["window"] != window for w in self.widgets()["widgets"]), f"{window} to close")
+
+    def mouse(self, x, y, button="left"):
+        for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+            self.driver.execute_cdp_cmd(
+                "Input.dispatchMouseEvent", {"type": kind, "x": x, "y": y, "button": button, "clickCount": 1}
+            )
+        next_frames(self.driver)
+
+    def click(self, name, window=None, button="left"):
+        w = self.widget(name, window)
+        self.mouse(w["x"] + w["width"] / 2, w["y"] + w["height"] / 2, button)
+
+    def away(self):
+        """The mouse off the pictures, so that no tooltip or hover shows in a screenshot."""
+        self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": WIDTH - 5, "y": HEIGHT - 5})
+
+    def key(self, key, code, vk, text=None):
+        for kind in ("keyDown" if text else "rawKeyDown", "keyUp"):
+            event = {"type": kind, "key": key, "code": code, "windowsVirtualKeyCode": vk, "nativeVirtualKeyCode": vk}
+            if text and kind == "keyDown":
+                event["text"] = text
+            self.driver.execute_cdp_cmd("Input.dispatchKeyEvent", event)
+        next_frames(self.driver)
+
+    def type(self, text):
+        for ch in text:
+            if ch.isdigit():
+                self.key(ch, f"Digit{ch}", ord(ch), ch)
+            elif ch == ".":
+                self.key(".", "Period", 190, ".")
+            elif ch.isalpha():
+                self.key(ch, f"Key{ch.upper()}", ord(ch.upper()), ch)
+            else:
+                raise ValueError(ch)
+
+    def enter(self):
+        self.key("Enter", "Enter", 13, "\r")
+
+    def down(self):
+        self.key("ArrowDown", "ArrowDown", 40)
+
+    def end_of_text(self):
+        self.key("End", "End", 35)
+
+    def ctrl_end(self):
+        for kind in ("rawKeyDown", "keyUp"):
+            self.driver.execute_cdp_cmd(
+                "Input.dispatchKeyEvent",
+                {"type": kind, "key": "End", "code": "End", "windowsVirtualKeyCode": 35, "modifiers": 2},
+            )
+        next_frames(self.driver)
+
+    def menu_item(self, picture, index):
+        """Opens the picture's menu with a right click and chooses its item `index` (from 0)."""
+        self.click(picture, button="right")
+        self.widget(picture + "Menu")
+        for _ in range(index + 1):
+            self.down()
+        self.enter()
+
+    def set_text(self, box, text):
+        self.click(box)
+        self.key("End", "End", 35)
+        for _ in range(10):
+            self.key("Backspace", "Backspace", 8)
+        self.type(text)
+
+    def shoot(self, name):
+        next_frames(self.driver)
+        path = os.path.join(self.out, f"{name}.png")
+        self.driver.save_screenshot(path)
+        return path
+
+    def file(self, name):
+        """A data file's bytes as the program's file system holds them, or None."""
+        data = self.driver.execute_script(
+            "const fs = window.tabularkProgram.module.FS; const p = arguments[0];"
+            " return fs.analyzePath(p).exists ? Array.from(fs.readFile(p)) : null;",
+            f"{DATA_FOLDER}/{name}",
+        )
+        return None if data is None else bytes(data)
+
+    def put_file(self, name, content):
+        self.driver.execute_script(
+            "window.tabularkProgram.module.FS.writeFile(arguments[0], new Uint8Array(arguments[1]));",
+            f"{DATA_FOLDER}/{name}",
+            list(content),
+        )
+
+    def errors(self):
+        errors = console_errors(self.driver, self.console)
+        if errors:
+            raise Failed("console errors: " + " | ".join(errors))
+
+
+def wait_until(condition, what, seconds=30):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise Failed(f"waited {seconds} s for {what}")
+
+
+def wait_download(folder, name):
+    path = os.path.join(folder, name)
+    wait_until(lambda: os.path.isfile(path) and os.path.getsize(path) > 0, f"the download {name}")
+    return path
+
+
+def compare(lesson, picture, case, out):
+    """The picture on the canvas against the case's expected picture; a diff picture if not."""
+    w = lesson.widget(picture)
+    shot = Image.open(lesson.shoot(f"compare-{case}")).convert("RGB")
+    actual = shot.crop((round(w["x"]), round(w["y"]), round(w["x"] + w["width"]), round(w["y"] + w["height"])))
+    expected = Image.open(os.path.join(CASES, case, "expected.png")).convert("RGB")
+    if actual.size != expected.size:
+        actual.save(os.path.join(out, f"{case}-actual.png"))
+        return f"{case}: {actual.size} on the canvas, {expected.size} expected"
+    diff = ImageChops.difference(actual, expected)
+    box = diff.getbbox()
+    if box is None:
+        return None
+    count = sum(1 for p in diff.getdata() if p != (0, 0, 0))
+    actual.save(os.path.join(out, f"{case}-actual.png"))
+    marked = Image.blend(expected, Image.new("RGB", expected.size, "white"), 0.7)
+    red = Image.new("RGB", expected.size, (255, 0, 0))
+    marked.paste(red, mask=diff.convert("L").point(lambda v: 255 if v else 0))
+    marked.save(os.path.join(out, f"{case}-diff.png"))
+    return f"{case}: {count} pixels differ within {box} (see {case}-diff.png)"
+
+
+def lesson(site_url, out, downloads):
+    result = {}
+    profile = tempfile.mkdtemp(prefix="tabulark-lesson-")
+    driver = open_browser(profile)
+    lesson = Lesson(driver, out)
+    try:
+        set_screen(driver, WIDTH, HEIGHT, 1, False)
+        driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": downloads})
+        driver.get(site_url)
+        result["first_paint_ms"] = round(first_paint(driver))
+        lesson.widget("MainWindow")
+        if lesson.file("1.txt") != open(os.path.join(ROOT, "data", "1.txt"), "rb").read():
+            raise Failed("the new data folder does not hold the sample 1.txt")
+        lesson.shoot("started")
+
+        lesson.click("LoadButton1")
+        lesson.click("LoadButton2")
+        lesson.set_text("StartBox", "140")
+        lesson.set_text("WidthBox", "5")
+        lesson.click("TableButton")
+        lesson.click("GraphButton")
+        lesson.away()
+        lesson.shoot("table-and-graph")
+        lesson.click("RelativeCheck")
+        lesson.shoot("relative")
+        lesson.click("RelativeCheck")
+
+        lesson.click("StatsButton1")
+        lesson.widget("Close", "StatsWindow1")
+        lesson.click("StatsButton2")
+        lesson.widget("Close", "StatsWindow2")
+        lesson.shoot("representative-values")
+        lesson.click("Close", "StatsWindow2")
+        lesson.gone("StatsWindow2")
+        lesson.click("Close", "StatsWindow1")
+        lesson.gone("StatsWindow1")
+
+        lesson.menu_item("TablePicture", 0)
+        lesson.widget("Table", "CumulativeTable")
+        lesson.shoot("cumulative")
+        lesson.menu_item("GraphPicture", 0)
+        lesson.widget("Picture", "BoxPlot")
+        lesson.shoot("box-plot")
+        lesson.click("Close", "BoxPlot")
+        lesson.gone("BoxPlot")
+        lesson.click("Close", "CumulativeTable")
+        lesson.gone("CumulativeTable")
+
+        # Downloads: the table as a PNG, the print sheet as a one-page PDF.
+        lesson.menu_item("TablePicture", 2)
+        png = Image.open(wait_download(downloads, "度数分布表.png"))
+        if png.size != (329, 625):
+            raise Failed(f"the table's PNG is {png.size}")
+        result["downloaded_png"] = png.size
+
+        lesson.click("PrintButton")
+        time.sleep(0.5)
+        lesson.type("Hanako")
+        lesson.enter()
+        pdf = open(wait_download(downloads, "印刷.pdf"), "rb").read()
+        if not pdf.startswith(b"%PDF") or pdf.count(b"/Type /Page\n") + pdf.count(b"/Type /Page ") != 1:
+            raise Failed("the print sheet's download is no one-page PDF")
+        result["downloaded_pdf_bytes"] = len(pdf)
+        lesson.shoot("print-sheet")
+        lesson.click("Close", "PrintSheet")
+        lesson.gone("PrintSheet")
+
+        # The editor: a value at the end of 1.txt, saved, still there after a reload.
+        before = lesson.file("1.txt")
+        lesson.click("EditButton1")
+        lesson.click("Text", "DataEditor1")
+        lesson.ctrl_end()
+        lesson.enter()
+        lesson.type("177.7")
+        lesson.shoot("editor")
+        lesson.click("Save", "DataEditor1")
+        saved = wait_until(lambda: b"177.7" in (lesson.file("1.txt") or b"") and lesson.file("1.txt"), "the save")
+        if not saved.startswith(before.rstrip(b"\r\n")):
+            raise Failed("the save changed more than the new line")
+        lesson.errors()
+        driver.refresh()
+        first_paint(driver)
+        lesson.widget("MainWindow")
+        if lesson.file("1.txt") != saved:
+            raise Failed("1.txt as saved is gone after a reload")
+        result["saved_survives_reload"] = True
+
+        # The pictures against the desktop's, on the data of two picture cases.
+        differences = []
+        for case, picture in (("table-both", "TablePicture"), ("graph-histogram-both", "GraphPicture")):
+            for name in ("1.txt", "2.txt"):
+                lesson.put_file(name, open(os.path.join(CASES, case, name), "rb").read())
+            settings = dict(
+                line.split("=", 1) for line in open(os.path.join(CASES, case, "settings.txt"), encoding="utf-8")
+                if "=" in line and not line.startswith("#")
+            )
+            settings = {k.strip(): v.strip() for k, v in settings.items()}
+            lesson.click("LoadButton1")
+            lesson.click("LoadButton2")
+            lesson.set_text("StartBox", settings["start"])
+            lesson.set_text("WidthBox", settings["width"])
+            lesson.click("HistogramOption" if settings["graph"] == "histogram" else "PolygonOption")
+            lesson.click("TableButton")
+            lesson.click("GraphButton")
+            lesson.click("LoadButton1")  # the focus off the pictures: no cell cursor drawn
+            lesson.click("TableButton")
+            lesson.click("GraphButton")
+            lesson.away()
+            time.sleep(0.3)
+            difference = compare(lesson, picture, case, out)
+            if difference:
+                differences.append(difference)
+        if differences:
+            raise Failed("; ".join(differences))
+        result["pictures_identical"] = True
+        lesson.errors()
+        result["passed"] = True
+    except Exception as error:  # noqa: BLE001 - reported with the screenshot where it stopped
+        result["passed"] = False
+        result["error"] = str(error) if isinstance(error, Failed) else traceback.format_exc()
+        try:
+            console_errors(driver, lesson.console)
+            lesson.shoot("failed")
+        except Exception:  # noqa: BLE001
+            pass
+    finally:
+        result["console"] = [f"{line['level']}: {line['message']}" for line in lesson.console]
+        driver.quit()
+        shutil.rmtree(profile, ignore_errors=True)
+    return result
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("site", nargs="?", default=os.path.join(ROOT, "build-web", "site"))
+    parser.add_argument("--out", default=os.path.join(ROOT, "build-web", "lesson"))
+    args = parser.parse_args()
+    if not os.path.isfile(os.path.join(args.site, "index.html")):
+        sys.exit(f"{args.site}: no site here (scripts/web.sh builds it)")
+    shutil.rmtree(args.out, ignore_errors=True)
+    downloads = os.path.join(args.out, "downloads")
+    os.makedirs(downloads)
+    server = serve.start(args.site)
+    try:
+        result = lesson(f"http://127.0.0.1:{server.server_address[1]}/", args.out, downloads)
+    finally:
+        server.shutdown()
+    with open(os.path.join(args.out, "report.json"), "w", encoding="utf-8") as f:
+        json.dump(result, f, ensure_ascii=False, indent=2)
+    print(("ok   " if result["passed"] else "FAIL ") + "lesson" + (f": first paint {result.get('first_paint_ms')} ms"))
+    if not result["passed"]:
+        print("     " + result["error"].replace("\n", "\n     "))
+    print(f"screenshots and report.json in {args.out}")
+    print(f"{int(result['passed'])} passed, {int(not result['passed'])} failed")
+    return 0 if result["passed"] else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
