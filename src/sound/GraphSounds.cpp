@@ -74,7 +74,9 @@ std::vector<Note> graphTrace(const Program& p) {
 
 std::vector<Note> classNote(const Program& p, int k, int classIndex) {
   const ShownGraph g = shownGraph(p);
-  if (classIndex < 0 || classIndex >= g.classes || std::ranges::find(g.dataSets, k) == g.dataSets.end()) return {};
+  if (classIndex < 0 || classIndex >= g.classes ||
+      std::find(g.dataSets.begin(), g.dataSets.end(), k) == g.dataSets.end())
+    return {};
   return {classNoteOf(p, g, topOf(p, g), k, classIndex)};
 }
 

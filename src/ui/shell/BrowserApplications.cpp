@@ -5,4 +5,6 @@ namespace tabulark {
 // A web browser hands no file to an application: the program's own editor opens the data files.
 bool desktopHasTextFileApplication() { return false; }
 
+bool desktopHasTextFileApplicationRemembered() { return false; }
+
 }  // namespace tabulark
