@@ -56,12 +56,14 @@ ImageSurface::ImageSurface(int width, int height, double pixelRatio)
 ImageSurface::~ImageSurface() = default;
 
 QImage& ImageSurface::pixels() const {
-  if (image_.isNull()) {
-    image_ = QImage(deviceSize_, QImage::Format_RGB32);
-    image_.setDevicePixelRatio(ratio_);
-    image_.fill(toQColor(startColor_));
-  }
+  if (image_.isNull()) makeImage(startColor_);
   return image_;
+}
+
+void ImageSurface::makeImage(Color c) const {
+  image_ = QImage(deviceSize_, QImage::Format_RGB32);
+  image_.setDevicePixelRatio(ratio_);
+  image_.fill(toQColor(c));
 }
 
 QRect ImageSurface::toDevice(const QRect& area) const {
@@ -115,8 +117,10 @@ int ImageSurface::toPixel(float v) {
 void ImageSurface::doCls() {
   endPainting();
   ++drawings_;
-  if (picture_.isNull()) {
-    pixels().fill(toQColor(backColor()));
+  if (picture_.isNull() && image_.isNull()) {
+    makeImage(backColor());  // filled once, in the colour it is cleared to
+  } else if (picture_.isNull()) {
+    image_.fill(toQColor(backColor()));
   } else if (image_.isNull() || !image_.isDetached()) {
     image_ = picture_.copy();
   } else {

@@ -63,6 +63,7 @@ class ImageSurface : public Surface {
   // The image, made (in the back colour it started with) when it is first needed: a
   // surface that is never drawn on takes no memory.
   QImage& pixels() const;
+  void makeImage(Color c) const;
   // Fills the area's pixels straight into the image: the one-pixel lines and outlines.
   void fillPixels(const QRect& area, Color c);
   void fillHatch(const QRect& area);

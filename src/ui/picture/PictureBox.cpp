@@ -146,8 +146,11 @@ bool PictureBox::event(QEvent* event) {
 
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), Qt::white);
-  p.drawImage(QPoint(0, 0), surface_.image());
+  const QImage& image = surface_.image();
+  // White where the picture does not reach; where it covers the box (the program's own
+  // pictures always do), filling it first would only be painted over.
+  if (!QRectF(QPointF(0, 0), image.deviceIndependentSize()).contains(QRectF(rect()))) p.fillRect(rect(), Qt::white);
+  p.drawImage(QPoint(0, 0), image);
   if (!hasFocus()) return;
   // Only while the keyboard is on the picture: a dotted frame just inside its edge...
   p.setPen(QPen(Qt::black, 1, Qt::DotLine));
