@@ -35,9 +35,7 @@ QString boundWords(const PolygonClasses& c, int bound) { return classBoundWords(
 // The places the class bounds are written with.
 int boundPlaces(const PolygonClasses& c) { return std::max(decimalPlaces(c.start), decimalPlaces(c.width)); }
 
-double estimate(const PolygonClasses& c, const ReadOff& r) {
-  return c.start + (r.classIndex + r.fraction) * c.width;
-}
+double estimate(const PolygonClasses& c, const ReadOff& r) { return c.start + (r.classIndex + r.fraction) * c.width; }
 
 // A dashed line from (x1, y1) to (x2, y2), horizontal or vertical, touching both ends: the last
 // dash runs on to the end rather than stop short of it.
@@ -57,8 +55,7 @@ void printAt(Surface& s, double x, double y, const QString& text) { s.printAt(px
 double textHeight() { return kFontSize * 4 / 3; }
 
 QRect areaAround(double x, double y, int half) {
-  return {static_cast<int>(std::lround(x)) - half, static_cast<int>(std::lround(y)) - half, 2 * half + 1,
-          2 * half + 1};
+  return {static_cast<int>(std::lround(x)) - half, static_cast<int>(std::lround(y)) - half, 2 * half + 1, 2 * half + 1};
 }
 
 void drawGrid(Surface& s, const PolygonClasses& c) {
@@ -164,7 +161,8 @@ QString polygonVertexExplanation(const PolygonClasses& c, const std::vector<int>
   const QString x = boundWords(c, bound);
   if (bound == 0) return x + QStringLiteral(" のところは 0（最初の階級の下の端：これより小さい値はない）");
   const QString share = hundredthsWords(hundredths[static_cast<std::size_t>(bound - 1)]);
-  return QStringLiteral("%1 のところの高さ %2（%1 未満の値の割合：%1 未満の階級までの累積度数 ÷ 度数の合計）").arg(x, share);
+  return QStringLiteral("%1 のところの高さ %2（%1 未満の値の割合：%1 未満の階級までの累積度数 ÷ 度数の合計）")
+      .arg(x, share);
 }
 
 QString readOffExplanation(const PolygonClasses& c, int height, const ReadOff& r) {

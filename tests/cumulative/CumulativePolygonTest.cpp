@@ -103,8 +103,8 @@ TEST(CumulativePolygon, DrawsTheVerticesAndReadOffLinesWhereTheyBelong) {
   const RecordingSurface& s = t.cumulativePolygon;
   const Color orange = colors::ofDataSet(1);
   const std::vector<Segment> polygon{
-      {64, 320, 192, 250}, {192, 250, 320, 250}, {320, 250, 448, 110}, {448, 110, 576, 40},
-      {16, 374, 40, 374},  // the legend's stretch of line, half a 12-pixel line under its top
+      {64, 320, 192, 250}, {192, 250, 320, 250}, {320, 250, 448, 110},
+      {448, 110, 576, 40}, {16, 374, 40, 374},  // the legend's stretch of line, half a 12-pixel line under its top
   };
   EXPECT_EQ(linesOf(s, orange, 2), polygon);
 
@@ -138,11 +138,16 @@ TEST(CumulativePolygon, DrawsTheVerticesAndReadOffLinesWhereTheyBelong) {
     const char* text;
   };
   const Text texts[] = {
-      {52, 314, "0"},       {34, 244, "0.25"},          {34, 174, "0.50"},       {34, 104, "0.75"},
-      {34, 34, "1.00"},     {8, 12, "累積相対度数"},    {55, 326, "150"},        {183, 326, "152"},
-      {311, 326, "154"},    {439, 326, "156"},          {567, 326, "158"},       {528, 342, "階級(cm)"},
-      {48, 368, "1組："},   {78, 368, "第 1 四分位数 ≒ "}, {180, 368, "152.0"},  {210, 368, "\u3000中央値 ≒ "},
-      {282, 368, "155.0"}, {312, 368, "\u3000第 3 四分位数 ≒ "}, {426, 368, "156.0"},
+      {52, 314, "0"},      {34, 244, "0.25"},
+      {34, 174, "0.50"},   {34, 104, "0.75"},
+      {34, 34, "1.00"},    {8, 12, "累積相対度数"},
+      {55, 326, "150"},    {183, 326, "152"},
+      {311, 326, "154"},   {439, 326, "156"},
+      {567, 326, "158"},   {528, 342, "階級(cm)"},
+      {48, 368, "1組："},  {78, 368, "第 1 四分位数 ≒ "},
+      {180, 368, "152.0"}, {210, 368, "\u3000中央値 ≒ "},
+      {282, 368, "155.0"}, {312, 368, "\u3000第 3 四分位数 ≒ "},
+      {426, 368, "156.0"},
   };
   const std::vector<DrawCall> prints = s.prints();
   ASSERT_EQ(prints.size(), std::size(texts));
@@ -183,9 +188,10 @@ TEST(CumulativePolygon, DrawsEachDataSetTheWindowShowsInItsColour) {
   makeTable(t, QStringLiteral("150"), QStringLiteral("2"));
   showCumulativeTableWindow(t.program);
   // Data set 2: 0.25, 0.50, 0.75, 1.00, a straight line from (64, 320) to (576, 40).
-  EXPECT_EQ(linesOf(t.cumulativePolygon, colors::ofDataSet(2), 2),
-            (std::vector<Segment>{{64, 320, 192, 250}, {192, 250, 320, 180}, {320, 180, 448, 110}, {448, 110, 576, 40},
-                                  {16, 398, 40, 398}}));
+  EXPECT_EQ(
+      linesOf(t.cumulativePolygon, colors::ofDataSet(2), 2),
+      (std::vector<Segment>{
+          {64, 320, 192, 250}, {192, 250, 320, 180}, {320, 180, 448, 110}, {448, 110, 576, 40}, {16, 398, 40, 398}}));
   EXPECT_EQ(t.program.cumulativeTable.polygonCells.rowCount, 2);
 
   t.mainWindow().dataSetChecks[1].setValue(0);
