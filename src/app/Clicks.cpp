@@ -4,6 +4,7 @@
 #include "boxplot/BoxPlot.h"
 #include "core/Program.h"
 #include "core/ShellServices.h"
+#include "cumulative/CumulativePolygon.h"
 #include "cumulative/CumulativeTable.h"
 #include "cumulative/TableCopy.h"
 #include "data/DataEditor.h"
@@ -155,6 +156,8 @@ void wireClicks(Program& p) {
       {p.boxPlot.copy, {copyBoxPlot}},
       {p.boxPlot.save, {saveBoxPlot}},
       {p.boxPlot.close, {closeBoxPlotWindow}},
+      {p.cumulativeTable.polygonMenu.items[0], {copyCumulativePolygon}},
+      {p.cumulativeTable.polygonMenu.items[1], {saveCumulativePolygon}},
       {boxPlotItems[0], {copyBoxPlot}},
       {boxPlotItems[1], {saveBoxPlot}},
       {boxPlotItems[2], {listenToBoxPlots}},

@@ -28,6 +28,9 @@ void setUpMenus(Program& p) {
                    {QStringLiteral("箱ひげ図を画像で保存…"), true, {}},
                    {QStringLiteral("箱ひげ図を音で聞く"), true, {}}};
   boxPlot.listenItem = 2;
+  PictureMenuModel& polygon = p.cumulativeTable.polygonMenu;
+  polygon.toolTip = QStringLiteral("右クリックで折れ線のコピー、画像での保存");
+  polygon.items = {{QStringLiteral("折れ線をコピー"), true, {}}, {QStringLiteral("折れ線を画像で保存…"), true, {}}};
 }
 
 void setUpButtons(Program& p) {

@@ -236,9 +236,11 @@ struct CumulativeTableModel : WindowModel {
   std::vector<TableColumn> tableColumns;       // every column of the last table, once written out
   std::vector<QStringList> tableExplanations;  // how each cell of `tableColumns` came about
   bool tableColumnsWritten = false;
-  CopyKeyModel copyKey;  // Ctrl+C in the table
-  ButtonModel copy;      // "表をコピー"
-  ButtonModel close;     // "閉じる"
+  CopyKeyModel copyKey;           // Ctrl+C in the table
+  ButtonModel copy;               // "表をコピー"
+  ButtonModel close;              // "閉じる"
+  ExplainedPicture polygonCells;  // the cumulative relative frequency polygon's vertices and read-off lines
+  PictureMenuModel polygonMenu;   // the polygon's context menu: copy and save
 };
 
 // The box-plot window: the five numbers and more of each data set, and the drawing.

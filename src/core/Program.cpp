@@ -14,7 +14,8 @@ Program::Program(ShellServices& shellServices, Surfaces pictures)
       sheetTablePicture(pictures.sheetTablePicture),
       sheetGraphPicture(pictures.sheetGraphPicture),
       boxPlotPicture(pictures.boxPlotPicture),
-      quartileFigure(pictures.quartileFigure) {}
+      quartileFigure(pictures.quartileFigure),
+      cumulativePolygon(pictures.cumulativePolygon) {}
 
 std::vector<WindowModel*> Program::otherWindows() {
   return {&statsWindow1,    &statsWindow2, &printSheet,  &hintWindow,

@@ -1,6 +1,7 @@
 #include "cumulative/CumulativeTable.h"
 
 #include "core/Program.h"
+#include "cumulative/CumulativePolygon.h"
 #include "cumulative/TableCopy.h"
 #include "frequency/ClassCounting.h"
 #include "frequency/TableDrawing.h"
@@ -99,10 +100,14 @@ std::vector<int> cumulativeCounts(const DataSet& d, int classCount) {
   return sums;
 }
 
-QString cumulativeShareText(int cumulative, int total) {
-  if (total <= 0 || cumulative < 0) return QStringLiteral("0.00");
+int cumulativeShareHundredths(int cumulative, int total) {
+  if (total <= 0 || cumulative < 0) return 0;
   // Hundredths rounded half up in whole numbers: no binary fraction stands in the way.
-  const long long hundredths = (200LL * cumulative + total) / (2LL * total);
+  return static_cast<int>((200LL * cumulative + total) / (2LL * total));
+}
+
+QString cumulativeShareText(int cumulative, int total) {
+  const int hundredths = cumulativeShareHundredths(cumulative, total);
   return QStringLiteral("%1.%2").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QLatin1Char('0'));
 }
 
@@ -156,6 +161,7 @@ void showCumulativeSets(Program& p) {
   if (!m.loaded) {
     m.columns.clear();
     m.explanations.clear();
+    m.polygonCells = {};
     return;
   }
   if (!m.tableColumnsWritten && m.madeFrom) {
@@ -183,6 +189,35 @@ void showCumulativeSets(Program& p) {
   }
   m.columns = std::move(shown);
   m.explanations = std::move(explanations);
+  drawCumulativePolygons(p);
+}
+
+void drawCumulativePolygons(Program& p) {
+  CumulativeTableModel& m = p.cumulativeTable;
+  if (!m.loaded) return;
+  std::vector<PolygonSeries> series;
+  PolygonClasses classes;
+  if (m.madeFrom && m.madeFrom->classCount >= 1) {
+    const AppState& s = *m.madeFrom;
+    classes.count = static_cast<int>(std::min<double>(s.classCount, kSlotCount - 1));
+    classes.unit = s.variableUnit;
+    for (int k = 1; k <= 2; ++k) {
+      const bool shown = m.madeTicked[static_cast<std::size_t>(k - 1)] &&
+                         p.mainWindow.dataSetChecks[static_cast<std::size_t>(k - 1)].ticked();
+      if (!shown) continue;
+      const DataSet& d = s.dataSet(k);
+      if (series.empty()) {
+        // The class bounds follow the first data set shown, as the table's class column does.
+        classes.start = d.classStart;
+        classes.width = d.classWidth;
+      }
+      PolygonSeries one{d.seriesLabel, {}, colors::ofDataSet(k)};
+      for (int sum : cumulativeCounts(d, classes.count))
+        one.hundredths.push_back(cumulativeShareHundredths(sum, d.total));
+      series.push_back(std::move(one));
+    }
+  }
+  m.polygonCells = drawCumulativePolygon(p.cumulativePolygon, classes, series);
 }
 
 void showCumulativeTableWindow(Program& p) {

@@ -18,6 +18,8 @@ std::vector<int> cumulativeCounts(const DataSet& dataSet, int classCount);
 // A cumulative frequency over the total, rounded half away from zero to two decimals
 // ("0.58" for 23 of 40); "0.00" when the total is 0.
 QString cumulativeShareText(int cumulative, int total);
+// The same share in whole hundredths (58 for 23 of 40), as the table shows it and the polygon draws it.
+int cumulativeShareHundredths(int cumulative, int total);
 
 // The columns of a table the main window has drawn from `state` with the data sets ticked as given:
 // 階級, 階級値, then for each data set shown 度数, 相対度数, 累積度数 and 累積相対度数; one row
@@ -38,6 +40,10 @@ void takeCumulativeTable(Program& program);
 // After every change of the data-set ticks: the window shows the data sets of the last table that are
 // still ticked.
 void showCumulativeSets(Program& program);
+
+// With the table's columns, while the window is open: the cumulative relative frequency polygons
+// of the data sets the window shows.
+void drawCumulativePolygons(Program& program);
 
 // "累積度数分布表を表示" in the table's context menu, and the window's own buttons.
 void showCumulativeTableWindow(Program& program);

@@ -1,10 +1,12 @@
 #include "ui/windows/CumulativeTableWindow.h"
 
 #include "core/Program.h"
+#include "render/ImageSurface.h"
 #include "ui/parts/ProgramTable.h"
 #include "ui/parts/ProgramWindow.h"
 #include "ui/parts/TableWindowParts.h"
 #include "ui/parts/WindowLayout.h"
+#include "ui/picture/PictureBox.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -17,7 +19,7 @@ namespace {
 
 class CumulativeTableWindow : public ProgramWindow {
  public:
-  explicit CumulativeTableWindow(Program& program)
+  CumulativeTableWindow(Program& program, const ImageSurface& polygon)
       : ProgramWindow(program, program.cumulativeTable), table_(program.cumulativeTable) {
     setObjectName(QStringLiteral("CumulativeTable"));
     setWindowTitle(QStringLiteral("累積度数分布表\u3000by Ostrevin"));
@@ -26,6 +28,11 @@ class CumulativeTableWindow : public ProgramWindow {
 
     view_ = new ProgramTable(program.cumulativeTable.copyKey, QStringLiteral("累積度数分布表"), this);
     view_->setObjectName(QStringLiteral("Table"));
+    polygon_ = new PictureBox(polygon, QStringLiteral("累積相対度数の折れ線"), this);
+    polygon_->setObjectName(QStringLiteral("Polygon"));
+    polygon_->setFixedSize(polygon.width(), polygon.height());
+    polygon_->setMenu(&table_.polygonMenu);
+    polygon_->setCells(&table_.polygonCells, PictureBox::CellKind::Table);
     QPushButton* copy = addModelButton(this, "Copy", table_.copy);
     QPushButton* close = addModelButton(this, "Close", table_.close);
     connect(copy, &QPushButton::clicked, this, [this] { table_.copy.click(); });
@@ -35,8 +42,13 @@ class CumulativeTableWindow : public ProgramWindow {
     buttons->addStretch();
     buttons->addWidget(copy);
     buttons->addWidget(close);
+    // The polygon stands under the table; the table keeps the width it is fitted to.
+    auto* top = new QHBoxLayout;
+    top->addWidget(view_);
+    top->addStretch(1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(view_);
+    layout->addLayout(top);
+    layout->addWidget(polygon_, 0, Qt::AlignLeft);
     layout->addLayout(buttons);
     view_->showColumns(table_.columns, table_.explanations);
     fit();
@@ -46,6 +58,7 @@ class CumulativeTableWindow : public ProgramWindow {
 
   void refresh() override {
     if (view_->showColumns(table_.columns, table_.explanations)) fit();
+    polygon_->refresh();
   }
 
  protected:
@@ -63,10 +76,13 @@ class CumulativeTableWindow : public ProgramWindow {
 
   CumulativeTableModel& table_;
   ProgramTable* view_ = nullptr;
+  PictureBox* polygon_ = nullptr;
 };
 
 }  // namespace
 
-ProgramWindow* createCumulativeTableWindow(Program& program) { return new CumulativeTableWindow(program); }
+ProgramWindow* createCumulativeTableWindow(Program& program, const ImageSurface& polygon) {
+  return new CumulativeTableWindow(program, polygon);
+}
 
 }  // namespace tabulark

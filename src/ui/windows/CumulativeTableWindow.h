@@ -2,10 +2,12 @@
 
 namespace tabulark {
 
+class ImageSurface;
 struct Program;
 class ProgramWindow;
 
-// The cumulative frequency table: "累積度数分布表　by Ostrevin".
-ProgramWindow* createCumulativeTableWindow(Program& program);
+// The cumulative frequency table: "累積度数分布表　by Ostrevin", and beside it the cumulative
+// relative frequency polygon drawn on `polygon`.
+ProgramWindow* createCumulativeTableWindow(Program& program, const ImageSurface& polygon);
 
 }  // namespace tabulark

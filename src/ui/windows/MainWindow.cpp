@@ -181,12 +181,13 @@ void MainWindow::addWindows(const ProgramPictures& pictures) {
   const ImageSurface& sheet2 = pictures.sheetGraphPicture;
   const ImageSurface& boxPlot = pictures.boxPlotPicture;
   const ImageSurface& quartiles = pictures.quartileFigure;
+  const ImageSurface& polygon = pictures.cumulativePolygon;
   const std::pair<const WindowModel*, std::function<ProgramWindow*()>> makers[] = {
       {&program_.statsWindow1, [this] { return createStatsWindow(program_, 1); }},
       {&program_.statsWindow2, [this] { return createStatsWindow(program_, 2); }},
       {&program_.printSheet, [this, &sheet1, &sheet2] { return createPrintSheetWindow(program_, sheet1, sheet2); }},
       {&program_.hintWindow, [this] { return createHintWindow(program_, hintPicture_); }},
-      {&program_.cumulativeTable, [this] { return createCumulativeTableWindow(program_); }},
+      {&program_.cumulativeTable, [this, &polygon] { return createCumulativeTableWindow(program_, polygon); }},
       {&program_.boxPlot, [this, &boxPlot, &quartiles] { return createBoxPlotWindow(program_, boxPlot, quartiles); }},
       {&program_.dataEditor1, [this] { return createDataEditorWindow(program_, 1); }},
       {&program_.dataEditor2, [this] { return createDataEditorWindow(program_, 2); }},
