@@ -6,6 +6,7 @@
 #include "surface/RecordingSurface.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -43,6 +44,8 @@ class ScriptedShell : public ShellServices {
     savedPictures.push_back({&picture, proposedName});
   }
   void copyTable(const QString& tabText, const QString& html) override { copiedTables.push_back({tabText, html}); }
+  QString setting(const QString& key) const override { return settings.value(key); }
+  void keepSetting(const QString& key, const QString& value) override { settings.insert(key, value); }
 
   struct SavedPicture {
     const Surface* picture;
@@ -75,6 +78,7 @@ class ScriptedShell : public ShellServices {
   std::vector<SavedPicture> savedPictures;
   std::vector<CopiedTable> copiedTables;
   std::vector<Sound> played;  // every sound handed over to play, in turn
+  QHash<QString, QString> settings;  // the user's settings, as kept between runs
 
  private:
   QString folder_;
