@@ -14,9 +14,9 @@
 #include "graph/GraphControls.h"
 #include "graph/GraphDrawing.h"
 #include "print/PrintSheet.h"
-#include "surface/Surface.h"
 #include "sound/GraphSounds.h"
 #include "stats/StatsHandlers.h"
+#include "surface/Surface.h"
 
 #include <functional>
 #include <utility>

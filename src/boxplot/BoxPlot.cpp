@@ -54,8 +54,7 @@ std::vector<BoxPlotSeries> boxPlotSeries(const Program& p) {
     if (!boxPlotShows(p, k)) continue;
     const DataSet& d = p.state.dataSet(k);
     const BoxPlotWorking w = workOutBoxPlot(d);
-    series.push_back(
-        {seriesLabelOf(d), w.numbers, leadingNumber(w.cells[kMeanRow]), seriesColor(p, k), boxFill(p, k)});
+    series.push_back({seriesLabelOf(d), w.numbers, leadingNumber(w.cells[kMeanRow]), seriesColor(p, k), boxFill(p, k)});
   }
   return series;
 }

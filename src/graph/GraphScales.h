@@ -14,9 +14,9 @@ constexpr double kAxisLeftColumn = 49;  // the vertical axis's left pixel column
 constexpr int kRelativeLines = 58;      // grid lines of the relative-frequency scale
 
 // The high-contrast look's cues: the polygons' vertex markers and the legend's sample of them.
-constexpr int kDotMarker = 11;           // data set 1's dot, across
-constexpr double kSquareMarker = 8;      // data set 2's square, a side
-constexpr double kLegendCueLeft = 150;   // the sample before the label at x = 180
+constexpr int kDotMarker = 11;          // data set 1's dot, across
+constexpr double kSquareMarker = 8;     // data set 2's square, a side
+constexpr double kLegendCueLeft = 150;  // the sample before the label at x = 180
 constexpr double kLegendCueWidth = 24;
 
 // Int(435 / (classCount + 2)): one empty slot before the first class and one after the last.

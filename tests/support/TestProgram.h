@@ -77,7 +77,7 @@ class ScriptedShell : public ShellServices {
   std::vector<const Surface*> copiedPictures;
   std::vector<SavedPicture> savedPictures;
   std::vector<CopiedTable> copiedTables;
-  std::vector<Sound> played;  // every sound handed over to play, in turn
+  std::vector<Sound> played;         // every sound handed over to play, in turn
   QHash<QString, QString> settings;  // the user's settings, as kept between runs
 
  private:
@@ -100,7 +100,8 @@ struct RecordingPictures {
 
 // A program with recording surfaces and a scripted shell over a fresh temporary folder.
 struct TestProgram : RecordingPictures {
-  TestProgram();
+  // `settings`: the user's settings as an earlier run kept them, read at start-up.
+  explicit TestProgram(const QHash<QString, QString>& settings = {});
 
   // Writes a data file into the program folder ("1.txt" or "2.txt", or any name).
   void writeFile(const QString& name, const QByteArray& bytes) const;
