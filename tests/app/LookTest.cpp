@@ -24,8 +24,8 @@ std::vector<DrawCall> boxes(const RecordingSurface& s) {
 // Both data sets loaded and a histogram of both drawn, with the box plots open.
 struct Drawn : TestProgram {
   explicit Drawn(const QHash<QString, QString>& settings = {}) : TestProgram(settings) {
-    writeDataLines(1, {QStringLiteral("身長(cm) 1組(人)"), QStringLiteral("141"), QStringLiteral("146"),
-                       QStringLiteral("152")});
+    writeDataLines(
+        1, {QStringLiteral("身長(cm) 1組(人)"), QStringLiteral("141"), QStringLiteral("146"), QStringLiteral("152")});
     writeDataLines(2, {QStringLiteral("身長(cm) 2組(人)"), QStringLiteral("143"), QStringLiteral("158")});
     MainWindowControls& f = mainWindow();
     f.loadButton1.click();
