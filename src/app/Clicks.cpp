@@ -17,6 +17,7 @@
 #include "print/PrintSheet.h"
 #include "sound/GraphSounds.h"
 #include "stats/StatsHandlers.h"
+#include "surface/Surface.h"
 
 #include <functional>
 #include <utility>
@@ -100,6 +101,19 @@ void saveTablePicture(Program& p) { p.shell.savePicture(p.tablePicture, QStringL
 void copyGraphPicture(Program& p) { p.shell.copyPicture(p.graphPicture); }
 void saveGraphPicture(Program& p) { p.shell.savePicture(p.graphPicture, QStringLiteral("グラフ.png")); }
 
+// After a switch of look: the graph on show (one with marks) is drawn again, and so is the
+// print sheet's copy of it while the sheet is open. The table has no series colours.
+void redrawGraphInLook(Program& p) {
+  if (p.mainWindow.graphClasses.columnCount == 0) return;
+  drawGraph(p);
+  if (!p.printSheet.loaded) return;
+  constexpr auto w = static_cast<float>(kMainWindowWidth);
+  constexpr auto h = static_cast<float>(kMainWindowHeight);
+  p.sheetGraphPicture.paintPicture(p.graphPicture, 0, 0, w, h, 0, 0, w, h);
+  p.sheetGraphPicture.keepDrawingAsPicture();
+  p.printSheet.graphClasses = p.mainWindow.graphClasses;
+}
+
 // A click runs its steps; the windows show the models once the outermost click is done (a
 // handler may click another control: a load ticks its data set, the relative check selects the polygon).
 std::function<void()> runner(Program& p, std::vector<Step> steps) {
@@ -150,6 +164,7 @@ void wireClicks(Program& p) {
       {graphItems[1], {copyGraphPicture}},
       {graphItems[2], {saveGraphPicture}},
       {graphItems[3], {listenToGraph}},
+      {graphItems[kLookItem], {switchLook, redrawGraphInLook, drawBoxPlots, updatePictureMenus}},
       {f.graphMenu.cursor, {graphCursorTone}},
       {p.cumulativeTable.copy, {copyCumulativeTable}},
       {p.cumulativeTable.close, {closeCumulativeTableWindow}},

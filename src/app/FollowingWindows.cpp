@@ -2,6 +2,7 @@
 
 #include "boxplot/BoxPlot.h"
 #include "core/Program.h"
+#include "core/ShellServices.h"
 #include "cumulative/CumulativeTable.h"
 #include "surface/Surface.h"
 
@@ -20,7 +21,8 @@ void setUpMenus(Program& p) {
   graph.items = {{QStringLiteral("箱ひげ図を表示"), false, {}},
                  {QStringLiteral("グラフをコピー"), true, {}},
                  {QStringLiteral("グラフを画像で保存…"), true, {}},
-                 {QStringLiteral("グラフを音で聞く"), true, {}}};
+                 {QStringLiteral("グラフを音で聞く"), true, {}},
+                 {QString(), true, {}}};
   graph.listenItem = 3;
   PictureMenuModel& boxPlot = p.boxPlot.menu;
   boxPlot.toolTip = QStringLiteral("右クリックで箱ひげ図のコピー、画像での保存");
@@ -44,6 +46,7 @@ void setUpButtons(Program& p) {
 }  // namespace
 
 void setUpFollowingWindows(Program& p) {
+  p.state.highContrast = p.shell.setting(kHighContrastSetting) == QStringLiteral("yes");
   setUpMenus(p);
   setUpButtons(p);
   p.boxPlotPicture.setBackColor(colors::lightYellow);
@@ -54,6 +57,14 @@ void setUpFollowingWindows(Program& p) {
 void updatePictureMenus(Program& p) {
   p.mainWindow.tableMenu.items[0].enabled = p.state.classCount >= 1;
   p.mainWindow.graphMenu.items[0].enabled = anyBoxPlot(p);
+  p.mainWindow.graphMenu.items[kLookItem].caption =
+      p.state.highContrast ? QStringLiteral("いつもの色にもどす") : QStringLiteral("見分けやすい色にする");
+}
+
+void switchLook(Program& p) {
+  AppState& st = p.state;
+  st.highContrast = !st.highContrast;
+  p.shell.keepSetting(kHighContrastSetting, st.highContrast ? QStringLiteral("yes") : QStringLiteral("no"));
 }
 
 }  // namespace tabulark

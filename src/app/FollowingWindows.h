@@ -12,8 +12,15 @@ struct Program;
 // other click (wireClicks).
 void setUpFollowingWindows(Program& program);
 
-// The menus' enabled states: the cumulative table needs a table with classes, the box plots a
-// data set loaded and ticked.
+// The graph menu's item that switches between the usual look and the high-contrast one.
+constexpr int kLookItem = 4;
+
+// The menus' enabled states (the cumulative table needs a table with classes, the box plots a
+// data set loaded and ticked) and the caption of the look's item, which names the other look.
 void updatePictureMenus(Program& program);
+
+// Switches between the looks and keeps the choice for the next start (the look is read from
+// the user's settings at start-up). The pictures are drawn again by the steps after it.
+void switchLook(Program& program);
 
 }  // namespace tabulark

@@ -29,6 +29,16 @@ QString figureDescription(const std::vector<QString>& labels, const std::vector<
   return parts.join(QLatin1Char('\n'));
 }
 
+// The inside of data set k's box: solid in the usual look; in the high-contrast one, data set
+// 1's open and data set 2's hatched, so that the boxes differ by more than their colour and
+// the near-black median and mean stay clear on them.
+FillStyle boxFill(const Program& p, int k) {
+  if (!p.state.highContrast) return FillStyle::Solid;
+  return k == 1 ? FillStyle::Transparent : FillStyle::DiagonalCross;
+}
+
+Color seriesColor(const Program& p, int k) { return colors::ofDataSet(k, p.state.highContrast); }
+
 }  // namespace
 
 bool boxPlotShows(const Program& p, int k) {
@@ -44,7 +54,7 @@ std::vector<BoxPlotSeries> boxPlotSeries(const Program& p) {
     if (!boxPlotShows(p, k)) continue;
     const DataSet& d = p.state.dataSet(k);
     const BoxPlotWorking w = workOutBoxPlot(d);
-    series.push_back({seriesLabelOf(d), w.numbers, leadingNumber(w.cells[kMeanRow]), colors::ofDataSet(k)});
+    series.push_back({seriesLabelOf(d), w.numbers, leadingNumber(w.cells[kMeanRow]), seriesColor(p, k), boxFill(p, k)});
   }
   return series;
 }
@@ -79,7 +89,7 @@ void drawBoxPlots(Program& p) {
     labels.push_back(seriesLabelOf(d));
     explained.push_back(m.explanations.back());
     figure.push_back({labels.back(), w.sortedTexts, w.places, w.cells[kFirstQuartileRow], w.cells[kMedianRow],
-                      w.cells[kThirdQuartileRow], colors::ofDataSet(k)});
+                      w.cells[kThirdQuartileRow], seriesColor(p, k), boxFill(p, k)});
   }
   // The scale is titled like the graph's: the observed variable of the first data set drawn.
   QString title;

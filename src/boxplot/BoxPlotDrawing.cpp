@@ -205,9 +205,10 @@ void drawPlot(Surface& s, const Scale& scale, const BoxPlotSeries& plot, double 
   s.setDrawWidth(2);
   s.line(px(scale.x(f.minimum)), px(y), px(scale.x(f.firstQuartile) - scale.x(f.minimum)), 0, colors::gridLine);
   s.line(px(scale.x(f.thirdQuartile)), px(y), px(scale.x(f.maximum) - scale.x(f.thirdQuartile)), 0, colors::gridLine);
-  s.setDrawWidth(1);
-  s.setForeColor(colors::gridLine);
-  s.setFillStyle(FillStyle::Solid);
+  const bool solid = plot.fill == FillStyle::Solid;
+  s.setDrawWidth(solid ? 1 : 2);
+  s.setForeColor(solid ? colors::gridLine : plot.color);
+  s.setFillStyle(plot.fill);
   s.setFillColor(plot.color);
   s.box(px(scale.x(f.firstQuartile)), px(top), px(scale.x(f.thirdQuartile) - scale.x(f.firstQuartile)),
         px(2 * kBoxHalfHeight));

@@ -2,6 +2,7 @@
 
 #include "boxplot/Quartiles.h"
 #include "surface/Color.h"
+#include "surface/Surface.h"
 
 #include <QString>
 
@@ -70,6 +71,9 @@ struct BoxPlotSeries {
   FiveNumbers numbers;
   double mean = 0;
   Color color = 0;
+  // The box's inside: solid in `color` with a near-black outline, or (the high-contrast look)
+  // open or hatched in `color`, outlined in `color` two pixels wide.
+  FillStyle fill = FillStyle::Solid;
 };
 
 // Clears the surface and draws the plots (the first at the top) and the scale, titled

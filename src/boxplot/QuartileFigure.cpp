@@ -89,7 +89,7 @@ void placeText(Surface& s, double x, double y, const QString& text, double room 
 void drawHeading(Surface& s, const QuartileFigureSeries& series, const Block& b) {
   s.setDrawWidth(1);
   s.setForeColor(colors::gridLine);
-  s.setFillStyle(FillStyle::Solid);
+  s.setFillStyle(series.fill);
   s.setFillColor(series.color);
   s.box(px(kMargin), px(b.top + 1), 12, 12);
   s.setForeColor(colors::black);

@@ -2,6 +2,7 @@
 
 #include "boxplot/Quartiles.h"
 #include "surface/Color.h"
+#include "surface/Surface.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,7 @@ struct QuartileFigureSeries {
   QString median;
   QString thirdQuartile;
   Color color = 0;
+  FillStyle fill = FillStyle::Solid;  // the heading's sample of the box plot's inside
 };
 
 // The figure under the box plots: for each data set, a heading, then its sorted values in

@@ -52,6 +52,9 @@ struct DataSet {
 // title-bar box leaves the count as it was; the next table or close button sets it.
 enum class OpenStatsWindows { Neither, DataSet1, DataSet2, Both };
 
+// The user setting that keeps the look: "yes" for the high-contrast look.
+inline const QString kHighContrastSetting = QStringLiteral("look/highContrast");
+
 struct AppState {
   std::array<DataSet, 2> dataSets{DataSet(1), DataSet(2)};
   double classCount =
@@ -61,6 +64,9 @@ struct AppState {
   QString variableUnit;
   double xStep = 0;
   double yStep = 0;
+  // The look the pupil chose: series in colours a low-vision pupil can tell apart, each with a
+  // pattern or marker of its own. Kept per user (kHighContrastSetting).
+  bool highContrast = false;
 
   DataSet& dataSet(int k) { return dataSets[static_cast<std::size_t>(k - 1)]; }
   const DataSet& dataSet(int k) const { return dataSets[static_cast<std::size_t>(k - 1)]; }

@@ -12,9 +12,9 @@ namespace tabulark {
 // A shell that reaches nobody: no message is shown, every question is answered with the
 // empty text or the answer that leaves things as they are, no file is made, a file to open
 // counts as handed to a desktop application (nothing opens), nothing is printed, copied,
-// saved or played, and the program is never ended. It only says where the program folder is
-// and what stands there, so that a program of its own (the hint picture's, a benchmark's) can
-// load data files.
+// saved, played or kept (every setting is the empty text), and the program is never ended. It only says where the
+// program folder is and what stands there, so that a program of its own (the hint picture's, a benchmark's) can load
+// data files.
 class NullShell : public ShellServices {
  public:
   explicit NullShell(QString programFolder = {}) : folder_(std::move(programFolder)) {}
@@ -35,6 +35,8 @@ class NullShell : public ShellServices {
   void printSheet(const PrintSheetModel&) override {}
   void endProgram() override {}
   void playSound(const Sound&) override {}
+  QString setting(const QString&) const override { return {}; }
+  void keepSetting(const QString&, const QString&) override {}
 
  private:
   QString folder_;

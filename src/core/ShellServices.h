@@ -58,6 +58,11 @@ class ShellServices {
   // message, no error.
   virtual void playSound(const Sound& sound) = 0;
 
+  // One setting kept for this user between runs of the program: the value last kept under
+  // `key`, or the empty text when none was.
+  virtual QString setting(const QString& key) const = 0;
+  virtual void keepSetting(const QString& key, const QString& value) = 0;
+
   // Puts a picture on the clipboard as an image, exactly as it is drawn.
   virtual void copyPicture(const Surface& /*picture*/) {}
   // Asks for a file name in the program folder, proposing `proposedName`, and saves the

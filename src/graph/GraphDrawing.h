@@ -22,11 +22,13 @@ void drawClassAxis(Program& program, int shown);
 void drawFrequencyScale(Program& program, int lineTotal);
 void drawRelativeScale(Program& program);
 
-// The bars or polygons of the case with each data set's legend.
+// The bars or polygons of the case with each data set's legend, in the look the pupil chose;
+// the high-contrast look marks each polygon's vertices and puts the cue of the marks before
+// the legend's label.
 void drawDataMarks(Program& program, GraphKind kind, GraphSets sets, bool relative);
 void drawHistogramBars(Program& program, int k);
 void drawFrequencyPolygon(Program& program, int k, bool relative);
-void drawSeriesLegend(Program& program, int k, int row);
+void drawSeriesLegend(Program& program, GraphKind kind, int k, int row);
 
 // The classes of the graph just drawn: one cell per class, over its slot's whole height, with
 // each data set's frequency or relative frequency in words.

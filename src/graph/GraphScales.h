@@ -13,6 +13,12 @@ constexpr double kAxisHeight = 570;     // from y = 580 up to y = 10
 constexpr double kAxisLeftColumn = 49;  // the vertical axis's left pixel column (it is two wide)
 constexpr int kRelativeLines = 58;      // grid lines of the relative-frequency scale
 
+// The high-contrast look's cues: the polygons' vertex markers and the legend's sample of them.
+constexpr int kDotMarker = 11;          // data set 1's dot, across
+constexpr double kSquareMarker = 8;     // data set 2's square, a side
+constexpr double kLegendCueLeft = 150;  // the sample before the label at x = 180
+constexpr double kLegendCueWidth = 24;
+
 // Int(435 / (classCount + 2)): one empty slot before the first class and one after the last.
 // Only for classCount 1 or more.
 double slotWidth(double classCount);

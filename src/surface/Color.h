@@ -23,8 +23,17 @@ constexpr Color dataSet2 = 0x00FFFF00;  // cyan
 constexpr Color lightYellow = 0x0080FFFF;
 constexpr Color lightCyan = 0x00FFFF80;
 
-// The colour of data set k (1 or 2) in the graph and the box plots.
-constexpr Color ofDataSet(int k) { return k == 1 ? dataSet1 : dataSet2; }
+// The high-contrast look's series colours: each stands out 3 : 1 or more from the light
+// yellow and white backgrounds and from the other.
+constexpr Color contrastDataSet1 = rgb(0, 0, 139);   // dark blue
+constexpr Color contrastDataSet2 = rgb(204, 85, 0);  // dark orange
+
+// The colour of data set k (1 or 2) in the graph and the box plots, in the usual look or the
+// high-contrast one.
+constexpr Color ofDataSet(int k, bool highContrast = false) {
+  if (highContrast) return k == 1 ? contrastDataSet1 : contrastDataSet2;
+  return k == 1 ? dataSet1 : dataSet2;
+}
 }  // namespace colors
 
 }  // namespace tabulark

@@ -84,9 +84,9 @@ TEST_F(Windows, ThePicturesOfferTheirMenusAndTooltips) {
   EXPECT_EQ(table.captions, (QStringList{u"累積度数分布表を表示"_s, u"表をコピー"_s, u"表を画像で保存…"_s}));
   EXPECT_EQ(table.enabled, (std::vector<bool>{false, true, true}));
   const MenuSeen graph = useMenu([this] { rightClick(picture("GraphPicture")); }, -1);
-  EXPECT_EQ(graph.captions,
-            (QStringList{u"箱ひげ図を表示"_s, u"グラフをコピー"_s, u"グラフを画像で保存…"_s, u"グラフを音で聞く"_s}));
-  EXPECT_EQ(graph.enabled, (std::vector<bool>{true, true, true, true}));
+  EXPECT_EQ(graph.captions, (QStringList{u"箱ひげ図を表示"_s, u"グラフをコピー"_s, u"グラフを画像で保存…"_s,
+                                         u"グラフを音で聞く"_s, u"見分けやすい色にする"_s}));
+  EXPECT_EQ(graph.enabled, (std::vector<bool>{true, true, true, true, true}));
   EXPECT_TRUE(picture("TablePicture")->toolTip().contains(QStringLiteral("累積度数分布表")));
   EXPECT_TRUE(picture("GraphPicture")->toolTip().contains(QStringLiteral("箱ひげ図")));
 
@@ -100,7 +100,7 @@ TEST_F(Windows, ThePicturesOfferTheirMenusAndTooltips) {
         QApplication::sendEvent(graphPicture, &key);
       },
       -1);
-  EXPECT_EQ(byKey.captions.size(), 4);
+  EXPECT_EQ(byKey.captions.size(), 5);
 }
 
 // In the graph, P plays the graph and the cell cursor a tone for each class it moves to; in the

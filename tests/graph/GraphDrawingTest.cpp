@@ -31,6 +31,8 @@ struct Mark {
   Color color;
   int width;
   QString text;
+  FillStyle fill = FillStyle::DiagonalCross;  // Box
+  Color fillColor = colors::black;            // Box
 };
 
 using Marks = std::vector<Mark>;
@@ -74,8 +76,8 @@ void expectMarks(const std::vector<DrawCall>& got, const Marks& want) {
     EXPECT_EQ(g.color, w.color);
     EXPECT_EQ(g.drawWidth, w.width);
     if (w.kind == Kind::Box) {
-      EXPECT_EQ(g.fillStyle, FillStyle::DiagonalCross);
-      EXPECT_EQ(g.fillColor, colors::black);
+      EXPECT_EQ(g.fillStyle, w.fill);
+      EXPECT_EQ(g.fillColor, w.fillColor);
     }
     if (w.kind == Kind::Print) {
       EXPECT_EQ(g.text, w.text);
@@ -208,6 +210,78 @@ TEST_P(NineCases, MarksLegendsTitlesAndGrid) {
 std::string caseName(const ::testing::TestParamInfo<GraphCase>& param) { return param.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Graph, NineCases, ::testing::ValuesIn(kCases), caseName);
+
+// The high-contrast look: dark blue and dark orange, data set 1's bars solid and data set 2's
+// hatched in their colours, dots and squares at the polygons' class vertices, and before each
+// legend label the same cue, 24 pixels wide from x = 150.
+constexpr Color kDarkBlue = 0x008B0000;    // RGB(0, 0, 139)
+constexpr Color kDarkOrange = 0x000055CC;  // RGB(204, 85, 0)
+
+Marks filledBars(Color c, FillStyle fill, float top0, float top1, float top2) {
+  Marks out = bars(c, top0, top1, top2);
+  for (Mark& m : out) {
+    m.fill = fill;
+    m.fillColor = c;
+  }
+  return out;
+}
+
+Mark dot(float x, float y) { return {Kind::PSet, x, y, 0, 0, kDarkBlue, 11, {}}; }
+Mark square(float x, float y) {
+  return {Kind::Box, x - 4, y - 4, x + 4, y + 4, kDarkOrange, 1, {}, FillStyle::Solid, kDarkOrange};
+}
+
+const GraphCase kContrastCases[] = {
+    {"HistogramOfBoth", true, true, true, false, 57,
+     concat({filledBars(kDarkBlue, FillStyle::Solid, 466, 295, 523),
+             {{Kind::Box, 150, 14, 174, 28, kDarkBlue, 1, {}, FillStyle::Solid, kDarkBlue},
+              legend("2006年", 0, kDarkBlue, 1)},
+             filledBars(kDarkOrange, FillStyle::DiagonalCross, 352, 580, 409),
+             {{Kind::Box, 150, 34, 174, 48, kDarkOrange, 1, {}, FillStyle::DiagonalCross, kDarkOrange},
+              legend("2016年", 1, kDarkOrange, 1)}}),
+     "(人)", kLabels1, 10},
+    {"PolygonOfBoth", false, true, true, false, 57,
+     concat(
+         {polygon(kDarkBlue, 466, 295, 523),
+          {dot(180.5F, 466), dot(267.5F, 295), dot(354.5F, 523)},
+          {{Kind::Line, 150, 21, 174, 21, kDarkBlue, 3, {}}, dot(162, 21), legend("2006年", 0, kDarkBlue, 3)},
+          polygon(kDarkOrange, 352, 580, 409),
+          {square(180.5F, 352), square(267.5F, 580), square(354.5F, 409)},
+          {{Kind::Line, 150, 41, 174, 41, kDarkOrange, 3, {}}, square(162, 41), legend("2016年", 1, kDarkOrange, 1)}}),
+     "(人)", kLabels1, 10},
+    {"RelativePolygonOfDataSet2", false, false, true, true, 9,
+     concat(
+         {polygon(kDarkOrange, 67, 580, 193),
+          {square(180.5F, 67), square(267.5F, 580), square(354.5F, 193)},
+          {{Kind::Line, 150, 21, 174, 21, kDarkOrange, 3, {}}, square(162, 21), legend("2016年", 0, kDarkOrange, 1)}}),
+     nullptr, kLabels2, 58},
+};
+
+class HighContrastLook : public ::testing::TestWithParam<GraphCase> {};
+
+TEST_P(HighContrastLook, MarksAndLegendsCarryAPatternOrMarkerEach) {
+  const GraphCase& c = GetParam();
+  GraphFixture t;
+  t.choose(c.histogram, c.first, c.second, c.relative);
+  t.state().highContrast = true;
+  drawGraph(t.program);
+  expectMarks(dataMarkCalls(t.graph()), c.marks);
+  EXPECT_EQ(t.graphPicture.drawWidth(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Graph, HighContrastLook, ::testing::ValuesIn(kContrastCases), caseName);
+
+// Back in the usual look, the bars are hatched in black again: the high-contrast look leaves
+// nothing of its own on the picture's properties.
+TEST(HighContrastLookSwitchedOff, DrawsTheUsualBarsAgain) {
+  GraphFixture t;
+  t.choose(true, true, true, false);
+  t.state().highContrast = true;
+  drawGraph(t.program);
+  t.state().highContrast = false;
+  drawGraph(t.program);
+  expectMarks(dataMarkCalls(t.graph()), kCases[2].marks);
+}
 
 // classCount 0 at start-up and after a refusal; below 0 when the first value lies above
 // the largest value; nothing ticked: the bare frame each time.

@@ -8,6 +8,7 @@
 
 #include "PictureFont.h"
 #include "WidgetProgram.h"
+#include "app/FollowingWindows.h"
 #include "ui/hint/HintImage.h"
 #include "ui/parts/ProgramWindow.h"
 #include "ui/sheet/SheetPage.h"
@@ -149,13 +150,14 @@ struct CaseSettings {
   bool ticked[2] = {false, false};  // the data sets' check boxes
   QString start, width;             // typed into the first class value and the class width
   bool relative = false;
-  bool histogram = false;  // chosen only without relative frequencies, which are polygons only
-  QString picture;         // table, graph, sheet-table, sheet-graph or sheet-page
-  QString name;            // typed when the print button asks, for the sheet pictures
+  bool histogram = false;     // chosen only without relative frequencies, which are polygons only
+  QString picture;            // table, graph, sheet-table, sheet-graph or sheet-page
+  QString name;               // typed when the print button asks, for the sheet pictures
+  bool highContrast = false;  // the graph menu's high-contrast look switched on first
 };
 
-const QStringList kPictures{QStringLiteral("table"), QStringLiteral("graph"), QStringLiteral("sheet-table"),
-                            QStringLiteral("sheet-graph"), QStringLiteral("sheet-page")};
+const QStringList kPictures{QStringLiteral("table"),       QStringLiteral("graph"),      QStringLiteral("sheet-table"),
+                            QStringLiteral("sheet-graph"), QStringLiteral("sheet-page"), QStringLiteral("boxplot")};
 
 // Reads cases/<name>/settings.txt into `s`; what is wrong with the file, or empty text.
 QString readSettings(const QString& name, CaseSettings& s) {
@@ -195,6 +197,8 @@ QString readSettings(const QString& name, CaseSettings& s) {
       s.picture = value;
     } else if (key == u"name") {
       s.name = value;
+    } else if (key == u"look" && (value == u"usual" || value == u"high-contrast")) {
+      s.highContrast = value == u"high-contrast";
     } else {
       return where + QStringLiteral("unknown key or value: ") + line;
     }
@@ -256,6 +260,7 @@ TEST_P(PictureCase, DrawsItsExpectedPicture) {
     ASSERT_TRUE(QFile::copy(from, QDir(p.folder.path()).filePath(file))) << from.toStdString();
     loadButtons[k]->click();
   }
+  if (s.highContrast) f.graphMenu.items[kLookItem].click();
   f.dataSetChecks[0].setValue(s.ticked[0] ? 1 : 0);
   f.dataSetChecks[1].setValue(s.ticked[1] ? 1 : 0);
   f.relativeCheck.setValue(s.relative ? 1 : 0);
@@ -269,6 +274,10 @@ TEST_P(PictureCase, DrawsItsExpectedPicture) {
 
   if (s.picture == u"table") return expectSamePicture(name, p.tablePicture.image());
   if (s.picture == u"graph") return expectSamePicture(name, p.graphPicture.image());
+  if (s.picture == u"boxplot") {
+    f.graphMenu.items[0].click();
+    return expectSamePicture(name, p.boxPlotPicture.image());
+  }
   p.shell.answers.push_back(s.name);
   f.printButton.click();
   ASSERT_EQ(p.shell.printed.size(), 1U);

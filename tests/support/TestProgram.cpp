@@ -46,7 +46,11 @@ bool ScriptedShell::openWithAssociatedApplication(const QString& path) {
 
 void ScriptedShell::printSheet(const PrintSheetModel& sheet) { printed.push_back(sheet); }
 
-TestProgram::TestProgram() : shell(QDir(folder.path()).absolutePath()), program(shell, surfaces()) { startUp(program); }
+TestProgram::TestProgram(const QHash<QString, QString>& settings)
+    : shell(QDir(folder.path()).absolutePath()), program(shell, surfaces()) {
+  shell.settings = settings;
+  startUp(program);
+}
 
 QString TestProgram::path(const QString& name) const { return QDir(folder.path()).filePath(name); }
 

@@ -6,6 +6,7 @@
 #include "surface/RecordingSurface.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -43,6 +44,8 @@ class ScriptedShell : public ShellServices {
     savedPictures.push_back({&picture, proposedName});
   }
   void copyTable(const QString& tabText, const QString& html) override { copiedTables.push_back({tabText, html}); }
+  QString setting(const QString& key) const override { return settings.value(key); }
+  void keepSetting(const QString& key, const QString& value) override { settings.insert(key, value); }
 
   struct SavedPicture {
     const Surface* picture;
@@ -74,7 +77,8 @@ class ScriptedShell : public ShellServices {
   std::vector<const Surface*> copiedPictures;
   std::vector<SavedPicture> savedPictures;
   std::vector<CopiedTable> copiedTables;
-  std::vector<Sound> played;  // every sound handed over to play, in turn
+  std::vector<Sound> played;         // every sound handed over to play, in turn
+  QHash<QString, QString> settings;  // the user's settings, as kept between runs
 
  private:
   QString folder_;
@@ -98,7 +102,8 @@ struct RecordingPictures {
 
 // A program with recording surfaces and a scripted shell over a fresh temporary folder.
 struct TestProgram : RecordingPictures {
-  TestProgram();
+  // `settings`: the user's settings as an earlier run kept them, read at start-up.
+  explicit TestProgram(const QHash<QString, QString>& settings = {});
 
   // Writes a data file into the program folder ("1.txt" or "2.txt", or any name).
   void writeFile(const QString& name, const QByteArray& bytes) const;

@@ -4,6 +4,7 @@
 #include "ui/shell/DesktopApplications.h"
 #include "ui/shell/PictureSaving.h"
 #include "ui/shell/SheetPrinting.h"
+#include "ui/shell/UserSettings.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -164,6 +165,10 @@ void QtShellServices::playSound(const Sound& sound) {
 void QtShellServices::copyPicture(const Surface& picture) { copyPictureToClipboard(picture); }
 
 void QtShellServices::copyTable(const QString& tabText, const QString& html) { copyTableToClipboard(tabText, html); }
+
+QString QtShellServices::setting(const QString& key) const { return userSetting(key); }
+
+void QtShellServices::keepSetting(const QString& key, const QString& value) { keepUserSetting(key, value); }
 
 void QtShellServices::savePicture(const Surface& picture, const QString& proposedName) {
   const QImage* image = imageOf(picture);

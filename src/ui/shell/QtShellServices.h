@@ -39,6 +39,8 @@ class QtShellServices : public ShellServices {
   void copyPicture(const Surface& picture) override;
   void savePicture(const Surface& picture, const QString& proposedName) override;
   void copyTable(const QString& tabText, const QString& html) override;
+  QString setting(const QString& key) const override;
+  void keepSetting(const QString& key, const QString& value) override;
 
  private:
   // The window a message or question belongs to: the program's window in front (an editor

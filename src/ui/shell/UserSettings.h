@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace tabulark {
+
+// The settings kept for this user between runs, in the user's own configuration under
+// "Tabulark": the value last kept under `key`, or the empty text when none was.
+QString userSetting(const QString& key);
+void keepUserSetting(const QString& key, const QString& value);
+
+}  // namespace tabulark
