@@ -3,6 +3,7 @@
 #include "boxplot/BoxPlot.h"
 #include "core/Program.h"
 #include "cumulative/CumulativeTable.h"
+#include "dotplot/DotPlot.h"
 #include "surface/Surface.h"
 
 namespace tabulark {
@@ -20,7 +21,8 @@ void setUpMenus(Program& p) {
   graph.items = {{QStringLiteral("箱ひげ図を表示"), false, {}},
                  {QStringLiteral("グラフをコピー"), true, {}},
                  {QStringLiteral("グラフを画像で保存…"), true, {}},
-                 {QStringLiteral("グラフを音で聞く"), true, {}}};
+                 {QStringLiteral("グラフを音で聞く"), true, {}},
+                 {QStringLiteral("ドットプロットを表示"), false, {}}};
   graph.listenItem = 3;
   PictureMenuModel& boxPlot = p.boxPlot.menu;
   boxPlot.toolTip = QStringLiteral("右クリックで箱ひげ図のコピー、画像での保存");
@@ -28,6 +30,10 @@ void setUpMenus(Program& p) {
                    {QStringLiteral("箱ひげ図を画像で保存…"), true, {}},
                    {QStringLiteral("箱ひげ図を音で聞く"), true, {}}};
   boxPlot.listenItem = 2;
+  PictureMenuModel& dotPlot = p.dotPlot.menu;
+  dotPlot.toolTip = QStringLiteral("右クリックでドットプロットのコピー、画像での保存");
+  dotPlot.items = {{QStringLiteral("ドットプロットをコピー"), true, {}},
+                   {QStringLiteral("ドットプロットを画像で保存…"), true, {}}};
 }
 
 void setUpButtons(Program& p) {
@@ -36,6 +42,10 @@ void setUpButtons(Program& p) {
   p.boxPlot.copy.caption = QStringLiteral("箱ひげ図をコピー");
   p.boxPlot.save.caption = QStringLiteral("箱ひげ図を画像で保存…");
   p.boxPlot.close.caption = QStringLiteral("閉じる");
+  p.dotPlot.histogram.caption = QStringLiteral("ヒストグラムを重ねる");
+  p.dotPlot.copy.caption = QStringLiteral("ドットプロットをコピー");
+  p.dotPlot.save.caption = QStringLiteral("ドットプロットを画像で保存…");
+  p.dotPlot.close.caption = QStringLiteral("閉じる");
 }
 
 }  // namespace
@@ -44,6 +54,7 @@ void setUpFollowingWindows(Program& p) {
   setUpMenus(p);
   setUpButtons(p);
   p.boxPlotPicture.setBackColor(colors::lightYellow);
+  p.dotPlotPicture.setBackColor(colors::white);
   takeCumulativeTable(p);
   updatePictureMenus(p);
 }
@@ -51,6 +62,7 @@ void setUpFollowingWindows(Program& p) {
 void updatePictureMenus(Program& p) {
   p.mainWindow.tableMenu.items[0].enabled = p.state.classCount >= 1;
   p.mainWindow.graphMenu.items[0].enabled = anyBoxPlot(p);
+  p.mainWindow.graphMenu.items[4].enabled = anyDotPlot(p);
 }
 
 }  // namespace tabulark

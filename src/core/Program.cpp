@@ -14,11 +14,13 @@ Program::Program(ShellServices& shellServices, Surfaces pictures)
       sheetTablePicture(pictures.sheetTablePicture),
       sheetGraphPicture(pictures.sheetGraphPicture),
       boxPlotPicture(pictures.boxPlotPicture),
-      quartileFigure(pictures.quartileFigure) {}
+      quartileFigure(pictures.quartileFigure),
+      dotPlotPicture(pictures.dotPlotPicture) {}
 
 std::vector<WindowModel*> Program::otherWindows() {
   return {&statsWindow1,    &statsWindow2, &printSheet,  &hintWindow,
-          &cumulativeTable, &boxPlot,      &dataEditor1, &dataEditor2};
+          &cumulativeTable, &boxPlot,      &dataEditor1, &dataEditor2,
+          &dotPlot};
 }
 
 std::vector<const WindowModel*> Program::otherWindows() const {

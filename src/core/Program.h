@@ -20,6 +20,7 @@ struct Surfaces {
   Surface& sheetGraphPicture;  // the print sheet's graph, 505 × 625 (Form4.Picture2)
   Surface& boxPlotPicture;     // the box-plot window's drawing, 600 × 250
   Surface& quartileFigure;     // under it, how the quartiles are found, 600 wide
+  Surface& dotPlotPicture;     // the dot-plot window's drawing, 505 × 400
 };
 
 // Everything a handler works on: the program state, the control models of every window,
@@ -37,6 +38,7 @@ struct Program {
   HintWindowModel hintWindow;     // Form5
   CumulativeTableModel cumulativeTable;
   BoxPlotModel boxPlot;
+  DotPlotModel dotPlot;
   DataEditorModel dataEditor1;  // the program's own editor of "1.txt"
   DataEditorModel dataEditor2;  // of "2.txt"
 
@@ -47,6 +49,7 @@ struct Program {
   Surface& sheetGraphPicture;
   Surface& boxPlotPicture;
   Surface& quartileFigure;
+  Surface& dotPlotPicture;
 
   // Called once a click has run all its steps, so that the windows show the models again:
   // the one moment the windows on screen follow the models (the window operations below only
@@ -77,6 +80,8 @@ constexpr int kMainWindowWidth = 1000, kMainWindowHeight = 700;
 constexpr int kBoxPlotWidth = 600, kBoxPlotHeight = 250;
 // The figure of the quartiles: tall enough for two data sets of 199 values.
 constexpr int kQuartileFigureWidth = 600, kQuartileFigureHeight = 1740;
+// The dot plot: as wide as the graph, so that its classes stand where the graph's do.
+constexpr int kDotPlotWidth = kGraphWidth, kDotPlotHeight = 400;
 
 // Showing and unloading the windows other than the main window. `show` loads a window that is not
 // loaded (running its Load handler, if any) and brings it to the front. Both only mark the

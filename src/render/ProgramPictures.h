@@ -15,10 +15,12 @@ struct ProgramPictures {
         sheetTablePicture(kSheetTableWidth, kSheetTableHeight, pixelRatio),
         sheetGraphPicture(kGraphWidth, kGraphHeight, pixelRatio),
         boxPlotPicture(kBoxPlotWidth, kBoxPlotHeight, pixelRatio),
-        quartileFigure(kQuartileFigureWidth, kQuartileFigureHeight, pixelRatio) {}
+        quartileFigure(kQuartileFigureWidth, kQuartileFigureHeight, pixelRatio),
+        dotPlotPicture(kDotPlotWidth, kDotPlotHeight, pixelRatio) {}
 
   Surfaces surfaces() {
-    return {tablePicture, graphPicture, sheetTablePicture, sheetGraphPicture, boxPlotPicture, quartileFigure};
+    return {tablePicture, graphPicture, sheetTablePicture, sheetGraphPicture, boxPlotPicture, quartileFigure,
+            dotPlotPicture};
   }
 
   ImageSurface tablePicture;       // the table
@@ -27,6 +29,7 @@ struct ProgramPictures {
   ImageSurface sheetGraphPicture;  // the print sheet's copy of the graph
   ImageSurface boxPlotPicture;     // the box plots
   ImageSurface quartileFigure;     // how their quartiles are found
+  ImageSurface dotPlotPicture;     // the dot plots (its image made when first drawn on)
 };
 
 }  // namespace tabulark

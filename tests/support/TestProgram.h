@@ -88,9 +88,11 @@ struct RecordingPictures {
   RecordingSurface sheetGraphPicture{kGraphWidth, kGraphHeight};
   RecordingSurface boxPlotPicture{kBoxPlotWidth, kBoxPlotHeight};
   RecordingSurface quartileFigure{kQuartileFigureWidth, kQuartileFigureHeight};
+  RecordingSurface dotPlotPicture{kDotPlotWidth, kDotPlotHeight};
 
   Surfaces surfaces() {
-    return {tablePicture, graphPicture, sheetTablePicture, sheetGraphPicture, boxPlotPicture, quartileFigure};
+    return {tablePicture, graphPicture, sheetTablePicture, sheetGraphPicture, boxPlotPicture, quartileFigure,
+            dotPlotPicture};
   }
 };
 

@@ -11,6 +11,7 @@
 #include "ui/picture/PictureBox.h"
 #include "ui/sheet/PrintSheetWindow.h"
 #include "ui/windows/BoxPlotWindow.h"
+#include "ui/windows/DotPlotWindow.h"
 #include "ui/windows/CumulativeTableWindow.h"
 #include "ui/windows/DataEditorWindow.h"
 #include "ui/windows/HintWindow.h"
@@ -190,6 +191,7 @@ void MainWindow::addWindows(const ProgramPictures& pictures) {
       {&program_.boxPlot, [this, &boxPlot, &quartiles] { return createBoxPlotWindow(program_, boxPlot, quartiles); }},
       {&program_.dataEditor1, [this] { return createDataEditorWindow(program_, 1); }},
       {&program_.dataEditor2, [this] { return createDataEditorWindow(program_, 2); }},
+      {&program_.dotPlot, [this, &pictures] { return createDotPlotWindow(program_, pictures.dotPlotPicture); }},
   };
   // A model without a maker here stays without a window: the widget tests open every window
   // of the list and fail on it.
