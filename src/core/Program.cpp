@@ -18,9 +18,8 @@ Program::Program(ShellServices& shellServices, Surfaces pictures)
       dotPlotPicture(pictures.dotPlotPicture) {}
 
 std::vector<WindowModel*> Program::otherWindows() {
-  return {&statsWindow1,    &statsWindow2, &printSheet,  &hintWindow,
-          &cumulativeTable, &boxPlot,      &dataEditor1, &dataEditor2,
-          &dotPlot};
+  return {&statsWindow1, &statsWindow2, &printSheet,  &hintWindow, &cumulativeTable,
+          &boxPlot,      &dataEditor1,  &dataEditor2, &dotPlot};
 }
 
 std::vector<const WindowModel*> Program::otherWindows() const {

@@ -51,7 +51,8 @@ void drawDotPlots(Program& p) {
       series.push_back(std::move(s));
     }
   }
-  m.dots = drawDotPlotPicture(p.dotPlotPicture, classes, series, m.histogram.ticked(), p.state.variableName + p.state.variableUnit);
+  m.dots = drawDotPlotPicture(p.dotPlotPicture, classes, series, m.histogram.ticked(),
+                              p.state.variableName + p.state.variableUnit);
 }
 
 void showDotPlotWindow(Program& p) {

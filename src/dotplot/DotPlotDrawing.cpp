@@ -49,6 +49,11 @@ struct Dot {
   int column;
 };
 
+// The place of a class's column among all the columns of a panel.
+std::size_t columnPlace(int cls, int column, int columns) {
+  return static_cast<std::size_t>(cls) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column);
+}
+
 void drawBoundNumbers(Surface& s, const DotPlotClasses& classes, double xStep) {
   s.setFontSize(16);
   s.setForeColor(colors::black);
@@ -78,7 +83,7 @@ void drawPanel(Surface& s, const DotPlotClasses& classes, const DotPlotSeries& s
   });
   std::vector<Dot> dots;
   std::vector<int> frequency(static_cast<std::size_t>(classes.count), 0);
-  std::vector<int> stack(static_cast<std::size_t>(classes.count * columns), 0);
+  std::vector<int> stack(columnPlace(classes.count, 0, columns), 0);
   int outside = 0;
   for (const int i : order) {
     const double v = series.values[static_cast<std::size_t>(i)];
@@ -92,7 +97,7 @@ void drawPanel(Surface& s, const DotPlotClasses& classes, const DotPlotSeries& s
     const int c = std::clamp(static_cast<int>(std::floor((v - lower) / (upper - lower) * columns)), 0, columns - 1);
     dots.push_back({i, k, c});
     ++frequency[static_cast<std::size_t>(k)];
-    ++stack[static_cast<std::size_t>(k * columns + c)];
+    ++stack[columnPlace(k, c, columns)];
   }
   const int tallest = stack.empty() ? 0 : *std::max_element(stack.begin(), stack.end());
   const double step = stackStep(tallest, room);
@@ -118,7 +123,7 @@ void drawPanel(Surface& s, const DotPlotClasses& classes, const DotPlotSeries& s
                    [](const Dot& a, const Dot& b) { return a.cls != b.cls ? a.cls < b.cls : a.column < b.column; });
   std::vector<int> height(stack.size(), 0);
   for (const Dot& d : dots) {
-    const auto place = static_cast<std::size_t>(d.cls * columns + d.column);
+    const std::size_t place = columnPlace(d.cls, d.column, columns);
     const int x = static_cast<int>(std::floor(graph::slotLeft(d.cls + 1, xStep) + (d.column + 0.5) * columnWidth));
     const int y = static_cast<int>(std::round(base - kFirstCentre - height[place] * step));
     ++height[place];
@@ -134,10 +139,10 @@ void drawPanel(Surface& s, const DotPlotClasses& classes, const DotPlotSeries& s
     const QString range = classRangeText(classes.start, classes.width, d.cls);
     const QString explanation = series.label + QStringLiteral("の値 ") + shown + QStringLiteral("：") + range +
                                 QStringLiteral("の階級（度数 %1）").arg(frequency[static_cast<std::size_t>(d.cls)]);
-    const int column = static_cast<int>(std::count_if(cells.cells.begin(), cells.cells.end(),
-                                                      [row](const ExplainedCell& c) { return c.row == row; }));
-    cells.cells.push_back({row, column, QRect(x - kDot / 2 + 1, y - kDot / 2 + 1, kDot, kDot), shown, range,
-                           explanation});
+    const int column = static_cast<int>(
+        std::count_if(cells.cells.begin(), cells.cells.end(), [row](const ExplainedCell& c) { return c.row == row; }));
+    cells.cells.push_back(
+        {row, column, QRect(x - kDot / 2 + 1, y - kDot / 2 + 1, kDot, kDot), shown, range, explanation});
     cells.columnCount = std::max(cells.columnCount, column + 1);
   }
 

@@ -19,8 +19,8 @@ struct ProgramPictures {
         dotPlotPicture(kDotPlotWidth, kDotPlotHeight, pixelRatio) {}
 
   Surfaces surfaces() {
-    return {tablePicture, graphPicture, sheetTablePicture, sheetGraphPicture, boxPlotPicture, quartileFigure,
-            dotPlotPicture};
+    return {tablePicture,   graphPicture,   sheetTablePicture, sheetGraphPicture,
+            boxPlotPicture, quartileFigure, dotPlotPicture};
   }
 
   ImageSurface tablePicture;       // the table

@@ -6,8 +6,8 @@
 #include "boxplot/BoxPlot.h"
 #include "cumulative/CumulativeTable.h"
 #include "data/DataEditor.h"
-#include "dotplot/DotPlot.h"
 #include "data/DataFileEditing.h"
+#include "dotplot/DotPlot.h"
 #include "print/PrintSheet.h"
 #include "stats/StatsHandlers.h"
 

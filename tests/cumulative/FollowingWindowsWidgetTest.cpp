@@ -84,9 +84,8 @@ TEST_F(Windows, ThePicturesOfferTheirMenusAndTooltips) {
   EXPECT_EQ(table.captions, (QStringList{u"累積度数分布表を表示"_s, u"表をコピー"_s, u"表を画像で保存…"_s}));
   EXPECT_EQ(table.enabled, (std::vector<bool>{false, true, true}));
   const MenuSeen graph = useMenu([this] { rightClick(picture("GraphPicture")); }, -1);
-  EXPECT_EQ(graph.captions,
-            (QStringList{u"箱ひげ図を表示"_s, u"グラフをコピー"_s, u"グラフを画像で保存…"_s, u"グラフを音で聞く"_s,
-                         u"ドットプロットを表示"_s}));
+  EXPECT_EQ(graph.captions, (QStringList{u"箱ひげ図を表示"_s, u"グラフをコピー"_s, u"グラフを画像で保存…"_s,
+                                         u"グラフを音で聞く"_s, u"ドットプロットを表示"_s}));
   // The dot plot waits for the classes of a table.
   EXPECT_EQ(graph.enabled, (std::vector<bool>{true, true, true, true, false}));
   EXPECT_TRUE(picture("TablePicture")->toolTip().contains(QStringLiteral("累積度数分布表")));

@@ -86,9 +86,9 @@ TEST_F(DotPlot, EachValueIsADotInItsClassStackedWhereValuesMeet) {
 
   QStringList texts;
   for (const DrawCall& p : t.dotPlotPicture.prints()) texts << p.text + u" @ %1,%2"_s.arg(p.x1).arg(p.y1);
-  EXPECT_EQ(texts, (QStringList{u"1組 @ 4,12"_s, u"どの階級にも入らない値 1 個はかいていません @ 157,12"_s,
-                                u"150 @ 125,355"_s, u"152 @ 212,355"_s, u"154 @ 299,355"_s, u"156 @ 386,355"_s,
-                                u"身長(cm) @ 437,378"_s}));
+  EXPECT_EQ(texts,
+            (QStringList{u"1組 @ 4,12"_s, u"どの階級にも入らない値 1 個はかいていません @ 157,12"_s, u"150 @ 125,355"_s,
+                         u"152 @ 212,355"_s, u"154 @ 299,355"_s, u"156 @ 386,355"_s, u"身長(cm) @ 437,378"_s}));
 }
 
 TEST_F(DotPlot, EachDotSaysItsValueAndClass) {

@@ -46,7 +46,8 @@ TEST(DotPlotWindow, ShowsThePictureItsCellsAndTheSwitch) {
   check->click();
   EXPECT_TRUE(w.program.dotPlot.histogram.ticked());
   EXPECT_TRUE(check->isChecked());
-  // The bars behind the dots: the first class's bar (x 158 to 266), two values (14 pixels) high, in data set 1's paler colour.
+  // The bars behind the dots: the first class's bar (x 158 to 266), two values (14 pixels) high, in data set 1's paler
+  // colour.
   const QImage image = w.pictures.dotPlotPicture.image();
   EXPECT_EQ(QColor(image.pixel(180, 345)), QColor(255, 191, 127));
   testing::saveShot(window, u"dotplot-window"_s);

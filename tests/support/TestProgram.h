@@ -91,8 +91,8 @@ struct RecordingPictures {
   RecordingSurface dotPlotPicture{kDotPlotWidth, kDotPlotHeight};
 
   Surfaces surfaces() {
-    return {tablePicture, graphPicture, sheetTablePicture, sheetGraphPicture, boxPlotPicture, quartileFigure,
-            dotPlotPicture};
+    return {tablePicture,   graphPicture,   sheetTablePicture, sheetGraphPicture,
+            boxPlotPicture, quartileFigure, dotPlotPicture};
   }
 };
 

@@ -11,9 +11,9 @@
 #include "ui/picture/PictureBox.h"
 #include "ui/sheet/PrintSheetWindow.h"
 #include "ui/windows/BoxPlotWindow.h"
-#include "ui/windows/DotPlotWindow.h"
 #include "ui/windows/CumulativeTableWindow.h"
 #include "ui/windows/DataEditorWindow.h"
+#include "ui/windows/DotPlotWindow.h"
 #include "ui/windows/HintWindow.h"
 #include "ui/windows/StatsWindow.h"
 
