@@ -9,7 +9,7 @@
 # the cumulative table is built on the frequency table's classes, so those three stand on the
 # first three subsystems. What one subsystem's click sets off in another is a step of the
 # table of clicks in app/.
-set(layers surface core numbers data "frequency|graph|stats" "print|boxplot|cumulative" sound "app|render" ui)
+set(layers surface core numbers data "frequency|graph|stats" "print|boxplot|dotplot|cumulative" sound "app|render" ui)
 # The rooms of ui/, bottom first, stand above every other folder and below the files of ui/
 # itself (main.cpp): shared window parts, the picture box, the sheet, the windows, then the hint
 # picture (a shot of the main window) beside the Qt shell services.

@@ -11,6 +11,7 @@
 #include "data/DataFileEditing.h"
 #include "data/DataLoading.h"
 #include "data/Selection.h"
+#include "dotplot/DotPlot.h"
 #include "frequency/FrequencyTable.h"
 #include "graph/GraphControls.h"
 #include "graph/GraphDrawing.h"
@@ -134,14 +135,16 @@ void wireClicks(Program& p) {
   // The cumulative table takes every new table; the box plots come from the loaded values and
   // the data-set ticks alone, so they follow loads and ticks, and a table leaves them.
   std::vector<Row> rows = {
-      {f.loadButton1, {loadDataSet1, showCumulativeSets, drawBoxPlots, updatePictureMenus}},
-      {f.loadButton2, {loadDataSet2, showCumulativeSets, drawBoxPlots, updatePictureMenus}},
-      {f.dataSetChecks[0], {selectDataSets, showCumulativeSets, drawBoxPlots, updatePictureMenus}},
-      {f.dataSetChecks[1], {selectDataSets, showCumulativeSets, drawBoxPlots, updatePictureMenus}},
+      {f.loadButton1, {loadDataSet1, showCumulativeSets, drawBoxPlots, drawDotPlots, updatePictureMenus}},
+      {f.loadButton2, {loadDataSet2, showCumulativeSets, drawBoxPlots, drawDotPlots, updatePictureMenus}},
+      {f.dataSetChecks[0], {selectDataSets, showCumulativeSets, drawBoxPlots, drawDotPlots, updatePictureMenus}},
+      {f.dataSetChecks[1], {selectDataSets, showCumulativeSets, drawBoxPlots, drawDotPlots, updatePictureMenus}},
       {f.editButton1, {openDataFile1}},
       {f.editButton2, {openDataFile2}},
-      {f.tableButton, {closeStatsWindowsForTable, tableOrEmptyGraph, takeCumulativeTable, updatePictureMenus}},
-      {f.graphButton, {closeStatsWindowsForTable, tableForGraph, makeGraph, takeCumulativeTable, updatePictureMenus}},
+      {f.tableButton,
+       {closeStatsWindowsForTable, tableOrEmptyGraph, takeCumulativeTable, drawDotPlots, updatePictureMenus}},
+      {f.graphButton,
+       {closeStatsWindowsForTable, tableForGraph, makeGraph, takeCumulativeTable, drawDotPlots, updatePictureMenus}},
       {f.relativeCheck, {relativeCheckChanged}},
       {f.graphKind, {graphKindClicked}},
       {f.statsButton1, {openStatsWindow1}},
@@ -165,6 +168,7 @@ void wireClicks(Program& p) {
       {graphItems[2], {saveGraphPicture}},
       {graphItems[3], {listenToGraph}},
       {graphItems[kLookItem], {switchLook, redrawGraphInLook, drawBoxPlots, updatePictureMenus}},
+      {graphItems[kDotPlotItem], {showDotPlotWindow}},
       {f.graphMenu.cursor, {graphCursorTone}},
       {p.cumulativeTable.copy, {copyCumulativeTable}},
       {p.cumulativeTable.close, {closeCumulativeTableWindow}},
@@ -176,6 +180,12 @@ void wireClicks(Program& p) {
       {boxPlotItems[0], {copyBoxPlot}},
       {boxPlotItems[1], {saveBoxPlot}},
       {boxPlotItems[2], {listenToBoxPlots}},
+      {p.dotPlot.histogram, {drawDotPlots}},
+      {p.dotPlot.copy, {copyDotPlot}},
+      {p.dotPlot.save, {saveDotPlot}},
+      {p.dotPlot.close, {closeDotPlotWindow}},
+      {p.dotPlot.menu.items[0], {copyDotPlot}},
+      {p.dotPlot.menu.items[1], {saveDotPlot}},
       {p.dataEditor1.typing, {typedInDataEditor1}},
       {p.dataEditor2.typing, {typedInDataEditor2}},
       {p.dataEditor1.checkStatus, {checkDataEditor1}},

@@ -4,6 +4,7 @@
 #include "core/Program.h"
 #include "core/ShellServices.h"
 #include "cumulative/CumulativeTable.h"
+#include "dotplot/DotPlot.h"
 #include "surface/Surface.h"
 
 namespace tabulark {
@@ -22,7 +23,8 @@ void setUpMenus(Program& p) {
                  {QStringLiteral("グラフをコピー"), true, {}},
                  {QStringLiteral("グラフを画像で保存…"), true, {}},
                  {QStringLiteral("グラフを音で聞く"), true, {}},
-                 {QString(), true, {}}};
+                 {QString(), true, {}},
+                 {QStringLiteral("ドットプロットを表示"), false, {}}};
   graph.listenItem = 3;
   PictureMenuModel& boxPlot = p.boxPlot.menu;
   boxPlot.toolTip = QStringLiteral("右クリックで箱ひげ図のコピー、画像での保存");
@@ -33,6 +35,10 @@ void setUpMenus(Program& p) {
   PictureMenuModel& polygon = p.cumulativeTable.polygonMenu;
   polygon.toolTip = QStringLiteral("右クリックで折れ線のコピー、画像での保存");
   polygon.items = {{QStringLiteral("折れ線をコピー"), true, {}}, {QStringLiteral("折れ線を画像で保存…"), true, {}}};
+  PictureMenuModel& dotPlot = p.dotPlot.menu;
+  dotPlot.toolTip = QStringLiteral("右クリックでドットプロットのコピー、画像での保存");
+  dotPlot.items = {{QStringLiteral("ドットプロットをコピー"), true, {}},
+                   {QStringLiteral("ドットプロットを画像で保存…"), true, {}}};
 }
 
 void setUpButtons(Program& p) {
@@ -41,6 +47,10 @@ void setUpButtons(Program& p) {
   p.boxPlot.copy.caption = QStringLiteral("箱ひげ図をコピー");
   p.boxPlot.save.caption = QStringLiteral("箱ひげ図を画像で保存…");
   p.boxPlot.close.caption = QStringLiteral("閉じる");
+  p.dotPlot.histogram.caption = QStringLiteral("ヒストグラムを重ねる");
+  p.dotPlot.copy.caption = QStringLiteral("ドットプロットをコピー");
+  p.dotPlot.save.caption = QStringLiteral("ドットプロットを画像で保存…");
+  p.dotPlot.close.caption = QStringLiteral("閉じる");
 }
 
 }  // namespace
@@ -50,6 +60,7 @@ void setUpFollowingWindows(Program& p) {
   setUpMenus(p);
   setUpButtons(p);
   p.boxPlotPicture.setBackColor(colors::lightYellow);
+  p.dotPlotPicture.setBackColor(colors::white);
   takeCumulativeTable(p);
   updatePictureMenus(p);
 }
@@ -57,6 +68,7 @@ void setUpFollowingWindows(Program& p) {
 void updatePictureMenus(Program& p) {
   p.mainWindow.tableMenu.items[0].enabled = p.state.classCount >= 1;
   p.mainWindow.graphMenu.items[0].enabled = anyBoxPlot(p);
+  p.mainWindow.graphMenu.items[kDotPlotItem].enabled = anyDotPlot(p);
   p.mainWindow.graphMenu.items[kLookItem].caption =
       p.state.highContrast ? QStringLiteral("いつもの色にもどす") : QStringLiteral("見分けやすい色にする");
 }

@@ -12,8 +12,10 @@ struct Program;
 // other click (wireClicks).
 void setUpFollowingWindows(Program& program);
 
-// The graph menu's item that switches between the usual look and the high-contrast one.
+// The graph menu's items that switch between the usual look and the high-contrast one, and
+// that open the dot plots.
 constexpr int kLookItem = 4;
+constexpr int kDotPlotItem = 5;
 
 // The menus' enabled states (the cumulative table needs a table with classes, the box plots a
 // data set loaded and ticked) and the caption of the look's item, which names the other look.

@@ -15,11 +15,12 @@ Program::Program(ShellServices& shellServices, Surfaces pictures)
       sheetGraphPicture(pictures.sheetGraphPicture),
       boxPlotPicture(pictures.boxPlotPicture),
       quartileFigure(pictures.quartileFigure),
-      cumulativePolygon(pictures.cumulativePolygon) {}
+      cumulativePolygon(pictures.cumulativePolygon),
+      dotPlotPicture(pictures.dotPlotPicture) {}
 
 std::vector<WindowModel*> Program::otherWindows() {
-  return {&statsWindow1,    &statsWindow2, &printSheet,  &hintWindow,
-          &cumulativeTable, &boxPlot,      &dataEditor1, &dataEditor2};
+  return {&statsWindow1, &statsWindow2, &printSheet,  &hintWindow, &cumulativeTable,
+          &boxPlot,      &dataEditor1,  &dataEditor2, &dotPlot};
 }
 
 std::vector<const WindowModel*> Program::otherWindows() const {

@@ -21,6 +21,7 @@ struct Surfaces {
   Surface& boxPlotPicture;     // the box-plot window's drawing, 600 × 250
   Surface& quartileFigure;     // under it, how the quartiles are found, 600 wide
   Surface& cumulativePolygon;  // the cumulative table window's polygon, 600 × 424
+  Surface& dotPlotPicture;     // the dot-plot window's drawing, 505 × 400
 };
 
 // Everything a handler works on: the program state, the control models of every window,
@@ -38,6 +39,7 @@ struct Program {
   HintWindowModel hintWindow;     // Form5
   CumulativeTableModel cumulativeTable;
   BoxPlotModel boxPlot;
+  DotPlotModel dotPlot;
   DataEditorModel dataEditor1;  // the program's own editor of "1.txt"
   DataEditorModel dataEditor2;  // of "2.txt"
 
@@ -49,6 +51,7 @@ struct Program {
   Surface& boxPlotPicture;
   Surface& quartileFigure;
   Surface& cumulativePolygon;
+  Surface& dotPlotPicture;
 
   // Called once a click has run all its steps, so that the windows show the models again:
   // the one moment the windows on screen follow the models (the window operations below only
@@ -81,6 +84,8 @@ constexpr int kBoxPlotWidth = 600, kBoxPlotHeight = 250;
 constexpr int kQuartileFigureWidth = 600, kQuartileFigureHeight = 1740;
 // The cumulative relative frequency polygon.
 constexpr int kCumulativePolygonWidth = 600, kCumulativePolygonHeight = 424;
+// The dot plot: as wide as the graph, so that its classes stand where the graph's do.
+constexpr int kDotPlotWidth = kGraphWidth, kDotPlotHeight = 400;
 
 // Showing and unloading the windows other than the main window. `show` loads a window that is not
 // loaded (running its Load handler, if any) and brings it to the front. Both only mark the

@@ -16,11 +16,12 @@ struct ProgramPictures {
         sheetGraphPicture(kGraphWidth, kGraphHeight, pixelRatio),
         boxPlotPicture(kBoxPlotWidth, kBoxPlotHeight, pixelRatio),
         quartileFigure(kQuartileFigureWidth, kQuartileFigureHeight, pixelRatio),
-        cumulativePolygon(kCumulativePolygonWidth, kCumulativePolygonHeight, pixelRatio) {}
+        cumulativePolygon(kCumulativePolygonWidth, kCumulativePolygonHeight, pixelRatio),
+        dotPlotPicture(kDotPlotWidth, kDotPlotHeight, pixelRatio) {}
 
   Surfaces surfaces() {
     return {tablePicture,   graphPicture,   sheetTablePicture, sheetGraphPicture,
-            boxPlotPicture, quartileFigure, cumulativePolygon};
+            boxPlotPicture, quartileFigure, cumulativePolygon, dotPlotPicture};
   }
 
   ImageSurface tablePicture;       // the table
@@ -30,6 +31,7 @@ struct ProgramPictures {
   ImageSurface boxPlotPicture;     // the box plots
   ImageSurface quartileFigure;     // how their quartiles are found
   ImageSurface cumulativePolygon;  // the cumulative relative frequency polygon; its image is made when first drawn
+  ImageSurface dotPlotPicture;     // the dot plots (its image made when first drawn on)
 };
 
 }  // namespace tabulark

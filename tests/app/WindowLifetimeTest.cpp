@@ -7,6 +7,7 @@
 #include "cumulative/CumulativeTable.h"
 #include "data/DataEditor.h"
 #include "data/DataFileEditing.h"
+#include "dotplot/DotPlot.h"
 #include "print/PrintSheet.h"
 #include "stats/StatsHandlers.h"
 
@@ -63,6 +64,12 @@ const WindowCase kWindows[] = {
     // Shown as its menu item shows it once a data set is drawn.
     {"BoxPlot", [](Program& p) -> WindowModel& { return p.boxPlot; },
      [](Session& s) { showWindow(s.program, s.program.boxPlot); }, [](Program& p) { closeBoxPlotWindow(p); }},
+};
+// Windows that follow the rule of the box plot's, each swept with the main window alone, so that
+// the sweep of every order stays small.
+const WindowCase kAlike[] = {
+    {"DotPlot", [](Program& p) -> WindowModel& { return p.dotPlot; },
+     [](Session& s) { showWindow(s.program, s.program.dotPlot); }, [](Program& p) { closeDotPlotWindow(p); }},
 };
 // The editors' title-bar box does what their button does: it asks about unsaved text first.
 const WindowCase kEditors[] = {
@@ -167,6 +174,7 @@ TEST(WindowLifetime, TheSweepKnowsEveryWindowOfTheProgram) {
   std::set<const WindowModel*> known;
   for (const WindowCase& w : kWindows) known.insert(&w.model(s.program));
   for (const WindowCase& w : kEditors) known.insert(&w.model(s.program));
+  for (const WindowCase& w : kAlike) known.insert(&w.model(s.program));
   const std::vector<WindowModel*> listed = s.program.otherWindows();
   EXPECT_EQ(known, std::set<const WindowModel*>(listed.begin(), listed.end()));
   EXPECT_EQ(listed.size(), known.size());  // each once
@@ -176,6 +184,14 @@ TEST(WindowLifetime, TheSweepKnowsEveryWindowOfTheProgram) {
 // window by its button or by its title-bar box: the program ends exactly when the last one
 // goes, and the main window never comes back.
 TEST(WindowLifetime, EveryOrderOfClosingEndsTheProgramWithTheLastWindow) { EXPECT_EQ(sweep(kWindows), std::string()); }
+
+// The windows alike the box plot's, each with the main window and the box plot.
+TEST(WindowLifetime, EveryOrderOfClosingTheWindowsAlikeEndsTheProgramWithTheLastWindow) {
+  for (const WindowCase& w : kAlike) {
+    const WindowCase pair[] = {w, kWindows[5]};
+    EXPECT_EQ(sweep(pair), std::string()) << w.name;
+  }
+}
 
 // The same with the program's own editors of the data files, which the program ends with too
 // and never while one is open.

@@ -1,4 +1,5 @@
 #include "WidgetProgram.h"
+#include "app/FollowingWindows.h"
 #include "boxplot/BoxPlot.h"
 #include "ui/parts/ProgramWindow.h"
 #include "ui/picture/PictureBox.h"
@@ -85,8 +86,9 @@ TEST_F(Windows, ThePicturesOfferTheirMenusAndTooltips) {
   EXPECT_EQ(table.enabled, (std::vector<bool>{false, true, true}));
   const MenuSeen graph = useMenu([this] { rightClick(picture("GraphPicture")); }, -1);
   EXPECT_EQ(graph.captions, (QStringList{u"箱ひげ図を表示"_s, u"グラフをコピー"_s, u"グラフを画像で保存…"_s,
-                                         u"グラフを音で聞く"_s, u"見分けやすい色にする"_s}));
-  EXPECT_EQ(graph.enabled, (std::vector<bool>{true, true, true, true, true}));
+                                         u"グラフを音で聞く"_s, u"見分けやすい色にする"_s, u"ドットプロットを表示"_s}));
+  // The dot plot waits for the classes of a table.
+  EXPECT_EQ(graph.enabled, (std::vector<bool>{true, true, true, true, true, false}));
   EXPECT_TRUE(picture("TablePicture")->toolTip().contains(QStringLiteral("累積度数分布表")));
   EXPECT_TRUE(picture("GraphPicture")->toolTip().contains(QStringLiteral("箱ひげ図")));
 
@@ -100,7 +102,8 @@ TEST_F(Windows, ThePicturesOfferTheirMenusAndTooltips) {
         QApplication::sendEvent(graphPicture, &key);
       },
       -1);
-  EXPECT_EQ(byKey.captions.size(), 5);
+  EXPECT_EQ(byKey.captions.size(), 6);
+  EXPECT_TRUE(byKey.enabled[kDotPlotItem]);
 }
 
 // In the graph, P plays the graph and the cell cursor a tone for each class it moves to; in the

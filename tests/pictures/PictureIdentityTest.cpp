@@ -151,13 +151,15 @@ struct CaseSettings {
   QString start, width;             // typed into the first class value and the class width
   bool relative = false;
   bool histogram = false;     // chosen only without relative frequencies, which are polygons only
-  QString picture;            // table, graph, sheet-table, sheet-graph or sheet-page
+  QString picture;            // table, graph, dot-plot, dot-plot-bars, sheet-table, sheet-graph, sheet-page or boxplot
   QString name;               // typed when the print button asks, for the sheet pictures
   bool highContrast = false;  // the graph menu's high-contrast look switched on first
 };
 
-const QStringList kPictures{QStringLiteral("table"),       QStringLiteral("graph"),      QStringLiteral("sheet-table"),
-                            QStringLiteral("sheet-graph"), QStringLiteral("sheet-page"), QStringLiteral("boxplot")};
+const QStringList kPictures{QStringLiteral("table"),       QStringLiteral("graph"),
+                            QStringLiteral("sheet-table"), QStringLiteral("sheet-graph"),
+                            QStringLiteral("sheet-page"),  QStringLiteral("boxplot"),
+                            QStringLiteral("dot-plot"),    QStringLiteral("dot-plot-bars")};
 
 // Reads cases/<name>/settings.txt into `s`; what is wrong with the file, or empty text.
 QString readSettings(const QString& name, CaseSettings& s) {
@@ -277,6 +279,11 @@ TEST_P(PictureCase, DrawsItsExpectedPicture) {
   if (s.picture == u"boxplot") {
     f.graphMenu.items[0].click();
     return expectSamePicture(name, p.boxPlotPicture.image());
+  }
+  if (s.picture.startsWith(u"dot-plot")) {
+    f.graphMenu.items[kDotPlotItem].click();  // "ドットプロットを表示"
+    p.program.dotPlot.histogram.setValue(s.picture == u"dot-plot-bars" ? 1 : 0);
+    return expectSamePicture(name, p.pictures.dotPlotPicture.image());
   }
   p.shell.answers.push_back(s.name);
   f.printButton.click();

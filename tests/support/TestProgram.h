@@ -93,10 +93,11 @@ struct RecordingPictures {
   RecordingSurface boxPlotPicture{kBoxPlotWidth, kBoxPlotHeight};
   RecordingSurface quartileFigure{kQuartileFigureWidth, kQuartileFigureHeight};
   RecordingSurface cumulativePolygon{kCumulativePolygonWidth, kCumulativePolygonHeight};
+  RecordingSurface dotPlotPicture{kDotPlotWidth, kDotPlotHeight};
 
   Surfaces surfaces() {
     return {tablePicture,   graphPicture,   sheetTablePicture, sheetGraphPicture,
-            boxPlotPicture, quartileFigure, cumulativePolygon};
+            boxPlotPicture, quartileFigure, cumulativePolygon, dotPlotPicture};
   }
 };
 

@@ -13,6 +13,7 @@
 #include "ui/windows/BoxPlotWindow.h"
 #include "ui/windows/CumulativeTableWindow.h"
 #include "ui/windows/DataEditorWindow.h"
+#include "ui/windows/DotPlotWindow.h"
 #include "ui/windows/HintWindow.h"
 #include "ui/windows/StatsWindow.h"
 
@@ -191,6 +192,7 @@ void MainWindow::addWindows(const ProgramPictures& pictures) {
       {&program_.boxPlot, [this, &boxPlot, &quartiles] { return createBoxPlotWindow(program_, boxPlot, quartiles); }},
       {&program_.dataEditor1, [this] { return createDataEditorWindow(program_, 1); }},
       {&program_.dataEditor2, [this] { return createDataEditorWindow(program_, 2); }},
+      {&program_.dotPlot, [this, &pictures] { return createDotPlotWindow(program_, pictures.dotPlotPicture); }},
   };
   // A model without a maker here stays without a window: the widget tests open every window
   // of the list and fail on it.

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace tabulark {
+
+struct Program;
+
+// Whether there is a dot plot to show: the graph's classes and a ticked data set.
+bool anyDotPlot(const Program& program);
+// Draws the dot plots of the ticked data sets on the graph's classes into the dot-plot picture
+// and its cells, only while the window is open.
+void drawDotPlots(Program& program);
+void showDotPlotWindow(Program& program);
+void closeDotPlotWindow(Program& program);
+void copyDotPlot(Program& program);
+void saveDotPlot(Program& program);
+
+}  // namespace tabulark
