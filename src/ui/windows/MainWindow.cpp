@@ -101,7 +101,8 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures, HintPi
     setColors(box, kBlue, colors::white);
     box->setGeometry(twipsRect(240, i == 0 ? 3120 : 3480, 1695, 255));
     const int index = i;
-    connect(box, &QCheckBox::clicked, this, [this, index](bool checked) {
+    // toggled, not clicked: a screen reader's Toggle action emits only toggled.
+    connect(box, &QCheckBox::toggled, this, [this, index](bool checked) {
       program_.mainWindow.dataSetChecks[static_cast<std::size_t>(index)].setValue(checked ? 1 : 0);
     });
     dataSetChecks_[i] = box;
@@ -116,7 +117,8 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures, HintPi
     setGothicFont(edit, 14.25);
     edit->setAlignment(Qt::AlignCenter);
     edit->setGeometry(twipsRect(360, top, 1575, 375));
-    connect(edit, &QLineEdit::textEdited, this, [&model](const QString& text) { model.text = text; });
+    // textChanged, not textEdited: a screen reader's setText emits only textChanged.
+    connect(edit, &QLineEdit::textChanged, this, [&model](const QString& text) { model.text = text; });
     return edit;
   };
   startBox_ = makeText("StartBox", 4440, QStringLiteral("最初の値"), program_.mainWindow.startBox);
@@ -143,7 +145,7 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures, HintPi
   setGothicFont(relativeCheck_, 9.75);
   setColors(relativeCheck_, kTableFace, colors::black);
   relativeCheck_->setGeometry(twipsRect(6360, 480, 1095, 375));
-  connect(relativeCheck_, &QCheckBox::clicked, this,
+  connect(relativeCheck_, &QCheckBox::toggled, this,
           [this](bool checked) { program_.mainWindow.relativeCheck.setValue(checked ? 1 : 0); });
 
   graphPicture_ = new PictureBox(pictures.graphPicture, QStringLiteral("グラフ"), this);
@@ -160,7 +162,9 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures, HintPi
     option->setGeometry(twipsRect(10560, i == 0 ? 120 : 480, 1695, 375));
     group->addButton(option, i);
     const int index = i;
-    connect(option, &QRadioButton::clicked, this, [this, index] { program_.mainWindow.graphKind.select(index); });
+    connect(option, &QRadioButton::toggled, this, [this, index](bool checked) {
+      if (checked) program_.mainWindow.graphKind.select(index);
+    });
     graphKindOptions_[i] = option;
   }
   addButton(program_.mainWindow.printButton, "PrintButton", 12600, 240, 975, 615, 12, kPrintFace);
@@ -261,8 +265,10 @@ void MainWindow::refresh() {
     relativeCheck_->setChecked(f.relativeCheck.ticked());
     relativeCheck_->setEnabled(f.relativeCheck.enabled);
   }
-  if (startBox_->text() != f.startBox.text) startBox_->setText(f.startBox.text);
-  if (widthBox_->text() != f.widthBox.text) widthBox_->setText(f.widthBox.text);
+  for (auto [edit, text] : {std::pair{startBox_, &f.startBox.text}, std::pair{widthBox_, &f.widthBox.text}}) {
+    const QSignalBlocker block(edit);
+    if (edit->text() != *text) edit->setText(*text);
+  }
   tablePicture_->refresh();
   graphPicture_->refresh();
   syncWindows();
