@@ -127,8 +127,8 @@ int main(int argc, char** argv) {
     } else if (command == QLatin1String("click")) {
       if (auto* button = window.findChild<QAbstractButton*>(argument)) button->click();
     } else if (command == QLatin1String("classes")) {
-      const QString answer = QStringLiteral("classes %1 %2")
-                               .arg(program.mainWindow.startBox.text, program.mainWindow.widthBox.text);
+      const QString answer =
+          QStringLiteral("classes %1 %2").arg(program.mainWindow.startBox.text, program.mainWindow.widthBox.text);
       say(answer.toUtf8().constData());
     }
     say("done");

@@ -177,8 +177,14 @@ TEST_F(PictureCells, TheGraphReadsAsAChartOfItsClasses) {
     EXPECT_EQ(picture->indexOfChild(child), i);
   }
   EXPECT_EQ(picture->child(2), nullptr);
-  // The graph's own description is what its menu offers, as plain text.
-  EXPECT_EQ(picture->text(QAccessible::Description), w.program.mainWindow.graphMenu.toolTip);
+  // The graph's own description: what its menu offers, as plain text, and its keys.
+  EXPECT_EQ(picture->text(QAccessible::Description).toStdString(),
+            "右クリックで箱ひげ図の表示、グラフのコピー、画像での保存。"
+            "矢印キー、Home、End：表やグラフの中を移る。Shift+F10、アプリケーションキー：メニューを開く。"
+            "P：グラフを音で聞く。M：度数が最も多い階級（最頻値の階級）へ移る。L：最大値のある階級へ移る。");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(table())->text(QAccessible::Description).toStdString(),
+            "右クリックで累積度数分布表の表示、表のコピー、画像での保存。"
+            "矢印キー、Home、End：表やグラフの中を移る。Shift+F10、アプリケーションキー：メニューを開く。");
 
   // A picture without explained cells stays a plain widget.
   w.program.mainWindow.graphClasses = {};

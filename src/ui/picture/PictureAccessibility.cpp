@@ -138,8 +138,22 @@ class PictureAccessible : public QAccessibleWidget, public QAccessibleTableInter
   QString text(QAccessible::Text t) const override {
     // The widget's tooltip is markup made to show a text as it stands; the description is
     // that text itself.
-    if (t == QAccessible::Description && box()->accessibleDescription().isEmpty()) return picture_->menuToolTip();
+    if (t == QAccessible::Description && box()->accessibleDescription().isEmpty()) return description();
     return QAccessibleWidget::text(t);
+  }
+  // What the menu offers, then the keys that work on the picture: a pupil who cannot use the
+  // mouse hears them where the tooltip names only the right click.
+  QString description() const {
+    QStringList parts;
+    if (!picture_->menuToolTip().isEmpty()) parts << picture_->menuToolTip();
+    for (const ProgramKey& key : kProgramKeys) {
+      const bool menuKey = QByteArray(key.keys).startsWith("Shift+F10");
+      const bool here = (key.where == ProgramKey::Where::Pictures && (kind() != CellKind::None || menuKey)) ||
+                        (key.where == ProgramKey::Where::Graph && kind() == CellKind::Classes);
+      if (here && (!menuKey || !picture_->menuToolTip().isEmpty()))
+        parts << QString::fromUtf8(key.keys) + QStringLiteral("：") + QString::fromUtf8(key.what);
+    }
+    return parts.join(QStringLiteral("。")) + (parts.isEmpty() ? QString() : QStringLiteral("。"));
   }
   int childCount() const override {
     return kind() == CellKind::None ? QAccessibleWidget::childCount() : gridOf(picture_).count();

@@ -88,8 +88,10 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures, HintPi
   setExplanation(
       addLabel(this, "LoadHeading", QStringLiteral("資料の読込"), 480, 960, 12, true, kDarkGreen, colors::white),
       dataFolderTip(program_.shell.programFolder()));
-  addButton(program_.mainWindow.loadButton1, "LoadButton1", 240, 1320, 1695, 495, 12, kLightOrange);
-  addButton(program_.mainWindow.loadButton2, "LoadButton2", 240, 1920, 1695, 495, 12, colors::dataSet2);
+  addButton(program_.mainWindow.loadButton1, "LoadButton1", 240, 1320, 1695, 495, 12, kLightOrange,
+            QStringLiteral("資料の読込"));
+  addButton(program_.mainWindow.loadButton2, "LoadButton2", 240, 1920, 1695, 495, 12, colors::dataSet2,
+            QStringLiteral("資料の読込"));
   addLabel(this, "ChoiceHeading", QStringLiteral("資料の選択"), 360, 2640, 12, true, kDarkGreen, colors::white);
 
   QWidget* checksBox = addArea(this, "DataSetChecksBox", twipsRect(120, 3000, 1935, 855), colors::white);
@@ -126,13 +128,17 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures, HintPi
 
   addArea(this, "StatsLine", QRect(8, 391, 128, 3), colors::white);
   addLabel(this, "StatsHeading", QStringLiteral("代表値の表示"), 360, 6120, 12, true, kDarkGreen, colors::white);
-  addButton(program_.mainWindow.statsButton1, "StatsButton1", 240, 6600, 1695, 495, 12, kLightOrange);
-  addButton(program_.mainWindow.statsButton2, "StatsButton2", 240, 7200, 1695, 495, 12, colors::lightCyan);
+  addButton(program_.mainWindow.statsButton1, "StatsButton1", 240, 6600, 1695, 495, 12, kLightOrange,
+            QStringLiteral("代表値の表示"));
+  addButton(program_.mainWindow.statsButton2, "StatsButton2", 240, 7200, 1695, 495, 12, colors::lightCyan,
+            QStringLiteral("代表値の表示"));
   addArea(this, "EditLine", QRect(8, 527, 128, 3), colors::white);
   addLabel(this, "EditHeading1", QStringLiteral("資料の表示"), 360, 8160, 12, true, kDarkGreen, kBrightGreen);
   addLabel(this, "EditHeading2", QStringLiteral("作成・修正"), 600, 8520, 12, true, kDarkGreen, kBrightGreen);
-  addButton(program_.mainWindow.editButton1, "EditButton1", 240, 8880, 1695, 375, 12, kEditButton1Face);
-  addButton(program_.mainWindow.editButton2, "EditButton2", 240, 9360, 1695, 375, 12, kEditButton2Face);
+  addButton(program_.mainWindow.editButton1, "EditButton1", 240, 8880, 1695, 375, 12, kEditButton1Face,
+            QStringLiteral("作成・修正"));
+  addButton(program_.mainWindow.editButton2, "EditButton2", 240, 9360, 1695, 375, 12, kEditButton2Face,
+            QStringLiteral("作成・修正"));
   addButton(program_.mainWindow.hintButton, "HintButton", 840, 9960, 1095, 375, 9, colors::lightYellow);
 
   tablePicture_ = new PictureBox(pictures.tablePicture, QStringLiteral("度数分布表"), this);
@@ -219,8 +225,9 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::addButton(const ButtonModel& model, const char* name, int left, int top, int width, int height,
-                           double points, unsigned face) {
+                           double points, unsigned face, const QString& group) {
   auto* button = new GraphicalButton(face, this);
+  button->setAccessibleDescription(group);
   button->setObjectName(QString::fromLatin1(name));
   setGothicFont(button, points);
   button->setGeometry(twipsRect(left, top, width, height));
