@@ -94,8 +94,9 @@ class PictureCellAccessible : public QAccessibleInterface, public QAccessibleTab
 
   // QAccessibleTableCellInterface
   bool isSelected() const override { return false; }
-  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  // The table's first row heads its columns, its first column (the classes) heads its rows.
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return headerAt(0, column_, row_ > 0); }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return headerAt(row_, 0, row_ > 0 && column_ > 0); }
   int columnIndex() const override { return column_; }
   int rowIndex() const override { return row_; }
   int columnExtent() const override { return 1; }
@@ -107,6 +108,13 @@ class PictureCellAccessible : public QAccessibleInterface, public QAccessibleTab
   int column() const { return column_; }
 
  private:
+  QList<QAccessibleInterface*> headerAt(int row, int column, bool wanted) const {
+    QAccessibleInterface* grid = wanted ? parent() : nullptr;
+    QAccessibleTableInterface* cells = grid != nullptr ? grid->tableInterface() : nullptr;
+    QAccessibleInterface* header = cells != nullptr ? cells->cellAt(row, column) : nullptr;
+    if (header == nullptr || header->text(QAccessible::Name).isEmpty()) return {};
+    return {header};
+  }
   // The picture while its widget is there.
   const ReadablePicture* picture() const { return box_ != nullptr ? picture_ : nullptr; }
   const ExplainedCell* cell() const { return isValid() ? picture()->cells()->cellAt(row_, column_) : nullptr; }
