@@ -181,8 +181,8 @@ TEST(PictureCellHeaders, TheTablesCountsHaveTheirHeadings) {
     const char* columnHeader;
     const char* rowHeader;
   } cases[] = {
-      {0, 1, "", ""},  // the headings themselves
-      {1, 0, "身長\n(cm)\n以上\n未満", ""},
+      {0, 1, "1組\n(人)", "身長\n(cm)\n以上\n未満"},  // a heading heads itself
+      {1, 0, "身長\n(cm)\n以上\n未満", "150 ～ 160"},
       {1, 1, "1組\n(人)", "150 ～ 160"},
       {2, 1, "1組\n(人)", "160 ～ 170"},
   };

@@ -95,8 +95,9 @@ class PictureCellAccessible : public QAccessibleInterface, public QAccessibleTab
   // QAccessibleTableCellInterface
   bool isSelected() const override { return false; }
   // The table's first row heads its columns, its first column (the classes) heads its rows.
-  QList<QAccessibleInterface*> columnHeaderCells() const override { return headerAt(0, column_, row_ > 0); }
-  QList<QAccessibleInterface*> rowHeaderCells() const override { return headerAt(row_, 0, row_ > 0 && column_ > 0); }
+  // A heading heads itself: AT-SPI asks the first cell of a column for the column's header.
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return headerAt(0, column_); }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return headerAt(row_, 0); }
   int columnIndex() const override { return column_; }
   int rowIndex() const override { return row_; }
   int columnExtent() const override { return 1; }
@@ -108,8 +109,8 @@ class PictureCellAccessible : public QAccessibleInterface, public QAccessibleTab
   int column() const { return column_; }
 
  private:
-  QList<QAccessibleInterface*> headerAt(int row, int column, bool wanted) const {
-    QAccessibleInterface* grid = wanted ? parent() : nullptr;
+  QList<QAccessibleInterface*> headerAt(int row, int column) const {
+    QAccessibleInterface* grid = parent();
     QAccessibleTableInterface* cells = grid != nullptr ? grid->tableInterface() : nullptr;
     QAccessibleInterface* header = cells != nullptr ? cells->cellAt(row, column) : nullptr;
     if (header == nullptr || header->text(QAccessible::Name).isEmpty()) return {};
