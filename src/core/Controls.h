@@ -281,29 +281,20 @@ struct MainWindowControls {
   ExplainedPicture graphClasses;               // Picture2's classes as drawn
 };
 
-// A key of the program, as the keyboard help lists it. The main window's shortcuts and the
-// pictures' descriptions read the same table, so what is heard and what works stay one.
+// A key of the pictures, as their descriptions name it to a screen reader: one table, so that
+// what is heard and what works stay one.
 struct ProgramKey {
-  enum class Where { MainWindow, Graph, Pictures };
+  enum class Where { Graph, Pictures };
   Where where;
-  const char* keys;  // as a key sequence reads it ("Ctrl+T"), or the keys in words for the help
+  const char* keys;  // the keys, in words
   const char* what;  // in words, UTF-8
 };
 
-// The main window's shortcuts (they take the focus to a place or open a window), then the
-// keys of the pictures while one has the focus.
+// The keys of the pictures while one has the focus.
 inline constexpr ProgramKey kProgramKeys[] = {
-    {ProgramKey::Where::MainWindow, "Alt+1", "資料〔 1.txt 〕のボタンへ移る"},
-    {ProgramKey::Where::MainWindow, "Alt+2", "資料〔 2.txt 〕のボタンへ移る"},
-    {ProgramKey::Where::MainWindow, "Ctrl+T", "度数分布表へ移る"},
-    {ProgramKey::Where::MainWindow, "Ctrl+G", "グラフへ移る"},
-    {ProgramKey::Where::MainWindow, "Ctrl+B", "箱ひげ図の表示"},
-    {ProgramKey::Where::MainWindow, "F1", "キーの一覧（この画面）"},
     {ProgramKey::Where::Pictures, "矢印キー、Home、End", "表やグラフの中を移る"},
     {ProgramKey::Where::Pictures, "Shift+F10、アプリケーションキー", "メニューを開く"},
     {ProgramKey::Where::Graph, "P", "グラフを音で聞く"},
-    {ProgramKey::Where::Graph, "M", "度数が最も多い階級（最頻値の階級）へ移る"},
-    {ProgramKey::Where::Graph, "L", "最大値のある階級へ移る"},
 };
 
 // The indices of the graph kinds in MainWindowControls::graphKind.

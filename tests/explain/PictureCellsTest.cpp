@@ -220,7 +220,7 @@ TEST_F(PictureCells, TheGraphReadsAsAChartOfItsClasses) {
   EXPECT_EQ(picture->text(QAccessible::Description).toStdString(),
             "右クリックで箱ひげ図の表示、グラフのコピー、画像での保存。"
             "矢印キー、Home、End：表やグラフの中を移る。Shift+F10、アプリケーションキー：メニューを開く。"
-            "P：グラフを音で聞く。M：度数が最も多い階級（最頻値の階級）へ移る。L：最大値のある階級へ移る。");
+            "P：グラフを音で聞く。");
   EXPECT_EQ(QAccessible::queryAccessibleInterface(table())->text(QAccessible::Description).toStdString(),
             "右クリックで累積度数分布表の表示、表のコピー、画像での保存。"
             "矢印キー、Home、End：表やグラフの中を移る。Shift+F10、アプリケーションキー：メニューを開く。");
