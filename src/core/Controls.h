@@ -293,6 +293,22 @@ struct MainWindowControls {
   ExplainedPicture graphClasses;               // Picture2's classes as drawn
 };
 
+// A key of the pictures, as their descriptions name it to a screen reader: one table, so that
+// what is heard and what works stay one.
+struct ProgramKey {
+  enum class Where { Graph, Pictures };
+  Where where;
+  const char* keys;  // the keys, in words
+  const char* what;  // in words, UTF-8
+};
+
+// The keys of the pictures while one has the focus.
+inline constexpr ProgramKey kProgramKeys[] = {
+    {ProgramKey::Where::Pictures, "矢印キー、Home、End", "表やグラフの中を移る"},
+    {ProgramKey::Where::Pictures, "Shift+F10、アプリケーションキー", "メニューを開く"},
+    {ProgramKey::Where::Graph, "P", "グラフを音で聞く"},
+};
+
 // The indices of the graph kinds in MainWindowControls::graphKind.
 constexpr int kHistogramOption = 0;
 constexpr int kPolygonOption = 1;

@@ -3,6 +3,7 @@
 #include "ui/parts/ProgramWindow.h"
 #include "ui/shell/QtShellServices.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
@@ -73,6 +74,32 @@ TEST(MainWindow, ControlsStandAtTheirPixelRectangles) {
   EXPECT_EQ(w.child<QLineEdit>("WidthBox")->geometry(), QRect(24, 352, 105, 25));
   EXPECT_EQ(w.child<QLabel>("StartHeading")->pos(), QPoint(24, 272));
   EXPECT_EQ(w.child<QLabel>("Title")->text(), QStringLiteral("Kestrovan"));
+}
+
+// The buttons of a data set share their caption; a screen reader tells them apart by the
+// heading each stands under.
+TEST(MainWindow, TheDataSetButtonsSayTheirGroup) {
+  WidgetProgram w;
+  w.program.mainWindow.loadButton1.caption = QStringLiteral("資料〔 1.txt 〕");
+  w.program.mainWindow.statsButton1.caption = QStringLiteral("資料〔 1.txt 〕");
+  w.program.mainWindow.editButton1.caption = QStringLiteral("資料〔 1.txt 〕");
+  w.window->refresh();
+  const struct {
+    const char* name;
+    const char* group;
+  } cases[] = {
+      {"LoadButton1", "資料の読込"},    {"LoadButton2", "資料の読込"}, {"StatsButton1", "代表値の表示"},
+      {"StatsButton2", "代表値の表示"}, {"EditButton1", "作成・修正"}, {"EditButton2", "作成・修正"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* button = w.child<QPushButton>(c.name);
+    ASSERT_NE(button, nullptr);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
+    EXPECT_EQ(face->text(QAccessible::Description).toStdString(), c.group);
+  }
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(w.child<QPushButton>("LoadButton1"))->text(QAccessible::Name),
+            QStringLiteral("資料〔 1.txt 〕"));
 }
 
 TEST(MainWindow, StartUpStatesShowOnTheWidgets) {

@@ -54,6 +54,9 @@ CUMULATIVE = [
     {"heading": "累積度数", "cells": ["3", ""], "explanations": ["<b>1</b> + 2 = 3", ""]},
 ]
 
+# The data file 1.txt, loaded by its button before the controls are worked through AT-SPI.
+DATA1 = ["身長(cm) 1組(人)", "150", "152", "161", "158", "149"]
+
 failures = []
 
 
@@ -131,25 +134,33 @@ class Program:
             env["ASAN_OPTIONS"] += ":strict_string_checks=0:detect_leaks=0"
         self.process = subprocess.Popen([path, cells_file], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         env=env, text=True, encoding="utf-8", preexec_fn=die_with_parent)
+        self.unread = b""
         self.wait_for("ready")
 
     def wait_for(self, answer, seconds=10):
+        """The lines the program wrote before `answer`."""
+        lines = []
         end = time.monotonic() + seconds
         while time.monotonic() < end:
+            # Read by hand: a buffered reader would keep lines that select() no longer sees.
+            while b"\n" in self.unread:
+                line, self.unread = self.unread.split(b"\n", 1)
+                if line.decode("utf-8") == answer:
+                    return lines
+                lines.append(line.decode("utf-8"))
             ready, _, _ = select.select([self.process.stdout], [], [], 0.1)
             if ready:
-                line = self.process.stdout.readline()
-                if not line:
+                chunk = os.read(self.process.stdout.fileno(), 4096)
+                if not chunk:
                     raise RuntimeError("the program ended")
-                if line.strip() == answer:
-                    return
+                self.unread += chunk
             pump()
         raise RuntimeError(f"no {answer!r} from the program")
 
     def command(self, line):
         self.process.stdin.write(line + "\n")
         self.process.stdin.flush()
-        self.wait_for("done")
+        return self.wait_for("done")
 
     def end(self):
         try:
@@ -212,6 +223,64 @@ def application(pid, seconds=10):
     return None
 
 
+def action_named(accessible, name):
+    from gi.repository import Atspi
+    for i in range(Atspi.Action.get_n_actions(accessible)):
+        if Atspi.Action.get_action_name(accessible, i) == name:
+            return i
+    return None
+
+
+def text_of(accessible):
+    from gi.repository import Atspi
+    return Atspi.Text.get_text(accessible, 0, Atspi.Text.get_character_count(accessible))
+
+
+def classes(program, expected):
+    """The models' start and width once they are `expected`, or as they stand after a while."""
+    def answer():
+        got = program.command("classes")
+        return got if got == [f"classes {expected[0]} {expected[1]}"] else None
+    got = eventually(answer, 3) or program.command("classes")
+    return tuple(got[0].split(" ", 2)[1:]) if len(got) == 1 else got
+
+
+def check_actions(app, program):
+    """What a screen reader does to a control runs what a click or typing runs."""
+    from gi.repository import Atspi
+    program.command("click LoadButton1")
+    check("classes after loading", classes(program, ("140", "1")), ("140", "1"))
+    box = eventually(lambda: find(app, Atspi.Role.CHECK_BOX, "資料〔 1.txt 〕"))
+    start = find(app, Atspi.Role.TEXT, "最初の値")
+    width = find(app, Atspi.Role.TEXT, "階級の幅")
+    if box is None or start is None or width is None:
+        failures.append("no check box 資料〔 1.txt 〕 or no text 最初の値 or 階級の幅")
+        return
+    toggle = action_named(box, "Toggle")
+    if toggle is None:
+        failures.append("the check box 資料〔 1.txt 〕 has no Toggle action")
+        return
+    # Unticked by Toggle as by a click: the data set is no longer chosen, its classes go.
+    Atspi.Action.do_action(box, toggle)
+    check("classes after Toggle", classes(program, ("", "")), ("", ""))
+    check("start box after Toggle", text_of(start), "")
+    check("width box after Toggle", text_of(width), "")
+    # Ticked again: its own classes come back.
+    Atspi.Action.do_action(box, toggle)
+    check("classes after the second Toggle", classes(program, ("140", "1")), ("140", "1"))
+    # A width set through EditableText reaches the model, as typing does.
+    Atspi.EditableText.set_text_contents(width, "10")
+    check("classes after EditableText", classes(program, ("140", "10")), ("140", "10"))
+    # The graph's kind chosen by Toggle renames the graph button, as a click does.
+    histogram = find(app, Atspi.Role.RADIO_BUTTON, "ヒストグラム")
+    if histogram is None or action_named(histogram, "Toggle") is None:
+        failures.append("no option ヒストグラム with a Toggle action")
+        return
+    Atspi.Action.do_action(histogram, action_named(histogram, "Toggle"))
+    check("graph button after Toggle",
+          eventually(lambda: find(app, Atspi.Role.PUSH_BUTTON, "【ヒストグラム】作成"), 3) is not None, True)
+
+
 def main():
     in_own_session()
     import gi
@@ -223,7 +292,7 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         cells_file = os.path.join(folder, "cells.json")
         with open(cells_file, "w", encoding="utf-8") as f:
-            json.dump({"table": TABLE, "graph": GRAPH, "cumulative": CUMULATIVE}, f, ensure_ascii=False)
+            json.dump({"table": TABLE, "graph": GRAPH, "cumulative": CUMULATIVE, "data1": DATA1}, f, ensure_ascii=False)
         heard = []
         listener = Atspi.EventListener.new(
             lambda event: heard.append(event.source.get_name()) if event.detail1 == 1 else None)
@@ -275,6 +344,8 @@ def main():
             expected = ["150 ～ 160", "  3", "  5"]
             eventually(lambda: True if heard[-3:] == expected else None)
             check("focus heard", heard[-3:], expected)
+
+            check_actions(app, program)
         finally:
             program.end()
             display.end()

@@ -2,7 +2,10 @@
 // its columns, for reading through AT-SPI
 // (AtSpiCheck.py). Reads commands from its standard input, one a line, and answers each
 // with "done": "focus <picture>" puts the keyboard focus on a picture as Tab does, "key
-// <Right|Left|Up|Down|Home|End>" presses a key on the widget with the focus, "quit" ends.
+// <Right|Left|Up|Down|Home|End>" presses a key on the widget with the focus, "click <button>"
+// clicks a button of the main window, "classes" writes the models of 最初の値 and 階級の幅
+// ("classes <start> <width>"), "quit" ends. The lines of "data1" in the cells file are
+// written as the data file 1.txt.
 // Writes "ready" once the window is shown.
 
 #include "app/Application.h"
@@ -12,6 +15,7 @@
 #include "render/ProgramPictures.h"
 #include "ui/windows/MainWindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -76,6 +80,12 @@ int main(int argc, char** argv) {
   ProgramPictures pictures;
   Program program(shell, pictures.surfaces());
   startUp(program);
+  {
+    QFile data(folder.filePath(QStringLiteral("1.txt")));
+    if (!data.open(QIODevice::WriteOnly)) return 2;
+    for (const QJsonValue& v : cells.value(QStringLiteral("data1")).toArray())
+      data.write((v.toString() + QLatin1Char('\n')).toUtf8());
+  }
   MainWindow window(program, pictures);
   program.mainWindow.tableCells = readCells(cells.value(QStringLiteral("table")).toObject());
   program.mainWindow.graphClasses = readCells(cells.value(QStringLiteral("graph")).toObject());
@@ -94,7 +104,7 @@ int main(int argc, char** argv) {
 
   QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
   QTextStream in(stdin);
-  QObject::connect(&input, &QSocketNotifier::activated, &window, [&window, &in, &input] {
+  QObject::connect(&input, &QSocketNotifier::activated, &window, [&window, &program, &in, &input] {
     const QString line = in.readLine();
     if (line.isNull() || line == QLatin1String("quit")) {
       input.setEnabled(false);
@@ -114,6 +124,12 @@ int main(int argc, char** argv) {
         QKeyEvent press(QEvent::KeyPress, keyOf(argument), Qt::NoModifier);
         QApplication::sendEvent(focused, &press);
       }
+    } else if (command == QLatin1String("click")) {
+      if (auto* button = window.findChild<QAbstractButton*>(argument)) button->click();
+    } else if (command == QLatin1String("classes")) {
+      const QString answer =
+          QStringLiteral("classes %1 %2").arg(program.mainWindow.startBox.text, program.mainWindow.widthBox.text);
+      say(answer.toUtf8().constData());
     }
     say("done");
   });

@@ -31,9 +31,7 @@ ORCA_CHILD = "--orca-child"
 # The lesson on the sample data: (keys, what Orca says once they are pressed: each text a
 # part of one line it says). The focus starts on the first load button; each step starts
 # where the one before left it. Values worked out by hand from data/1.txt and data/2.txt
-# (start 140, width 2). Not here because Orca does not say them yet: a frequency-table value
-# with its column's heading, the representative values (the mode among them), an overview of
-# the graph.
+# (start 140, width 2). Not here because Orca does not say it yet: an overview of the graph.
 LESSON = [
     # The main window, and loading both data sets: the check boxes then say they are ticked.
     ([], ["Tabulark  by Ostrevin", "資料〔 1.txt 〕 push button"]),
@@ -55,7 +53,7 @@ LESSON = [
     (["Right"], ["1組\n(人)", "資料〔 1.txt 〕の「1組」の度数、単位は「(人)」"]),
     (["Right"], ["2組\n(人)", "資料〔 2.txt 〕の「2組」の度数、単位は「(人)」"]),
     (["Down"], ["140 ～ 142", "140 以上 142 未満の値：140.9 の 1 個"]),
-    (["Left"], ["141.7 の 1 個"]),
+    (["Left"], ["column header", "141.7 の 1 個"]),  # the column of 1組
     (["Down"], ["142 ～ 144", "142 以上 144 未満の値：142, 142.2 の 2 個"]),
     (["Down"], ["144 ～ 146", "144 以上 146 未満の値はありません（0 個）"]),
     (["Right"], ["144.6, 144.7, 145.9 の 3 個"]),
@@ -67,7 +65,12 @@ LESSON = [
     (["shift+Tab"], ["資料〔 1.txt 〕 push button"]),
     (["shift+Tab"], ["資料〔 2.txt 〕 push button"]),
     (["shift+Tab"], ["資料〔 1.txt 〕 push button"]),  # the first representative-value button
-    (["space"], ["Ostrevin", "閉じる push button"]),
+    (["space"], ["代表値　資料〔 1.txt 〕", "範囲 22.5"]),
+    (["Tab"], ["平均値 152.9"]),  # 4894 ÷ 32 = 152.9375
+    (["Tab"], ["中央値 154.4"]),
+    (["Tab"], ["最頻値 155"]),  # 154 以上 156 未満の 7 個
+
+    (["Tab"], ["閉じる push button"]),
     (["space"], ["Tabulark  by Ostrevin", "資料〔 1.txt 〕 push button"]),
     # The graph: its classes with both counts, by the cell cursor.
     (["Tab"], ["資料〔 2.txt 〕 push button"]),

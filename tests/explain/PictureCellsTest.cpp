@@ -156,6 +156,45 @@ TEST_F(PictureCells, TheTableReadsAsATableOfItsCells) {
   EXPECT_EQ(grid->cellAt(2, 0), nullptr);
 }
 
+// A pupil moving by arrows hears each count with its column's heading (the data set) and its
+// row's (the class), as the drawn table has them.
+TEST(PictureCellHeaders, TheTablesCountsHaveTheirHeadings) {
+  testing::WidgetProgram w;
+  QFile data(QDir(w.folder.path()).filePath(u"1.txt"_s));
+  ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+  data.write(u"身長(cm) 1組(人)\n150\n152\n161\n"_s.toUtf8());
+  data.close();
+  w.program.mainWindow.loadButton1.click();
+  w.program.mainWindow.startBox.text = u"150"_s;
+  w.program.mainWindow.widthBox.text = u"10"_s;
+  w.program.mainWindow.tableButton.click();
+  QAccessibleTableInterface* grid =
+      QAccessible::queryAccessibleInterface(w.child<PictureBox>("TablePicture"))->tableInterface();
+  ASSERT_NE(grid, nullptr);
+  const auto names = [](const QList<QAccessibleInterface*>& cells) {
+    QStringList n;
+    for (QAccessibleInterface* c : cells) n << c->text(QAccessible::Name);
+    return n.join(u'|').toStdString();
+  };
+  const struct {
+    int row, column;
+    const char* columnHeader;
+    const char* rowHeader;
+  } cases[] = {
+      {0, 1, "1組\n(人)", "身長\n(cm)\n以上\n未満"},  // a heading heads itself
+      {1, 0, "身長\n(cm)\n以上\n未満", "150 ～ 160"},
+      {1, 1, "1組\n(人)", "150 ～ 160"},
+      {2, 1, "1組\n(人)", "160 ～ 170"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.row << "," << c.column);
+    QAccessibleInterface* cell = grid->cellAt(c.row, c.column);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(names(cell->tableCellInterface()->columnHeaderCells()), c.columnHeader);
+    EXPECT_EQ(names(cell->tableCellInterface()->rowHeaderCells()), c.rowHeader);
+  }
+}
+
 TEST_F(PictureCells, TheGraphReadsAsAChartOfItsClasses) {
   QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(graph());
   ASSERT_NE(picture, nullptr);
@@ -177,8 +216,14 @@ TEST_F(PictureCells, TheGraphReadsAsAChartOfItsClasses) {
     EXPECT_EQ(picture->indexOfChild(child), i);
   }
   EXPECT_EQ(picture->child(2), nullptr);
-  // The graph's own description is what its menu offers, as plain text.
-  EXPECT_EQ(picture->text(QAccessible::Description), w.program.mainWindow.graphMenu.toolTip);
+  // The graph's own description: what its menu offers, as plain text, and its keys.
+  EXPECT_EQ(picture->text(QAccessible::Description).toStdString(),
+            "右クリックで箱ひげ図の表示、グラフのコピー、画像での保存。"
+            "矢印キー、Home、End：表やグラフの中を移る。Shift+F10、アプリケーションキー：メニューを開く。"
+            "P：グラフを音で聞く。");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(table())->text(QAccessible::Description).toStdString(),
+            "右クリックで累積度数分布表の表示、表のコピー、画像での保存。"
+            "矢印キー、Home、End：表やグラフの中を移る。Shift+F10、アプリケーションキー：メニューを開く。");
 
   // A picture without explained cells stays a plain widget.
   w.program.mainWindow.graphClasses = {};

@@ -60,6 +60,30 @@ TEST(ValueExplanations, TheRepresentativeValuesExplainThemselves) {
   expectExplained(window, u"RangeValue"_s, QString());
 }
 
+// A pupil who cannot see moves by Tab through the values, each heard with its name, in a
+// window that says which file it is for.
+TEST(ValueExplanations, TabReachesEachRepresentativeValueWithItsName) {
+  testing::WidgetProgram w;
+  w.program.mainWindow.statsButton2.enabled = true;
+  w.window->refresh();
+  w.child<QPushButton>("StatsButton2")->click();
+  QApplication::processEvents();
+  w.program.statsWindow2.values = {u"38"_s, u"151.6"_s, u"152"_s, u"152.5"_s};
+  w.window->refresh();
+  ProgramWindow* window = w.window->windowOf(w.program.statsWindow2);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(window)->text(QAccessible::Name).toStdString(),
+            "代表値　資料〔 2.txt 〕");
+  std::vector<std::string> heard;
+  QWidget* at = window;
+  do {
+    at = at->nextInFocusChain();
+    if ((at->focusPolicy() & Qt::TabFocus) != 0 && at->window() == window)
+      heard.push_back(QAccessible::queryAccessibleInterface(at)->text(QAccessible::Name).toStdString());
+  } while (at != window);
+  EXPECT_EQ(heard, (std::vector<std::string>{"範囲 38", "平均値 151.6", "中央値 152", "最頻値 152.5", "閉じる"}));
+}
+
 TEST(ValueExplanations, ThePrintSheetsValuesExplainThemselves) {
   testing::WidgetProgram w;
   w.shell.answers.push_back(u"山田 花子"_s);

@@ -94,8 +94,10 @@ class PictureCellAccessible : public QAccessibleInterface, public QAccessibleTab
 
   // QAccessibleTableCellInterface
   bool isSelected() const override { return false; }
-  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  // The table's first row heads its columns, its first column (the classes) heads its rows.
+  // A heading heads itself: AT-SPI asks the first cell of a column for the column's header.
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return headerAt(0, column_); }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return headerAt(row_, 0); }
   int columnIndex() const override { return column_; }
   int rowIndex() const override { return row_; }
   int columnExtent() const override { return 1; }
@@ -107,6 +109,13 @@ class PictureCellAccessible : public QAccessibleInterface, public QAccessibleTab
   int column() const { return column_; }
 
  private:
+  QList<QAccessibleInterface*> headerAt(int row, int column) const {
+    QAccessibleInterface* grid = parent();
+    QAccessibleTableInterface* cells = grid != nullptr ? grid->tableInterface() : nullptr;
+    QAccessibleInterface* header = cells != nullptr ? cells->cellAt(row, column) : nullptr;
+    if (header == nullptr || header->text(QAccessible::Name).isEmpty()) return {};
+    return {header};
+  }
   // The picture while its widget is there.
   const ReadablePicture* picture() const { return box_ != nullptr ? picture_ : nullptr; }
   const ExplainedCell* cell() const { return isValid() ? picture()->cells()->cellAt(row_, column_) : nullptr; }
@@ -138,8 +147,22 @@ class PictureAccessible : public QAccessibleWidget, public QAccessibleTableInter
   QString text(QAccessible::Text t) const override {
     // The widget's tooltip is markup made to show a text as it stands; the description is
     // that text itself.
-    if (t == QAccessible::Description && box()->accessibleDescription().isEmpty()) return picture_->menuToolTip();
+    if (t == QAccessible::Description && box()->accessibleDescription().isEmpty()) return description();
     return QAccessibleWidget::text(t);
+  }
+  // What the menu offers, then the keys that work on the picture: a pupil who cannot use the
+  // mouse hears them where the tooltip names only the right click.
+  QString description() const {
+    QStringList parts;
+    if (!picture_->menuToolTip().isEmpty()) parts << picture_->menuToolTip();
+    for (const ProgramKey& key : kProgramKeys) {
+      const bool menuKey = QByteArray(key.keys).startsWith("Shift+F10");
+      const bool here = (key.where == ProgramKey::Where::Pictures && (kind() != CellKind::None || menuKey)) ||
+                        (key.where == ProgramKey::Where::Graph && kind() == CellKind::Classes);
+      if (here && (!menuKey || !picture_->menuToolTip().isEmpty()))
+        parts << QString::fromUtf8(key.keys) + QStringLiteral("：") + QString::fromUtf8(key.what);
+    }
+    return parts.join(QStringLiteral("。")) + (parts.isEmpty() ? QString() : QStringLiteral("。"));
   }
   int childCount() const override {
     return kind() == CellKind::None ? QAccessibleWidget::childCount() : gridOf(picture_).count();

@@ -89,8 +89,10 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures, HintPi
   setExplanation(
       addLabel(this, "LoadHeading", QStringLiteral("資料の読込"), 480, 960, 12, true, kDarkGreen, colors::white),
       dataFolderTip(program_.shell.programFolder()));
-  addButton(program_.mainWindow.loadButton1, "LoadButton1", 240, 1320, 1695, 495, 12, kLightOrange);
-  addButton(program_.mainWindow.loadButton2, "LoadButton2", 240, 1920, 1695, 495, 12, colors::dataSet2);
+  addButton(program_.mainWindow.loadButton1, "LoadButton1", 240, 1320, 1695, 495, 12, kLightOrange,
+            QStringLiteral("資料の読込"));
+  addButton(program_.mainWindow.loadButton2, "LoadButton2", 240, 1920, 1695, 495, 12, colors::dataSet2,
+            QStringLiteral("資料の読込"));
   addLabel(this, "ChoiceHeading", QStringLiteral("資料の選択"), 360, 2640, 12, true, kDarkGreen, colors::white);
 
   QWidget* checksBox = addArea(this, "DataSetChecksBox", twipsRect(120, 3000, 1935, 855), colors::white);
@@ -102,7 +104,8 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures, HintPi
     setColors(box, kBlue, colors::white);
     box->setGeometry(twipsRect(240, i == 0 ? 3120 : 3480, 1695, 255));
     const int index = i;
-    connect(box, &QCheckBox::clicked, this, [this, index](bool checked) {
+    // toggled, not clicked: a screen reader's Toggle action emits only toggled.
+    connect(box, &QCheckBox::toggled, this, [this, index](bool checked) {
       program_.mainWindow.dataSetChecks[static_cast<std::size_t>(index)].setValue(checked ? 1 : 0);
     });
     dataSetChecks_[i] = box;
@@ -117,7 +120,8 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures, HintPi
     setGothicFont(edit, 14.25);
     edit->setAlignment(Qt::AlignCenter);
     edit->setGeometry(twipsRect(360, top, 1575, 375));
-    connect(edit, &QLineEdit::textEdited, this, [&model](const QString& text) { model.text = text; });
+    // textChanged, not textEdited: a screen reader's setText emits only textChanged.
+    connect(edit, &QLineEdit::textChanged, this, [&model](const QString& text) { model.text = text; });
     return edit;
   };
   startBox_ = makeText("StartBox", 4440, QStringLiteral("最初の値"), program_.mainWindow.startBox);
@@ -125,13 +129,17 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures, HintPi
 
   addArea(this, "StatsLine", QRect(8, 391, 128, 3), colors::white);
   addLabel(this, "StatsHeading", QStringLiteral("代表値の表示"), 360, 6120, 12, true, kDarkGreen, colors::white);
-  addButton(program_.mainWindow.statsButton1, "StatsButton1", 240, 6600, 1695, 495, 12, kLightOrange);
-  addButton(program_.mainWindow.statsButton2, "StatsButton2", 240, 7200, 1695, 495, 12, colors::lightCyan);
+  addButton(program_.mainWindow.statsButton1, "StatsButton1", 240, 6600, 1695, 495, 12, kLightOrange,
+            QStringLiteral("代表値の表示"));
+  addButton(program_.mainWindow.statsButton2, "StatsButton2", 240, 7200, 1695, 495, 12, colors::lightCyan,
+            QStringLiteral("代表値の表示"));
   addArea(this, "EditLine", QRect(8, 527, 128, 3), colors::white);
   addLabel(this, "EditHeading1", QStringLiteral("資料の表示"), 360, 8160, 12, true, kDarkGreen, kBrightGreen);
   addLabel(this, "EditHeading2", QStringLiteral("作成・修正"), 600, 8520, 12, true, kDarkGreen, kBrightGreen);
-  addButton(program_.mainWindow.editButton1, "EditButton1", 240, 8880, 1695, 375, 12, kEditButton1Face);
-  addButton(program_.mainWindow.editButton2, "EditButton2", 240, 9360, 1695, 375, 12, kEditButton2Face);
+  addButton(program_.mainWindow.editButton1, "EditButton1", 240, 8880, 1695, 375, 12, kEditButton1Face,
+            QStringLiteral("作成・修正"));
+  addButton(program_.mainWindow.editButton2, "EditButton2", 240, 9360, 1695, 375, 12, kEditButton2Face,
+            QStringLiteral("作成・修正"));
   addButton(program_.mainWindow.hintButton, "HintButton", 840, 9960, 1095, 375, 9, colors::lightYellow);
 
   tablePicture_ = new PictureBox(pictures.tablePicture, QStringLiteral("度数分布表"), this);
@@ -144,7 +152,7 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures, HintPi
   setGothicFont(relativeCheck_, 9.75);
   setColors(relativeCheck_, kTableFace, colors::black);
   relativeCheck_->setGeometry(twipsRect(6360, 480, 1095, 375));
-  connect(relativeCheck_, &QCheckBox::clicked, this,
+  connect(relativeCheck_, &QCheckBox::toggled, this,
           [this](bool checked) { program_.mainWindow.relativeCheck.setValue(checked ? 1 : 0); });
 
   graphPicture_ = new PictureBox(pictures.graphPicture, QStringLiteral("グラフ"), this);
@@ -161,7 +169,9 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures, HintPi
     option->setGeometry(twipsRect(10560, i == 0 ? 120 : 480, 1695, 375));
     group->addButton(option, i);
     const int index = i;
-    connect(option, &QRadioButton::clicked, this, [this, index] { program_.mainWindow.graphKind.select(index); });
+    connect(option, &QRadioButton::toggled, this, [this, index](bool checked) {
+      if (checked) program_.mainWindow.graphKind.select(index);
+    });
     graphKindOptions_[i] = option;
   }
   addButton(program_.mainWindow.printButton, "PrintButton", 12600, 240, 975, 615, 12, kPrintFace);
@@ -218,8 +228,9 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::addButton(const ButtonModel& model, const char* name, int left, int top, int width, int height,
-                           double points, unsigned face) {
+                           double points, unsigned face, const QString& group) {
   auto* button = new GraphicalButton(face, this);
+  button->setAccessibleDescription(group);
   button->setObjectName(QString::fromLatin1(name));
   setGothicFont(button, points);
   button->setGeometry(twipsRect(left, top, width, height));
@@ -264,8 +275,10 @@ void MainWindow::refresh() {
     relativeCheck_->setChecked(f.relativeCheck.ticked());
     relativeCheck_->setEnabled(f.relativeCheck.enabled);
   }
-  if (startBox_->text() != f.startBox.text) startBox_->setText(f.startBox.text);
-  if (widthBox_->text() != f.widthBox.text) widthBox_->setText(f.widthBox.text);
+  for (auto [edit, text] : {std::pair{startBox_, &f.startBox.text}, std::pair{widthBox_, &f.widthBox.text}}) {
+    const QSignalBlocker block(edit);
+    if (edit->text() != *text) edit->setText(*text);
+  }
   tablePicture_->refresh();
   graphPicture_->refresh();
   syncWindows();

@@ -57,9 +57,10 @@ class MainWindow : public QWidget {
     int seenRaise = 0;
   };
 
-  // A button that passes its clicks on to `model` and shows it.
+  // A button that passes its clicks on to `model` and shows it. `group` is the heading it
+  // stands under, for a screen reader: the buttons of a data set share their captions.
   void addButton(const ButtonModel& model, const char* name, int left, int top, int width, int height, double points,
-                 unsigned face);
+                 unsigned face, const QString& group = {});
   // A slot for every window of the program's list, with what makes its widget (the print
   // sheet's and the box plots' from their pictures).
   void addWindows(const ProgramPictures& pictures);

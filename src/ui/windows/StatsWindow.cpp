@@ -25,6 +25,8 @@ class StatsWindow : public ProgramWindow {
     const Color back = k == 1 ? kPaleOrange : kPaleCyan;
     setObjectName(k == 1 ? QStringLiteral("StatsWindow1") : QStringLiteral("StatsWindow2"));
     setWindowTitle(QStringLiteral("Ostrevin"));
+    // The title bar shows only the program's maker; a screen reader hears which file it is for.
+    setAccessibleName(QStringLiteral("代表値　") + dataFileName(k));
     setColors(this, back);
     // The window's frame at its place on the screen, the inside at its size.
     move(twipsToPixels(k == 1 ? 8685 : 12285), twipsToPixels(1650));
@@ -43,6 +45,9 @@ class StatsWindow : public ProgramWindow {
       QLabel* value = addLabel(role + QStringLiteral("Value"), QString(), 1320, top, kValueBack, false);
       value->setGeometry(twipsRect(1320, top, 1095, 255));
       value->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+      // Reached by Tab, heard with its heading ("平均値 154.3"); a click leaves the focus alone.
+      value->setFocusPolicy(Qt::TabFocus);
+      headings_[n] = QString(names[n]).remove(QLatin1Char(' ')).remove(QChar(0x3000));
       values_[n] = value;
     }
     addLabel(QStringLiteral("DataFile"), dataFileName(k), 120, 2100, back, false);
@@ -63,6 +68,7 @@ class StatsWindow : public ProgramWindow {
     setText(seriesLabel_, stats_.seriesLabel, true);
     for (std::size_t i = 0; i < values_.size(); ++i) {
       setText(values_[i], stats_.values[i], false);
+      values_[i]->setAccessibleName(headings_[i] + QLatin1Char(' ') + stats_.values[i]);
       setExplanation(values_[i], stats_.explanations[i]);
     }
   }
@@ -88,6 +94,7 @@ class StatsWindow : public ProgramWindow {
   const StatsWindowModel& stats_;
   QLabel* seriesLabel_ = nullptr;
   std::array<QLabel*, 4> values_{};
+  std::array<QString, 4> headings_;  // the names of the values, without their spacing
 };
 
 }  // namespace
