@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a pupil waits for, through the real main window (offscreen unless QT_QPA_PLATFORM
 // says otherwise): each action from the click to the window painted again.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor the program is measured against: a Qt Widgets application in the Fusion style
 // that shows one empty 1000 × 700 window with a title, and nothing else.
 //

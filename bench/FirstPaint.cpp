@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and reports how long it took until its window with a given title was
 // mapped and fully painted, as seen by the X server.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The costs behind what the user waits for, on the image surfaces the window shows:
 // - graphButton: the graph button as a whole (the table afresh, then the graph), two data sets of
 //   199 values each in 40 classes, as a polygon (histogram:0) and as a histogram (:1);

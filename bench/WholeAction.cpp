@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times whole actions as a pupil feels them: from the input event, sent to the X server with
 // XTest, to the pixels of the program's windows, seen by the server through XDamage.
 //

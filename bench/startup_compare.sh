@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tabulark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up to the first painted window and peak resident memory of the program beside a
 # bare Qt Widgets window of the same size, both started in turn under one Xvfb.
 #

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tabulark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole actions as a pupil feels them, from the input event to the windows' pixels, under
 # Xvfb, beside a bare Qt window timed the same way in the same run, and beside the
 # in-process figures of tabulark_bench_actions.

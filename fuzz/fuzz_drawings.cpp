@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table and the graph drawn from any state the operations can leave: classCount from
 // -3 to 40, any finite class start and width, counts that add up, relative frequencies
 // between 0 and 1, any header texts. Every recorded call has finite coordinates.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows that follow the main window over two data files of any header and values (measurements
 // of up to 8 decimals, runs of equal values, any double, any text) and any sequence of
 // loads, ticks, typing, tables and the windows' own controls: the box plots' five numbers

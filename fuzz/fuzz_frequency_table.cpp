@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tables and graphs over two arbitrary data files with arbitrary start and width boxes and
 // check box states: a refusal leaves no classes, a table at most 40, the counts add up,
 // every picture is drawn at finite coordinates and no shown number is infinite.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Header lines of any characters: the two splits lose and invent nothing, and parsing
 // the stored headers again gives the same texts.
 #include "FuzzProgram.h"

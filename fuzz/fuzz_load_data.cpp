@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A data file of arbitrary bytes, loaded as data set 1 or 2: the state stays finite and
 // consistent, a second load gives the same data set, and the file is never changed.
 #include "FuzzProgram.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number rules over arbitrary texts and arbitrary doubles: the stored form of a value
 // reads back as that value, and no text spells an infinity or a NaN.
 #include "FuzzProgram.h"

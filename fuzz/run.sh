@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tabulark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program with clang, AddressSanitizer and UndefinedBehaviorSanitizer, runs the
 # whole test suite in that build, then every fuzz target for a bounded time from its seed
 # corpus with a fixed seed. Fails on any test failure or sanitizer or fuzzer report.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tabulark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds the program, its tests and benchmarks into build/ (or the folder
 # given; further arguments go to CMake), also where scripts/run.sh configured the program
 # alone. TABULARK_WERROR=ON in the environment makes every warning an error (CI sets it).

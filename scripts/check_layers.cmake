@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tabulark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when an include in src/ points to a folder of a higher layer or sideways, to another
 # folder of its own layer: the folders form a tree, and no two of them include each other.
 # Run: cmake -DSRC=<source dir> -P scripts/check_layers.cmake

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tabulark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The formatting check and clang-tidy, as CI runs them.
 #   scripts/check_style.sh [BUILD_DIR]   check: fails on a file clang-format would change or
 #                                        on any clang-tidy finding in the C++ sources (BUILD_DIR holds
@@ -15,6 +17,17 @@ fi
 build="${1:-build}"
 echo "== clang-format"
 clang-format --dry-run --Werror "${files[@]}"
+echo "== licence lines"
+mapfile -t licensed < <(git ls-files '*.cpp' '*.h' '*.py' '*.sh' '*.cmake' '*.js' 'CMakeLists.txt' '*/CMakeLists.txt' .ci/run)
+unlicensed=()
+for f in "${licensed[@]}"; do
+  head -n 3 "$f" | grep -q "SPDX-License-Identifier: GPL-3.0-or-later" || unlicensed+=("$f")
+done
+if [ ${#unlicensed[@]} -gt 0 ]; then
+  printf '%s\n' "${unlicensed[@]}"
+  echo "these files lack the SPDX lines at their top (see CONTRIBUTING.md)"
+  exit 1
+fi
 echo "== clang-tidy (src/, tests/, bench/)"
 mapfile -t sources < <(git ls-files 'src/*.cpp' 'tests/*.cpp' 'bench/*.cpp')
 run-clang-tidy -p "$build" -quiet -j "$(nproc)" "${sources[@]/#/$PWD/}" >"$build/clang-tidy.log" 2>&1 || {

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tabulark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Fails when the built object files of src/ call each other in a cycle, or against the layers.
 
 An include that points up can be avoided while a call still goes up: a function declared in

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tabulark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the PNG sizes of the program's icon from its SVG (rsvg-convert, Debian's librsvg2-bin).
 # The PNGs are kept in the repository, so that building needs no SVG renderer.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tabulark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package build/tabulark_<version>_amd64.deb from a fresh build and checks it:
 # its files, lintian (no errors allowed) and the menu entry's and metainfo's validators.
 set -euo pipefail

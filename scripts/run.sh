@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tabulark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what running needs when it is missing, builds the program alone and starts it with
 # its sample data (copied beside it). Arguments go to the program (tabulark --help).
 # A build/ that scripts/test.sh or scripts/build.sh configured keeps its tests; a new one is

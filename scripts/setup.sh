@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tabulark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that a set of tasks needs, when any of them is missing; does
 # nothing when everything is there.
 #   scripts/setup.sh run [PACKAGE…]    building and running the program (scripts/run.sh)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tabulark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renews the expected pictures, tests/pictures/cases/<case>/expected.png, from the pictures the
 # program draws now: every picture whose pixels differ, and every case folder without one yet,
 # is written; the others are left as they are. Run it for a new case folder, or after a change

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tabulark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the browser version into build-web/site/: a static folder that any web server can
 # serve (precompressed .br and .gz files beside each large file).
 #   scripts/web.sh           install what is missing, build Qt for WebAssembly once per

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tabulark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Included by the top-level build for a web browser: the program (the top-level build with Qt for WebAssembly's toolchain, which
 # scripts/web.sh configures): what the desktop's packaging gives the program, and the site.
 set(TABULARK_WEB_SITE_DIR "${CMAKE_BINARY_DIR}/site" CACHE PATH "The folder the site is put together in")

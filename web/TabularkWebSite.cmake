@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tabulark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tabulark_web_site(<target> <site folder>): links a Qt Widgets executable for the browser and
 # puts the site together after each build (web/make_site.sh): the page, its loader, the service
 # worker, the manifest, the icons, the font with its licence, and .br and .gz files.

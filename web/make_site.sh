@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tabulark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the browser site together in a folder (called by tabulark_web_site after each build):
 #   web/make_site.sh <build folder> <program name> <site folder>
 # The program's .js and .wasm, the page and its loader, the service worker, the manifest, the

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tabulark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Serves the browser site on 127.0.0.1, as a school's web server should: a file's .br or .gz
 beside it is handed out as it is when the browser accepts that encoding.
 

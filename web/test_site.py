@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tabulark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Opens the browser site in headless Chromium as a pupil's device would, and checks it.
 
     web/test_site.py [SITE] [--out FOLDER]

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The program put together: the pictures' own settings, the main window's captions, its Load

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The command line: --help, --version and --folder DIR, and the options of every Qt program

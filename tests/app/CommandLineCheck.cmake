@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tabulark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the built program with good and bad command lines where there is no display at all:
 # a mistake gives one line on standard error and exit status 2, and no window (the program
 # would not end by itself); --help and --version need no display either.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graphical command buttons show exactly their BackColor inside a classic 3-D edge.
 
 #include "WidgetProgram.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window closed by its title-bar box while other windows are open: those stay usable, the main window
 // is never brought back, and the program ends once its last window has gone.
 

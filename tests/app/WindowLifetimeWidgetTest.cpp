@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real windows closed in turn, the main window by its title-bar box among them. What the program
 // should do is read off the screen: it ends once no window of it is visible, never before.
 

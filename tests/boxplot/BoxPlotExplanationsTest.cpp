@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How each cell of the box-plot table came about, worked out by hand from the values.
 #include "TestProgram.h"
 #include "boxplot/BoxPlot.h"

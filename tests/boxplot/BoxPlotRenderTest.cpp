@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The box-plot drawing on a real image surface, measured with the real font: every text
 // within the picture's margins, no ink in its outer column or row, and no two numbers of the
 // scale running together.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The box-plot window shows the figure of the quartiles under the box plots, within the
 // screen, and hands each cell its explanation.
 #include "ShownText.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figure of how the quartiles are found, by what it draws: at 10.5 points the recording
 // surface gives a half-width character 7 pixels and every other one 14.
 #include "TestProgram.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Under a window manager, which frames a window only once it is on the screen (run by
 // UnderWindowManager.sh on a private X server): the cumulative-table and box-plot windows
 // stand at the right edge of the screen with their frames, never past it.

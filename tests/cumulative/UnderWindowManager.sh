@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tabulark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a widget test under a window manager (openbox) on a private X server:
 #   UnderWindowManager.sh TEST-PROGRAM [ARGUMENTS...]
 # Exits 77 (skipped) when Xvfb or openbox is missing.

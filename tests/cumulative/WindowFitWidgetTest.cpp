@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cumulative-table and box-plot windows fit their tables after every change, growing and
 // shrinking, and stay inside the available area of the screen they are on.
 

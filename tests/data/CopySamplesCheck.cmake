@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tabulark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the copy of the sample files into a folder that holds a user's own 1.txt: 2.txt
 # arrives, 1.txt stays as it was; a second run changes nothing.
 cmake_minimum_required(VERSION 3.25)

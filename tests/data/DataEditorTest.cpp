@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edit buttons on a desktop without an application for text files: the program's own
 // editor, its saving and its questions before unsaved text could be lost.
 

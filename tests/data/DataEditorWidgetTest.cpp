@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own editor window as a pupil uses it, offscreen.
 
 #include "ShownText.h"

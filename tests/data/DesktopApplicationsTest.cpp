@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether the desktop has an application for text files, on desktops made up in a temporary
 // folder: its application folders, association lists and programs on the path.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dot plot: one dot per value over the graph's classes, drawn only while its window is open.
 #include "TestProgram.h"
 #include "app/FollowingWindows.h"
@@ -171,7 +173,7 @@ TEST_F(DotPlot, TwoDataSetsOneAboveTheOtherAndTallStacksStayInTheirPanel) {
   ASSERT_EQ(first.size(), 30U);
   EXPECT_EQ(first.front().y1, 176);
   EXPECT_EQ(first.back().y1, 32);
-  for (const DrawCall& d : first) EXPECT_GE(d.y1 - dotplot::kDot / 2 + 1, 180 - 150);
+  for (const DrawCall& d : first) EXPECT_GE(d.y1 - dotplot::kDot / 2.0 + 1, 180 - 150);
   const std::vector<DrawCall> second = dots(colors::dataSet2);
   ASSERT_EQ(second.size(), 1U);
   EXPECT_EQ(second.front().y1, 346);

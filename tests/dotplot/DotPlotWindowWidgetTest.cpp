@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dot-plot window: opened from the graph's menu, its picture explains each dot and its
 // check box draws the histogram behind the dots.
 #include "WidgetProgram.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tabulark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the program's pictures and tables the way a screen reader does, through AT-SPI.
 
     AtSpiCheck.py PROGRAM

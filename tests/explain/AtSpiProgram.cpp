@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window with the picture cells of a file, and the cumulative table's window with
 // its columns, for reading through AT-SPI
 // (AtSpiCheck.py). Reads commands from its standard input, one a line, and answers each
@@ -83,7 +85,7 @@ int main(int argc, char** argv) {
   {
     QFile data(folder.filePath(QStringLiteral("1.txt")));
     if (!data.open(QIODevice::WriteOnly)) return 2;
-    for (const QJsonValue& v : cells.value(QStringLiteral("data1")).toArray())
+    for (const auto& v : cells.value(QStringLiteral("data1")).toArray())
       data.write((v.toString() + QLatin1Char('\n')).toUtf8());
   }
   MainWindow window(program, pictures);

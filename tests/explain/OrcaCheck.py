@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tabulark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Goes through a lesson with the real screen reader Orca, by keyboard only.
 
     OrcaCheck.py PROGRAM DATA            the lesson, checked against what Orca says

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders real tables into images. The images go to $TABULARK_SHOTS when it is set, for a
 // developer to look at; the checks here are on pixels the layout fixes.
 #include "FrequencyFixture.h"

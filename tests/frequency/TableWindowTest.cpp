@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table button clicked in the real main window, offscreen.
 #include "FrequencyFixture.h"
 #include "WidgetProgram.h"

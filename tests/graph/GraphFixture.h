@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A graph-ready program state filled by hand: three classes, both data sets, header parts.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tabulark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the program into a scratch folder (DESTDIR, prefix /usr) and checks the tree:
 # every file in place and nothing else, the menu entry and the metainfo pass their
 # validators where these are installed, and the installed program, started for a user

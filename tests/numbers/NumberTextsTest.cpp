@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts in which numbers are stored, shown and drawn in the table, over the cases where
 // a conversion can go wrong: rounding ties and carries at 1, 3, 7 and 15 significant digits,
 // singles seen as doubles, whole numbers beyond the double's exact range, the edges of the

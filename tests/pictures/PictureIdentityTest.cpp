@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture the program draws, compared pixel for pixel with the expected picture in
 // tests/pictures/cases/<case>/expected.png: the graph and table cases, the print sheet's
 // copies and its whole page, the hint picture, and the main and hint windows as they stand on

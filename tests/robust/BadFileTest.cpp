@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Data files that no pupil means to write: each is loaded as data set 1 and as data set 2,
 // then taken through the table, the graph, the windows and the print sheet.
 #include "Invariants.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults the fuzz targets and the random-use test found, kept as regression cases.
 #include "Invariants.h"
 #include "TestProgram.h"

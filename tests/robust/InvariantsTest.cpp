@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks that the random-use test and the fuzz targets share: each holds on what is
 // right and reports what is wrong.
 #include "../frequency/FrequencyFixture.h"

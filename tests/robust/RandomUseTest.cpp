@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long seeded sequence of clicks and typing, as a restless pupil would make them, on
 // every window of the program (the context menus, copying and saving, closing by the
 // title-bar box among them), with the program's invariants checked after every step and

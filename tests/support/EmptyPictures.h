@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the table and the graph show without a class: their frames and nothing of a data set.

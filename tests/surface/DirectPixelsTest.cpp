@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The image surface against Qt's own painting: each drawing is done once through the surface
 // and once with QPainter on an image of the same size and pixel ratio, and the two images
 // must be the same, pixel for pixel. The surface keeps a painter open, its pen and font,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures on a scaled screen: at ratio 2 every line, box, dot and text stands where it
 // stands at ratio 1, in pixels of the drawing, and is drawn with the finer pixels.
 #include "GuiApplication.h"

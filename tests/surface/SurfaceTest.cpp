@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture-box operations on both surfaces: where the current point goes, and what the
 // image surface paints for a line, a box, a dot, a text, a copy and a kept picture.
 #include "GuiApplication.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tabulark developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A lesson with the real program in headless Chromium, from the site scripts/web.sh builds.
 
     tests/web/lesson_test.py [SITE] [--out FOLDER]

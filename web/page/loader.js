@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads the program into the page: fetches its code, its wasm and the font while the progress
 // bar shows how much has arrived, reads the data folder back from the browser's storage, starts
 // the program in #screen, and on its first

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the whole site, so that a lesson runs without the network after the first visit.
 // One cache per build (@VERSION@); a new build's worker fetches the new files, then drops the
 // old cache. Files are answered from the cache first, the network only for what it lacks.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tabulark developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The hint window's picture: a shot of the program's own main window over the sample files
