@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "core/Program.h"
+#include "core/ShellServices.h"
 #include "render/Fonts.h"
 #include "render/PngIcon.h"
 #include "render/ProgramPictures.h"
@@ -128,7 +129,13 @@ int main(int argc, char* argv[]) {
   startUp(program);
 
   MainWindow window(program, pictures, hintImage);
-  new AfterFirstPaint(window, [&qtTexts] { installQtTranslation(qtTexts); });
+  // Once the window is on the screen: Qt's translation, and the desktop's answer whether it has
+  // an application for text files (remembered), so the first 作成・修正 does not wait for it.
+  ShellServices& services = platform->services();
+  new AfterFirstPaint(window, [&qtTexts, &services] {
+    installQtTranslation(qtTexts);
+    services.hasApplicationForTextFiles();
+  });
   // A message about the data folder may come before the first paint: in Japanese too.
   if (!dataFolder.problem.isEmpty()) installQtTranslation(qtTexts);
   platform->showMainWindow(program, window, dataFolder.problem);
