@@ -27,8 +27,8 @@ const DataSet& axisDataSet(const Program& p) { return p.state.dataSet(ticked(p, 
 bool anyDotPlot(const Program& p) {
   const double count = p.state.classCount;
   const DataSet& axis = axisDataSet(p);
-  return count >= 1 && count <= kMaxClassCount && axis.classWidth > 0 && std::isfinite(axis.classStart) &&
-         std::isfinite(axis.classWidth) && (ticked(p, 1) || ticked(p, 2));
+  return count >= 1 && count <= kMaxClassCount && axis.classWidth > 0 && std::isfinite(axis.classStart.value) &&
+         std::isfinite(axis.classWidth.value) && (ticked(p, 1) || ticked(p, 2));
 }
 
 void drawDotPlots(Program& p) {
