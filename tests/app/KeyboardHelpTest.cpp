@@ -45,8 +45,11 @@ TEST(KeyboardHelp, TheKeysMoveTheFocusToTheMainPlaces) {
   const struct {
     const char* keys;
     const char* focused;
-  } cases[] = {{"Alt+1", "LoadButton1"}, {"Ctrl+T", "TablePicture"}, {"Alt+2", "LoadButton2"},
-               {"Ctrl+G", "GraphPicture"}, {"Alt+1", "LoadButton1"}};
+  } cases[] = {{"Alt+1", "LoadButton1"},
+               {"Ctrl+T", "TablePicture"},
+               {"Alt+2", "LoadButton2"},
+               {"Ctrl+G", "GraphPicture"},
+               {"Alt+1", "LoadButton1"}};
   for (const auto& c : cases) {
     w.press(QKeySequence(QString::fromLatin1(c.keys)));
     ASSERT_NE(QApplication::focusWidget(), nullptr) << c.keys;
@@ -112,10 +115,10 @@ TEST(KeyboardHelp, TheHelpListsEveryKeyOfBothTables) {
   };
   // The pictures' keys, whatever that table holds, each said where it works.
   for (const ProgramKey& key : kProgramKeys)
-    expected.emplace_back(QString::fromUtf8(key.keys), QString::fromUtf8(key.what) +
-                                                           (key.where == ProgramKey::Where::Graph
-                                                                ? QStringLiteral("（グラフで）")
-                                                                : QStringLiteral("（表・グラフで）")));
+    expected.emplace_back(
+        QString::fromUtf8(key.keys),
+        QString::fromUtf8(key.what) + (key.where == ProgramKey::Where::Graph ? QStringLiteral("（グラフで）")
+                                                                             : QStringLiteral("（表・グラフで）")));
   EXPECT_EQ(listed, expected);
   // The table shows every row without scrolling.
   const QRect lastRow = table->visualItemRect(table->item(table->rowCount() - 1, 1));
@@ -125,12 +128,23 @@ TEST(KeyboardHelp, TheHelpListsEveryKeyOfBothTables) {
 
 // None of the main window's keys is one the program already gives a meaning.
 TEST(KeyboardHelp, TheMainWindowKeysTakeNoKeyInUse) {
+  testing::widgetApplication();  // QKeySequence reads its text through the application
   const QKeySequence taken[] = {
-      QKeySequence(Qt::Key_Tab),   QKeySequence(Qt::Key_Left),       QKeySequence(Qt::Key_Right),
-      QKeySequence(Qt::Key_Up),    QKeySequence(Qt::Key_Down),       QKeySequence(Qt::Key_Home),
-      QKeySequence(Qt::Key_End),   QKeySequence(QStringLiteral("Shift+F10")), QKeySequence(Qt::Key_Menu),
-      QKeySequence::Copy,          QKeySequence(QStringLiteral("Ctrl+S")),    QKeySequence(Qt::Key_P),
-      QKeySequence(Qt::Key_M),     QKeySequence(Qt::Key_L),          QKeySequence(Qt::Key_Escape),
+      QKeySequence(Qt::Key_Tab),
+      QKeySequence(Qt::Key_Left),
+      QKeySequence(Qt::Key_Right),
+      QKeySequence(Qt::Key_Up),
+      QKeySequence(Qt::Key_Down),
+      QKeySequence(Qt::Key_Home),
+      QKeySequence(Qt::Key_End),
+      QKeySequence(QStringLiteral("Shift+F10")),
+      QKeySequence(Qt::Key_Menu),
+      QKeySequence::Copy,
+      QKeySequence(QStringLiteral("Ctrl+S")),
+      QKeySequence(Qt::Key_P),
+      QKeySequence(Qt::Key_M),
+      QKeySequence(Qt::Key_L),
+      QKeySequence(Qt::Key_Escape),
   };
   std::set<QString> seen;
   for (const WindowKey& key : kWindowKeys) {

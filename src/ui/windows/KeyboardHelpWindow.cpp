@@ -32,7 +32,8 @@ class KeyboardHelpWindow : public ProgramWindow {
     setGothicFont(this, 12);
 
     std::vector<std::pair<QString, QString>> rows;
-    for (const WindowKey& key : kWindowKeys) rows.emplace_back(QString::fromUtf8(key.keys), QString::fromUtf8(key.what));
+    for (const WindowKey& key : kWindowKeys)
+      rows.emplace_back(QString::fromUtf8(key.keys), QString::fromUtf8(key.what));
     for (const ProgramKey& key : kProgramKeys)
       rows.emplace_back(QString::fromUtf8(key.keys), QString::fromUtf8(key.what) + whereItWorks(key.where));
 
