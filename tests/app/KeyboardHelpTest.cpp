@@ -104,6 +104,7 @@ TEST(KeyboardHelp, TheHelpListsEveryKeyOfBothTables) {
   EXPECT_EQ(table->horizontalHeaderItem(0)->text(), QStringLiteral("キー"));
   EXPECT_EQ(table->horizontalHeaderItem(1)->text(), QStringLiteral("すること"));
   std::vector<std::pair<QString, QString>> listed;
+  listed.reserve(static_cast<std::size_t>(table->rowCount()));
   for (int r = 0; r < table->rowCount(); ++r) listed.emplace_back(table->item(r, 0)->text(), table->item(r, 1)->text());
   std::vector<std::pair<QString, QString>> expected = {
       {QStringLiteral("Alt+1"), QStringLiteral("資料〔 1.txt 〕の読込ボタンへ移る")},
