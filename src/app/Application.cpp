@@ -47,13 +47,14 @@ void setUpMainWindow(Program& p) {
   f.quitButton.caption = QStringLiteral("終了");
 }
 
-// The close buttons of the stats windows, the print sheet and the hint window.
+// The close buttons of the stats windows, the print sheet, the hint window and the keyboard help.
 void setUpCloseButtons(Program& p) {
   const QString caption = QStringLiteral("閉じる");
   p.statsWindow1.close.caption = caption;
   p.statsWindow2.close.caption = caption;
   p.printSheet.close.caption = caption;
   p.hintWindow.close.caption = caption;
+  p.keyboardHelp.close.caption = caption;
 }
 
 }  // namespace

@@ -77,6 +77,11 @@ void closeHintWindow(Program& p) {
   unloadWindow(p, p.hintWindow);
   endIfNoWindowLeft(p);
 }
+void showKeyboardHelp(Program& p) { showWindow(p, p.keyboardHelp); }
+void closeKeyboardHelp(Program& p) {
+  unloadWindow(p, p.keyboardHelp);
+  endIfNoWindowLeft(p);
+}
 // Text the pupil has not saved is asked about first; a cancel ends nothing.
 void endProgram(Program& p) {
   if (dataEditorsLetProgramEnd(p)) p.shell.endProgram();
@@ -158,6 +163,8 @@ void wireClicks(Program& p) {
       {p.statsWindow2.close, {closeStatsWindow2}},
       {p.printSheet.close, {closePrintSheet}},
       {p.hintWindow.close, {closeHintWindow}},
+      {p.keyboardHelp.open, {showKeyboardHelp}},
+      {p.keyboardHelp.close, {closeKeyboardHelp}},
       {p.dataEditor1.save, {saveDataEditor1}},
       {p.dataEditor2.save, {saveDataEditor2}},
       {p.dataEditor1.close, {closeDataEditor1}},

@@ -167,6 +167,12 @@ struct HintWindowModel : WindowModel {
   ButtonModel close;  // "閉じる"
 };
 
+// The keyboard help window: the keys of the main window and of its pictures.
+struct KeyboardHelpModel : WindowModel {
+  ButtonModel open;   // the key F1 in the main window
+  ButtonModel close;  // "閉じる"
+};
+
 // A data file as the program's editor read or last saved it (its encoding, line ends and
 // stamp on disk); the data layer defines it.
 struct EditedFile;
@@ -309,6 +315,24 @@ inline constexpr ProgramKey kProgramKeys[] = {
     {ProgramKey::Where::Pictures, "矢印キー、Home、End", "表やグラフの中を移る"},
     {ProgramKey::Where::Pictures, "Shift+F10、アプリケーションキー", "メニューを開く"},
     {ProgramKey::Where::Graph, "P", "グラフを音で聞く"},
+};
+
+// The keys of the main window, wherever the focus is in it. `keys` is written as Qt reads a
+// key sequence, so that what the help window lists and what works stay one.
+struct WindowKey {
+  enum class Does { FocusLoadButton1, FocusLoadButton2, FocusTable, FocusGraph, OpenBoxPlot, OpenHelp };
+  Does does;
+  const char* keys;
+  const char* what;  // in words, UTF-8
+};
+
+inline constexpr WindowKey kWindowKeys[] = {
+    {WindowKey::Does::FocusLoadButton1, "Alt+1", "資料〔 1.txt 〕の読込ボタンへ移る"},
+    {WindowKey::Does::FocusLoadButton2, "Alt+2", "資料〔 2.txt 〕の読込ボタンへ移る"},
+    {WindowKey::Does::FocusTable, "Ctrl+T", "度数分布表へ移る"},
+    {WindowKey::Does::FocusGraph, "Ctrl+G", "グラフへ移る"},
+    {WindowKey::Does::OpenBoxPlot, "Ctrl+B", "箱ひげ図を表示する"},
+    {WindowKey::Does::OpenHelp, "F1", "キーボードでの使い方を表示する"},
 };
 
 // The indices of the graph kinds in MainWindowControls::graphKind.

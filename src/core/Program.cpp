@@ -22,7 +22,7 @@ Program::Program(ShellServices& shellServices, Surfaces pictures)
 
 std::vector<WindowModel*> Program::otherWindows() {
   return {&statsWindow1, &statsWindow2, &printSheet,  &hintWindow, &cumulativeTable,
-          &boxPlot,      &dataEditor1,  &dataEditor2, &dotPlot};
+          &boxPlot,      &dataEditor1,  &dataEditor2, &dotPlot,    &keyboardHelp};
 }
 
 std::vector<const WindowModel*> Program::otherWindows() const {

@@ -44,6 +44,7 @@ struct Program {
   DotPlotModel dotPlot;
   DataEditorModel dataEditor1;  // the program's own editor of "1.txt"
   DataEditorModel dataEditor2;  // of "2.txt"
+  KeyboardHelpModel keyboardHelp;
 
   ShellServices& shell;
   Surface& tablePicture;

@@ -72,6 +72,8 @@ const WindowCase kWindows[] = {
 const WindowCase kAlike[] = {
     {"DotPlot", [](Program& p) -> WindowModel& { return p.dotPlot; },
      [](Session& s) { showWindow(s.program, s.program.dotPlot); }, [](Program& p) { closeDotPlotWindow(p); }},
+    {"KeyboardHelp", [](Program& p) -> WindowModel& { return p.keyboardHelp; },
+     [](Session& s) { s.program.keyboardHelp.open.click(); }, [](Program& p) { p.keyboardHelp.close.click(); }},
 };
 // The editors' title-bar box does what their button does: it asks about unsaved text first.
 const WindowCase kEditors[] = {

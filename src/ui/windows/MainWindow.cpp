@@ -17,6 +17,7 @@
 #include "ui/windows/DataEditorWindow.h"
 #include "ui/windows/DotPlotWindow.h"
 #include "ui/windows/HintWindow.h"
+#include "ui/windows/KeyboardHelpWindow.h"
 #include "ui/windows/StatsWindow.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 
 #include <utility>
@@ -181,6 +183,7 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures, HintPi
 
   addWindows(pictures);
   addFollowingWindows();
+  addShortcuts();
   program_.clickDone = [this] { refresh(); };
   // A dialog in the middle of a click stands over the windows as the click has left them so far
   // (the representative-value windows gone before the table's message, say).
@@ -205,6 +208,7 @@ void MainWindow::addWindows(const ProgramPictures& pictures) {
       {&program_.dataEditor1, [this] { return createDataEditorWindow(program_, 1); }},
       {&program_.dataEditor2, [this] { return createDataEditorWindow(program_, 2); }},
       {&program_.dotPlot, [this, &pictures] { return createDotPlotWindow(program_, pictures.dotPlotPicture); }},
+      {&program_.keyboardHelp, [this] { return createKeyboardHelpWindow(program_); }},
   };
   // A model without a maker here stays without a window: the widget tests open every window
   // of the list and fail on it.
@@ -221,6 +225,33 @@ void MainWindow::addFollowingWindows() {
   graphPicture_->setMenu(&program_.mainWindow.graphMenu);
   tablePicture_->setCells(&program_.mainWindow.tableCells, PictureBox::CellKind::Table);
   graphPicture_->setCells(&program_.mainWindow.graphClasses, PictureBox::CellKind::Classes);
+}
+
+void MainWindow::addShortcuts() {
+  QWidget* loadButtons[2] = {};
+  for (const auto& [button, model] : buttons_) {
+    if (model == &program_.mainWindow.loadButton1) loadButtons[0] = button;
+    if (model == &program_.mainWindow.loadButton2) loadButtons[1] = button;
+  }
+  for (const WindowKey& key : kWindowKeys) {
+    auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key.keys)), this);
+    shortcut->setContext(Qt::WindowShortcut);
+    std::function<void()> act;
+    switch (key.does) {
+      case WindowKey::Does::FocusLoadButton1:
+        act = [b = loadButtons[0]] { b->setFocus(Qt::ShortcutFocusReason); };
+        break;
+      case WindowKey::Does::FocusLoadButton2:
+        act = [b = loadButtons[1]] { b->setFocus(Qt::ShortcutFocusReason); };
+        break;
+      case WindowKey::Does::FocusTable: act = [this] { tablePicture_->setFocus(Qt::ShortcutFocusReason); }; break;
+      case WindowKey::Does::FocusGraph: act = [this] { graphPicture_->setFocus(Qt::ShortcutFocusReason); }; break;
+      // As the graph's menu item does: nothing while the item is greyed out.
+      case WindowKey::Does::OpenBoxPlot: act = [this] { program_.mainWindow.graphMenu.items[0].click(); }; break;
+      case WindowKey::Does::OpenHelp: act = [this] { program_.keyboardHelp.open.click(); }; break;
+    }
+    connect(shortcut, &QShortcut::activated, this, std::move(act));
+  }
 }
 
 MainWindow::~MainWindow() {

@@ -68,6 +68,8 @@ class MainWindow : public QWidget {
   void addWindows(const ProgramPictures& pictures);
   // The pictures' context menus, which open the cumulative table and the box plots.
   void addFollowingWindows();
+  // The keys of kWindowKeys: to the load buttons and the pictures, the box plots and this help.
+  void addShortcuts();
 
   Program& program_;
   HintPicture hintPicture_;
