@@ -82,9 +82,9 @@ QString comparisonWords(const DataSet& a, const DataSet& b) {
   if (!a.mean.hasValue || !b.mean.hasValue) return {};
   const QString means = QStringLiteral("平均値は ") + a.seriesLabel + QLatin1Char(' ') + heldText(a, a.mean) +
                         QStringLiteral("、") + b.seriesLabel + QLatin1Char(' ') + heldText(b, b.mean);
-  if (a.mean.value == b.mean.value) return means + QStringLiteral("で、同じ。");
+  if (a.mean.value == b.mean.value) return means + QStringLiteral(" で、同じ。");
   const DataSet& higher = a.mean.value > b.mean.value ? a : b;
-  return means + QStringLiteral("で、") + higher.seriesLabel + QStringLiteral("のほうが値が大きいほうにある。");
+  return means + QStringLiteral(" で、") + higher.seriesLabel + QStringLiteral("のほうが大きい。");
 }
 
 }  // namespace
