@@ -120,7 +120,7 @@ struct ExplainedPicture {
   int rowCount = 0;
   int columnCount = 0;
   std::vector<ExplainedCell> cells;
-  QString overview = {};            // the graph: what it shows as a whole, in words
+  QString overview = {};                 // the graph: what it shows as a whole, in words
   std::vector<int> modalColumns = {};    // the graph: the columns the key M visits in turn
   std::vector<int> largestColumns = {};  // the graph: the columns the key L visits in turn
 

@@ -47,7 +47,7 @@ ExplainedPicture graphClassCells(const Program& p, GraphSets sets, bool relative
       words << (unit.isEmpty() ? named : named + QLatin1Char(' ') + unit);
     }
     QString explanation = range + QStringLiteral("：") + (relative ? QStringLiteral("相対度数 ") : QString()) +
-                                words.join(QStringLiteral("、"));
+                          words.join(QStringLiteral("、"));
     for (const DataSet* d : shown)
       if (d->total > 0 && d->modeTies == 1 && d->modeClass == k)
         explanation += shown.size() == 1 ? QStringLiteral("（最頻値の階級）")

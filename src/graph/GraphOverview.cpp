@@ -68,10 +68,9 @@ QString dataSetWords(const DataSet& d, const DataSet& axis, int classes, GraphOv
       held += f(--lo);
     }
   }
-  const QString span = classBoundWords(axis.classStart + lo * axis.classWidth, axis.classWidth) +
-                       QStringLiteral(" 以上 ") +
-                       classBoundWords(axis.classStart + (hi + 1) * axis.classWidth, axis.classWidth) +
-                       QStringLiteral(" 未満");
+  const QString span =
+      classBoundWords(axis.classStart + lo * axis.classWidth, axis.classWidth) + QStringLiteral(" 以上 ") +
+      classBoundWords(axis.classStart + (hi + 1) * axis.classWidth, axis.classWidth) + QStringLiteral(" 未満");
   words += QStringLiteral("値の半分以上（") + countWords(held, unit) + QStringLiteral("）は ") + span +
            QStringLiteral("にある。");
   return words;

@@ -353,11 +353,13 @@ TEST_F(PictureCells, TheGraphsOverviewAndTheKeysToItsModes) {
   ASSERT_EQ(graph()->cells()->columnCount, 3);
 
   QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(graph());
-  EXPECT_TRUE(picture->text(QAccessible::Description)
-                  .startsWith(u"ヒストグラム（1組 6 人、2組 5 人）。"
-                              u"1組の最頻値は 165（160 以上 170 未満の階級、3 人）。値の半分以上（3 人）は 160 以上 170 未満にある。"
-                              u"2組の最頻値は 155（150 以上 160 未満の階級、3 人）。値の半分以上（3 人）は 150 以上 160 未満にある。"
-                              u"平均値は 1組 161、2組 163 で、2組のほうが大きい。右クリックで"_s))
+  EXPECT_TRUE(
+      picture->text(QAccessible::Description)
+          .startsWith(
+              u"ヒストグラム（1組 6 人、2組 5 人）。"
+              u"1組の最頻値は 165（160 以上 170 未満の階級、3 人）。値の半分以上（3 人）は 160 以上 170 未満にある。"
+              u"2組の最頻値は 155（150 以上 160 未満の階級、3 人）。値の半分以上（3 人）は 150 以上 160 未満にある。"
+              u"平均値は 1組 161、2組 163 で、2組のほうが大きい。右クリックで"_s))
       << picture->text(QAccessible::Description).toStdString();
 
   focus(graph());

@@ -43,17 +43,26 @@ TEST(GraphOverview, SaysCountsModesWhereHalfLiesAndWhichIsHigher) {
     std::vector<int> modal, largest;
   } cases[] = {
       // The modal class holds 4 of 9: the larger neighbour below brings it to 7.
-      {"one data set", GraphSets::First, GraphKind::Histogram, false,
+      {"one data set",
+       GraphSets::First,
+       GraphKind::Histogram,
+       false,
        "ヒストグラム（2006年 9 人）。2006年の最頻値は 99.5（93 以上 106 未満の階級、4 人）。"
        "値の半分以上（7 人）は 80 以上 106 未満にある。",
        {1},
        {1}},
-      {"a tie", GraphSets::Second, GraphKind::Polygon, false,
+      {"a tie",
+       GraphSets::Second,
+       GraphKind::Polygon,
+       false,
        "度数折れ線（2016年 6 台）。2016年は 80 以上 93 未満、106 以上 119 未満の階級がどれも 3 台でいちばん多く、"
        "最頻値は 1 つに決まらない。値の半分以上（3 台）は 80 以上 93 未満にある。",
        {},
        {0, 2}},
-      {"two data sets", GraphSets::Both, GraphKind::Polygon, true,
+      {"two data sets",
+       GraphSets::Both,
+       GraphKind::Polygon,
+       true,
        "相対度数の折れ線（2006年 9 人、2016年 6 台）。2006年の最頻値は 99.5（93 以上 106 未満の階級、4 人）。"
        "値の半分以上（7 人）は 80 以上 106 未満にある。"
        "2016年は 80 以上 93 未満、106 以上 119 未満の階級がどれも 3 台でいちばん多く、最頻値は 1 つに決まらない。"
@@ -98,8 +107,10 @@ TEST(GraphOverview, TheModalClassCellSaysItIsOne) {
   f.dataSet(2).frequency[2] = 4;
   f.dataSet(2).modeClass = 2;
   const ExplainedPicture both = graphClassCells(f.program, GraphSets::Both, false);
-  EXPECT_EQ(both.cells[1].explanation.toStdString(), "93 以上 106 未満：2006年 4 人、2016年 0 人（2006年の最頻値の階級）");
-  EXPECT_EQ(both.cells[2].explanation.toStdString(), "106 以上 119 未満：2006年 2 人、2016年 4 人（2016年の最頻値の階級）");
+  EXPECT_EQ(both.cells[1].explanation.toStdString(),
+            "93 以上 106 未満：2006年 4 人、2016年 0 人（2006年の最頻値の階級）");
+  EXPECT_EQ(both.cells[2].explanation.toStdString(),
+            "106 以上 119 未満：2006年 2 人、2016年 4 人（2016年の最頻値の階級）");
 }
 
 }  // namespace
