@@ -120,6 +120,9 @@ struct ExplainedPicture {
   int rowCount = 0;
   int columnCount = 0;
   std::vector<ExplainedCell> cells;
+  QString overview = {};                 // the graph: what it shows as a whole, in words
+  std::vector<int> modalColumns = {};    // the graph: the columns the key M visits in turn
+  std::vector<int> largestColumns = {};  // the graph: the columns the key L visits in turn
 
   const ExplainedCell* cellAt(int row, int column) const {
     for (const ExplainedCell& c : cells)
@@ -315,6 +318,8 @@ inline constexpr ProgramKey kProgramKeys[] = {
     {ProgramKey::Where::Pictures, "矢印キー、Home、End", "表やグラフの中を移る"},
     {ProgramKey::Where::Pictures, "Shift+F10、アプリケーションキー", "メニューを開く"},
     {ProgramKey::Where::Graph, "P", "グラフを音で聞く"},
+    {ProgramKey::Where::Graph, "M", "最頻値の階級へ移る（資料が 2 つなら、もう一度押すと 2 つめの資料の階級へ）"},
+    {ProgramKey::Where::Graph, "L", "度数がいちばん多い階級へ移る（もう一度押すと次の階級へ）"},
 };
 
 // The keys of the main window, wherever the focus is in it. `keys` is written as Qt reads a

@@ -3,11 +3,13 @@
 #include "graph/GraphDrawing.h"
 
 #include "core/Program.h"
+#include "graph/GraphOverview.h"
 #include "graph/GraphScales.h"
 #include "numbers/TableFormats.h"
 #include "surface/Surface.h"
 
 #include <cmath>
+#include <utility>
 
 namespace tabulark {
 
@@ -142,7 +144,12 @@ void drawGraph(Program& p) {
     if (sets == GraphSets::Both && st.dataSet(2).lineCount > lineTotal) lineTotal = st.dataSet(2).lineCount;
     drawFrequencyScale(p, lineTotal);
   }
-  p.mainWindow.graphClasses = graphClassCells(p, sets, relative);
+  ExplainedPicture classes = graphClassCells(p, sets, relative);
+  GraphOverview overview = graphOverview(st, sets, kind, relative);
+  classes.overview = overview.words;
+  classes.modalColumns = std::move(overview.modalColumns);
+  classes.largestColumns = std::move(overview.largestColumns);
+  p.mainWindow.graphClasses = std::move(classes);
 }
 
 }  // namespace tabulark

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Program.h"
 #include "graph/GraphDrawing.h"
+#include "graph/GraphOverview.h"
 #include "graph/GraphScales.h"
 #include "numbers/TableFormats.h"
 #include "numbers/WorkingPhrases.h"
@@ -16,15 +17,6 @@ using namespace graph;
 
 namespace {
 
-// The unit of a series as the axis title writes it, without its brackets: 人 of "(人)". The
-// empty text for the unit a header without one gets, "（　）".
-QString unitWords(const QString& unit) {
-  QString words = unit.trimmed();
-  if (words.startsWith(QLatin1Char('(')) || words.startsWith(QChar(0xFF08))) words.remove(0, 1);
-  if (words.endsWith(QLatin1Char(')')) || words.endsWith(QChar(0xFF09))) words.chop(1);
-  return words.trimmed();
-}
-
 // A cell reaches from the top of the picture (marks above the frame are cut off there) down to
 // the axis's second pixel row.
 constexpr int kCellTop = 0;
@@ -38,7 +30,7 @@ ExplainedPicture graphClassCells(const Program& p, GraphSets sets, bool relative
   std::vector<const DataSet*> shown;
   if (sets != GraphSets::Second) shown.push_back(&st.dataSet(1));
   if (sets != GraphSets::First) shown.push_back(&st.dataSet(2));
-  const QString unit = relative ? QString() : unitWords(axis.seriesUnit);
+  const QString unit = relative ? QString() : seriesUnitWords(axis.seriesUnit);
 
   ExplainedPicture picture;
   const int classes = static_cast<int>(st.classCount);
@@ -54,8 +46,12 @@ ExplainedPicture graphClassCells(const Program& p, GraphSets sets, bool relative
       values << named;
       words << (unit.isEmpty() ? named : named + QLatin1Char(' ') + unit);
     }
-    const QString explanation = range + QStringLiteral("：") + (relative ? QStringLiteral("相対度数 ") : QString()) +
-                                words.join(QStringLiteral("、"));
+    QString explanation = range + QStringLiteral("：") + (relative ? QStringLiteral("相対度数 ") : QString()) +
+                          words.join(QStringLiteral("、"));
+    for (const DataSet* d : shown)
+      if (d->total > 0 && d->modeTies == 1 && d->modeClass == k)
+        explanation += shown.size() == 1 ? QStringLiteral("（最頻値の階級）")
+                                         : QStringLiteral("（") + d->seriesLabel + QStringLiteral("の最頻値の階級）");
     const QRect area(static_cast<int>(slotLeft(k + 1, st.xStep)), kCellTop, static_cast<int>(st.xStep),
                      kCellBottom - kCellTop);
     picture.cells.push_back({0, k, area, range, values.join(QStringLiteral("、")), explanation});

@@ -222,7 +222,8 @@ TEST_F(PictureCells, TheGraphReadsAsAChartOfItsClasses) {
   EXPECT_EQ(picture->text(QAccessible::Description).toStdString(),
             "右クリックで箱ひげ図の表示、グラフのコピー、画像での保存。"
             "矢印キー、Home、End：表やグラフの中を移る。Shift+F10、アプリケーションキー：メニューを開く。"
-            "P：グラフを音で聞く。");
+            "P：グラフを音で聞く。M：最頻値の階級へ移る（資料が 2 つなら、もう一度押すと 2 つめの資料の階級へ）。"
+            "L：度数がいちばん多い階級へ移る（もう一度押すと次の階級へ）。");
   EXPECT_EQ(QAccessible::queryAccessibleInterface(table())->text(QAccessible::Description).toStdString(),
             "右クリックで累積度数分布表の表示、表のコピー、画像での保存。"
             "矢印キー、Home、End：表やグラフの中を移る。Shift+F10、アプリケーションキー：メニューを開く。");
@@ -326,6 +327,65 @@ TEST_F(PictureCells, ArrowKeysMoveTheCursorAndStopAtTheEdges) {
   press(graph(), Qt::Key_Down);
   EXPECT_EQ(graph()->cursorCell()->column, 1);
   press(graph(), Qt::Key_Left);
+  EXPECT_EQ(graph()->cursorCell()->column, 0);
+}
+
+// A graph drawn from two data sets: its description begins with its overview, and M and L
+// take the cursor (its tooltip and its tone) to data set 1's class first, then data set 2's.
+TEST_F(PictureCells, TheGraphsOverviewAndTheKeysToItsModes) {
+  const auto write = [this](const QString& name, const QString& text) {
+    QFile data(QDir(w.folder.path()).filePath(name));
+    ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+    data.write(text.toUtf8());
+  };
+  // 1組: 2, 3, 1 over 150, 160, 170 and 180, mean 963 / 6 held as 161; 2組: 3, 0, 2, mean 815 / 5.
+  write(u"1.txt"_s, u"身長(cm) 1組(人)\n150\n152\n161\n163\n165\n172\n"_s);
+  write(u"2.txt"_s, u"身長(cm) 2組(人)\n153\n155\n157\n171\n179\n"_s);
+  MainWindowControls& f = w.program.mainWindow;
+  f.loadButton1.click();
+  f.loadButton2.click();
+  f.startBox.text = u"150"_s;
+  f.widthBox.text = u"10"_s;
+  f.dataSetChecks[1].value = 1;
+  f.graphKind.selected = kHistogramOption;
+  f.graphButton.click();
+  w.window->refresh();
+  ASSERT_EQ(graph()->cells()->columnCount, 3);
+
+  QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(graph());
+  EXPECT_TRUE(
+      picture->text(QAccessible::Description)
+          .startsWith(
+              u"ヒストグラム（1組 6 人、2組 5 人）。"
+              u"1組の最頻値は 165（160 以上 170 未満の階級、3 人）。値の半分以上（3 人）は 160 以上 170 未満にある。"
+              u"2組の最頻値は 155（150 以上 160 未満の階級、3 人）。値の半分以上（3 人）は 150 以上 160 未満にある。"
+              u"平均値は 1組 161、2組 163 で、2組のほうが大きい。右クリックで"_s))
+      << picture->text(QAccessible::Description).toStdString();
+
+  focus(graph());
+  const struct {
+    int key;
+    int column;
+    const char* tip;
+  } steps[] = {
+      {Qt::Key_M, 1, "160 以上 170 未満：1組 3 人、2組 0 人（1組の最頻値の階級）"},
+      {Qt::Key_M, 0, "150 以上 160 未満：1組 2 人、2組 3 人（2組の最頻値の階級）"},
+      {Qt::Key_M, 1, "160 以上 170 未満：1組 3 人、2組 0 人（1組の最頻値の階級）"},  // round again
+      {Qt::Key_Right, 2, "170 以上 180 未満：1組 1 人、2組 2 人"},
+      {Qt::Key_L, 1, "160 以上 170 未満：1組 3 人、2組 0 人（1組の最頻値の階級）"},  // data set 1's first
+      {Qt::Key_L, 0, "150 以上 160 未満：1組 2 人、2組 3 人（2組の最頻値の階級）"},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.tip);
+    press(graph(), s.key);
+    ASSERT_NE(graph()->cursorCell(), nullptr);
+    EXPECT_EQ(graph()->cursorCell()->column, s.column);
+    EXPECT_EQ(f.graphMenu.cursor.column, s.column);  // the tone follows
+    EXPECT_EQ(shownToolTip(), s.tip);
+    EXPECT_EQ(picture->focusChild(), picture->child(s.column));
+  }
+  // With a modifier the letters do not move the cursor.
+  press(graph(), Qt::Key_M, Qt::ControlModifier);
   EXPECT_EQ(graph()->cursorCell()->column, 0);
 }
 

@@ -152,10 +152,15 @@ class PictureAccessible : public QAccessibleWidget, public QAccessibleTableInter
     if (t == QAccessible::Description && box()->accessibleDescription().isEmpty()) return description();
     return QAccessibleWidget::text(t);
   }
-  // What the menu offers, then the keys that work on the picture: a pupil who cannot use the
+  // The graph's overview, what the menu offers, then the keys that work on the picture: a pupil who cannot use the
   // mouse hears them where the tooltip names only the right click.
   QString description() const {
     QStringList parts;
+    if (kind() == CellKind::Classes && !picture_->cells()->overview.isEmpty()) {
+      QString overview = picture_->cells()->overview;
+      if (overview.endsWith(QStringLiteral("。"))) overview.chop(1);
+      parts << overview;
+    }
     if (!picture_->menuToolTip().isEmpty()) parts << picture_->menuToolTip();
     for (const ProgramKey& key : kProgramKeys) {
       const bool menuKey = QByteArray(key.keys).startsWith("Shift+F10");

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -195,6 +196,14 @@ void PictureBox::keyPressEvent(QKeyEvent* event) {
     return;
   }
   const ExplainedCell* cursor = cursorCell();
+  const int key = event->key();
+  if (cursor != nullptr && (key == Qt::Key_M || key == Qt::Key_L) &&
+      (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    jumpTo(key == Qt::Key_M ? cells_->modalColumns : cells_->largestColumns, key);
+    event->accept();
+    return;
+  }
+  jumpKey_ = 0;
   if (cursor != nullptr) {
     const ExplainedCell* next = cellForKey(*event);
     if (next != nullptr) {
@@ -241,6 +250,20 @@ const ExplainedCell* PictureBox::cellForKey(const QKeyEvent& event) const {
        r >= 0 && c >= 0 && r < cells_->rowCount && c < cells_->columnCount; r += dr, c += dc)
     if (const ExplainedCell* next = cells_->cellAt(r, c)) return next;
   return cursor;
+}
+
+void PictureBox::jumpTo(const std::vector<int>& columns, int key) {
+  if (columns.empty()) return;
+  // The first press goes to the first class; pressing the key again goes on to the next.
+  std::size_t next = 0;
+  if (jumpKey_ == key) {
+    const auto at = std::find(columns.begin(), columns.end(), cursorCell()->column);
+    if (at != columns.end()) next = (static_cast<std::size_t>(at - columns.begin()) + 1) % columns.size();
+  }
+  const ExplainedCell* cell = cells_->cellAt(cursorCell()->row, columns[next]);
+  if (cell == nullptr) return;
+  jumpKey_ = key;
+  moveCursor(cell);
 }
 
 void PictureBox::moveCursor(const ExplainedCell* cell) {

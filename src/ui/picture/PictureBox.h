@@ -18,9 +18,10 @@ class ImageSurface;
 //
 // A picture with explained cells (the table's grid, the graph's classes) shows the explanation
 // of the cell under the mouse as its tooltip. Reached by Tab, it has a cell cursor that the
-// arrow keys, Home and End move; the cursor is drawn over the image only while the picture has
-// the keyboard focus, and its cell's explanation shows as on hover. Screen readers read the
-// cells too (PictureAccessibility).
+// arrow keys, Home and End move (on the
+// graph, M and L take it to the modal and the largest classes); the cursor is drawn over the image only while the
+// picture has the keyboard focus, and its cell's explanation shows as on hover. Screen readers read the cells too
+// (PictureAccessibility).
 class PictureBox : public QWidget, public ReadablePicture {
   Q_OBJECT
  public:
@@ -58,6 +59,8 @@ class PictureBox : public QWidget, public ReadablePicture {
   void openMenu(const QPoint& globalPos);
   // Puts the cursor on a cell: redraws, shows its explanation and tells a screen reader.
   void moveCursor(const ExplainedCell* cell);
+  // M and L: the cursor to the first of these columns, or on to the next at a second press.
+  void jumpTo(const std::vector<int>& columns, int key);
   // The cell the key takes the cursor to, null when the key does not move it.
   const ExplainedCell* cellForKey(const QKeyEvent& event) const;
   void showCursorExplanation();
@@ -71,6 +74,7 @@ class PictureBox : public QWidget, public ReadablePicture {
   CellKind kind_ = CellKind::None;
   int cursorRow_ = -1;  // where the cursor was put; -1 until it is first needed
   int cursorColumn_ = -1;
+  int jumpKey_ = 0;                       // the key of the last M or L press, while no other key came after it
   std::vector<ExplainedCell> seenCells_;  // the cells as refresh() last saw them
   QImage shownImage_;                     // the image as refresh() last showed it
   unsigned long shownDrawings_ = 0;       // the surface's drawings() then
