@@ -112,7 +112,7 @@ GraphOverview graphOverview(const AppState& st, GraphSets sets, GraphKind kind, 
   }
   const QString name = kind == GraphKind::Histogram ? QStringLiteral("ヒストグラム")
                        : relative                   ? QStringLiteral("相対度数の折れ線")
-                                                    : QStringLiteral("度数折れ線");
+                                                    : QStringLiteral("度数分布多角形");
   QString words = name + QStringLiteral("（") + counts.join(QStringLiteral("、")) + QStringLiteral("）。");
   for (const DataSet* d : shown) words += dataSetWords(*d, axis, classes, overview);
   if (shown.size() == 2) words += comparisonWords(*shown[0], *shown[1]);

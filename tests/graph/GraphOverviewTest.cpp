@@ -55,7 +55,7 @@ TEST(GraphOverview, SaysCountsModesWhereHalfLiesAndWhichIsHigher) {
        GraphSets::Second,
        GraphKind::Polygon,
        false,
-       "度数折れ線（2016年 6 台）。2016年は 80 以上 93 未満、106 以上 119 未満の階級がどれも 3 台でいちばん多く、"
+       "度数分布多角形（2016年 6 台）。2016年は 80 以上 93 未満、106 以上 119 未満の階級がどれも 3 台でいちばん多く、"
        "最頻値は 1 つに決まらない。値の半分以上（3 台）は 80 以上 93 未満にある。",
        {},
        {0, 2}},
