@@ -55,12 +55,13 @@ TEST(FramedWindows, StandAtTheRightEdgeFrameAndAll) {
   ASSERT_TRUE(eventually([&] { return framed(w.window.get()); })) << "no window manager frames the windows";
 
   const struct {
-    MenuItemModel& item;
+    std::function<void()> open;
     const WindowModel& model;
-  } windows[] = {{w.program.mainWindow.tableMenu.items[0], w.program.cumulativeTable},
-                 {w.program.mainWindow.graphMenu.items[0], w.program.boxPlot}};
+  } windows[] = {{[&] { w.program.mainWindow.tableMenu.items[0].click(); }, w.program.cumulativeTable},
+                 {[&] { w.program.mainWindow.graphMenu.items[0].click(); }, w.program.boxPlot},
+                 {[&] { w.program.keyboardHelp.open.click(); }, w.program.keyboardHelp}};
   for (const auto& each : windows) {
-    each.item.click();
+    each.open();
     w.window->refresh();
     QWidget* window = w.window->windowOf(each.model);
     ASSERT_NE(window, nullptr);

@@ -74,6 +74,8 @@ class KeyboardHelpWindow : public ProgramWindow {
     layout->addWidget(table_);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Placed at its own size: the layout sets it only when it is first shown.
+    layout->activate();
     placeAtTheRight(this, false);
     table_->setFocus();
   }
