@@ -232,16 +232,17 @@ def lesson(site_url, out, downloads):
         lesson.click("Close", "StatsWindow1")
         lesson.gone("StatsWindow1")
 
+        # One window after the other: the cumulative window, with its polygon, covers the graph.
         lesson.menu_item("TablePicture", 0)
         lesson.widget("Table", "CumulativeTable")
         lesson.shoot("cumulative")
+        lesson.click("Close", "CumulativeTable")
+        lesson.gone("CumulativeTable")
         lesson.menu_item("GraphPicture", 0)
         lesson.widget("Picture", "BoxPlot")
         lesson.shoot("box-plot")
         lesson.click("Close", "BoxPlot")
         lesson.gone("BoxPlot")
-        lesson.click("Close", "CumulativeTable")
-        lesson.gone("CumulativeTable")
 
         # Downloads: the table as a PNG, the print sheet as a one-page PDF.
         lesson.menu_item("TablePicture", 2)
