@@ -135,11 +135,11 @@ struct Step {
   int windows = 0;     // new windows it opens
 };
 
-bool parseStep(const std::string& spec, Step& step) {
+bool parseStep(const std::string& written, Step& step) {
   std::vector<std::string> parts;
   std::size_t from = 0;
-  for (std::size_t at = spec.find(';'); from <= spec.size(); at = spec.find(';', from)) {
-    parts.push_back(spec.substr(from, at == std::string::npos ? std::string::npos : at - from));
+  for (std::size_t at = written.find(';'); from <= written.size(); at = written.find(';', from)) {
+    parts.push_back(written.substr(from, at == std::string::npos ? std::string::npos : at - from));
     if (at == std::string::npos) break;
     from = at + 1;
   }
