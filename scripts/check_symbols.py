@@ -29,12 +29,6 @@ from collections import defaultdict
 
 DEFINING = set("TDBR")
 
-# Cycles that were there before this check, in folders whose owners have yet to mend them.
-# Each is tolerated only while its files form exactly this cycle; once mended, its entry here
-# must go (the check says so), and any other cycle fails.
-KNOWN_CYCLES = [
-]
-
 
 def source_of(obj):
     """The source file under src/ an object file was compiled from, or None (generated files)."""
@@ -192,24 +186,14 @@ def main():
             graph[source].setdefault(target, plain[name])
 
     faults = []
-    known_seen = []
     for component in strongly_connected(graph):
         if len(component) < 2:
-            continue
-        if set(component) in KNOWN_CYCLES:
-            known_seen.append(set(component))
-            print("known cycle, yet to be mended: " + " ↔ ".join(component))
             continue
         cycle = a_cycle(graph, component)
         steps = [cycle[0]]
         for a, b in zip(cycle, cycle[1:]):
             steps.append(f"  uses {graph[a][b]}\n    in {b}")
         faults.append("files that use each other in a cycle:\n    " + "\n".join(steps))
-
-    for known in KNOWN_CYCLES:
-        if known not in known_seen:
-            faults.append("no longer a cycle (take it off KNOWN_CYCLES in scripts/check_symbols.py): "
-                          + " ↔ ".join(sorted(known)))
 
     for source in sorted(graph):
         here = folder_of(source)
@@ -230,7 +214,7 @@ def main():
             print("  " + fault)
         return 1
     print(f"{len(uses)} object files, {sum(len(t) for t in graph.values())} pairs of files with uses between them: "
-          "no cycle but the known ones, every use points down")
+          "no cycle, every use points down")
     return 0
 
 
