@@ -27,6 +27,8 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
 
+#include "XClientParts.h"
+
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -43,14 +45,14 @@
 
 namespace {
 
-bool debug = false;  // FIRST_PAINT_DEBUG: every damage and every ignored error on stderr
-pid_t group = 0;     // the started program's process group
-
-double nowMs() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
+using xclient::debug;
+using xclient::endGroup;
+using xclient::group;
+using xclient::ignoreError;
+using xclient::lostServer;
+using xclient::nowMs;
+using xclient::stopped;
+using xclient::windowTitle;
 
 // The pixels of a window that drawing has reached so far.
 struct Coverage {
@@ -79,29 +81,6 @@ struct Coverage {
   bool full() const { return width > 0 && covered == static_cast<long>(width) * height; }
 };
 
-std::string windowTitle(Display* dpy, Window w) {
-  const Atom netName = XInternAtom(dpy, "_NET_WM_NAME", False);
-  const Atom utf8 = XInternAtom(dpy, "UTF8_STRING", False);
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  std::string title;
-  if (XGetWindowProperty(dpy, w, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) == Success &&
-      data != nullptr && type == utf8) {
-    title.assign(reinterpret_cast<char*>(data), count);
-  }
-  if (data != nullptr) XFree(data);
-  if (title.empty()) {
-    char* name = nullptr;
-    if (XFetchName(dpy, w, &name) && name != nullptr) {
-      title = name;
-      XFree(name);
-    }
-  }
-  return title;
-}
-
 pid_t windowPid(Display* dpy, Window w) {
   const Atom netPid = XInternAtom(dpy, "_NET_WM_PID", False);
   Atom type = 0;
@@ -114,32 +93,6 @@ pid_t windowPid(Display* dpy, Window w) {
     pid = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data));
   if (data != nullptr) XFree(data);
   return pid;
-}
-
-int ignoreError(Display*, XErrorEvent* e) {
-  if (debug)
-    std::fprintf(stderr, "ignored X error %d (request %d.%d) on 0x%lx\n", e->error_code, e->request_code, e->minor_code,
-                 e->resourceid);
-  return 0;
-}
-
-// Ends whatever is left of the started program: SIGTERM, then SIGKILL after a moment.
-void endGroup() {
-  if (group <= 0) return;
-  kill(-group, SIGTERM);
-  for (int i = 0; i < 40 && kill(-group, 0) == 0; ++i) usleep(25000);
-  kill(-group, SIGKILL);
-}
-
-int lostServer(Display*) {
-  std::fprintf(stderr, "first_paint: the connection to the X server is lost\n");
-  endGroup();
-  _exit(1);
-}
-
-void stopped(int) {
-  endGroup();
-  _exit(1);
 }
 
 int usage() {
@@ -201,6 +154,7 @@ int main(int argc, char** argv) {
   group = child;
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, stopped);
 
+  xclient::toolName = "first_paint";
   debug = std::getenv("FIRST_PAINT_DEBUG") != nullptr;
   std::map<Window, Coverage> windows;
   std::map<Damage, Window> damages;

@@ -45,6 +45,8 @@
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 
+#include "XClientParts.h"
+
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -62,54 +64,14 @@
 
 namespace {
 
-bool debug = false;  // WHOLE_ACTION_DEBUG: every damage, map and ignored error on stderr
-pid_t group = 0;     // the started program's process group
-
-double nowMs() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-std::string windowTitle(Display* dpy, Window w) {
-  const Atom netName = XInternAtom(dpy, "_NET_WM_NAME", False);
-  const Atom utf8 = XInternAtom(dpy, "UTF8_STRING", False);
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  std::string title;
-  if (XGetWindowProperty(dpy, w, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) == Success &&
-      data != nullptr && type == utf8)
-    title.assign(reinterpret_cast<char*>(data), count);
-  if (data != nullptr) XFree(data);
-  return title;
-}
-
-int ignoreError(Display*, XErrorEvent* e) {
-  if (debug)
-    std::fprintf(stderr, "ignored X error %d (request %d.%d) on 0x%lx\n", e->error_code, e->request_code, e->minor_code,
-                 e->resourceid);
-  return 0;
-}
-
-void endGroup() {
-  if (group <= 0) return;
-  kill(-group, SIGTERM);
-  for (int i = 0; i < 40 && kill(-group, 0) == 0; ++i) usleep(25000);
-  kill(-group, SIGKILL);
-}
-
-int lostServer(Display*) {
-  std::fprintf(stderr, "whole_action: the connection to the X server is lost\n");
-  endGroup();
-  _exit(1);
-}
-
-void stopped(int) {
-  endGroup();
-  _exit(1);
-}
+using xclient::debug;
+using xclient::endGroup;
+using xclient::group;
+using xclient::ignoreError;
+using xclient::lostServer;
+using xclient::nowMs;
+using xclient::stopped;
+using xclient::windowTitle;
 
 struct TopLevel {
   int width = 0, height = 0;
@@ -364,6 +326,7 @@ int main(int argc, char** argv) {
   }
   XSetErrorHandler(ignoreError);
   XSetIOErrorHandler(lostServer);
+  xclient::toolName = "whole_action";
   debug = std::getenv("WHOLE_ACTION_DEBUG") != nullptr;
   const Window root = DefaultRootWindow(dpy);
   XSelectInput(dpy, root, SubstructureNotifyMask);
