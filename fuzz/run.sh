@@ -19,7 +19,17 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp"
 
 echo "== the test suite under the sanitizers"
-ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)"
+log="$dir/sanitized-tests.log"
+if ! ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" 2>&1 | tee "$log"; then
+  # Now and then LeakSanitizer's own tracer dies at a process's exit ("Tracer caught signal 11"),
+  # before it has looked for leaks: a fault of the sanitizer, not of the test. When every failed
+  # test failed that way, they run once more; any other failure stands.
+  failed_tests=$(grep -c . "$dir/Testing/Temporary/LastTestsFailed.log" || true)
+  tracer_deaths=$(grep -c "^Tracer caught signal" "$log" || true)
+  if [ "$failed_tests" -eq 0 ] || [ "$tracer_deaths" -lt "$failed_tests" ]; then exit 1; fi
+  echo "== $failed_tests test(s) lost to the leak checker's tracer: once more"
+  ctest --test-dir "$dir" --output-on-failure --rerun-failed
+fi
 
 echo "== fuzz targets, ${seconds} s each, seed 1"
 targets=(fuzz_number_rules fuzz_header_parsing fuzz_load_data fuzz_frequency_table fuzz_drawings fuzz_following_windows)
