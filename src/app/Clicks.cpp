@@ -15,6 +15,7 @@
 #include "data/Selection.h"
 #include "dotplot/DotPlot.h"
 #include "frequency/FrequencyTable.h"
+#include "frequency/TableDrawing.h"
 #include "graph/GraphControls.h"
 #include "graph/GraphDrawing.h"
 #include "print/PrintSheet.h"
@@ -42,6 +43,7 @@ struct Control {
   Control(CopyKeyModel& m) : plain(&m.onPress) {}
   Control(OptionGroupModel& m) : indexed(&m.onClick) {}
   Control(CellCursorModel& m) : plain(&m.onMove) {}
+  Control(ClassChoiceModel& m) : plain(&m.onChoose) {}
   std::function<void()>* plain = nullptr;
   std::function<void(int)>* indexed = nullptr;
 };
@@ -104,6 +106,35 @@ void listenToBoxPlots(Program& p) {
 
 void graphCursorTone(Program& p) { playClassNotes(p, p.mainWindow.graphMenu.cursor.column); }
 
+// A class chosen in a view: the classes are those of the first data set shown, as the table
+// and the graph label them.
+const DataSet& shownClasses(const Program& p) {
+  return p.state.dataSet(p.mainWindow.dataSetChecks[0].ticked() || !p.mainWindow.dataSetChecks[1].ticked() ? 1 : 2);
+}
+void chooseClass(Program& p, int index) { p.state.chooseClass(index, shownClasses(p)); }
+// The table's rows 1 to classCount are its classes; the heading, the total and no cell choose none.
+void chooseTableClass(Program& p) { chooseClass(p, p.mainWindow.tableMenu.choice.row - 1); }
+void chooseGraphClass(Program& p) {
+  const ClassChoiceModel& c = p.mainWindow.graphMenu.choice;
+  chooseClass(p, c.row == 0 ? c.column : -1);
+}
+void dropChosenClassIfGone(Program& p) { p.state.dropChosenClassIfGone(shownClasses(p)); }
+// Before a load: its table and graph no longer count, so the class they lit is lit no more.
+void clearChosenClass(Program& p) {
+  if (!p.state.classChosen) return;
+  p.state.classChosen = false;
+  if (p.mainWindow.tableCells.rowCount > 0) drawFrequencyTable(p);
+  if (p.mainWindow.graphClasses.columnCount > 0) drawGraph(p);
+}
+// The views that show a class, drawn again to light the chosen one; the cumulative table's
+// window lights its row as it shows the model.
+void drawTableForChosenClass(Program& p) {
+  if (p.mainWindow.tableCells.rowCount > 0) drawFrequencyTable(p);
+}
+void drawGraphForChosenClass(Program& p) {
+  if (p.mainWindow.graphClasses.columnCount > 0) drawGraph(p);
+}
+
 void copyTablePicture(Program& p) { p.shell.copyPicture(p.tablePicture); }
 void saveTablePicture(Program& p) { p.shell.savePicture(p.tablePicture, QStringLiteral("度数分布表.png")); }
 void copyGraphPicture(Program& p) { p.shell.copyPicture(p.graphPicture); }
@@ -142,16 +173,18 @@ void wireClicks(Program& p) {
   // The cumulative table takes every new table; the box plots come from the loaded values and
   // the data-set ticks alone, so they follow loads and ticks, and a table leaves them.
   std::vector<Row> rows = {
-      {f.loadButton1, {loadDataSet1, showCumulativeSets, drawBoxPlots, drawDotPlots, updatePictureMenus}},
-      {f.loadButton2, {loadDataSet2, showCumulativeSets, drawBoxPlots, drawDotPlots, updatePictureMenus}},
+      {f.loadButton1, {clearChosenClass, loadDataSet1, showCumulativeSets, drawBoxPlots, drawDotPlots, updatePictureMenus}},
+      {f.loadButton2, {clearChosenClass, loadDataSet2, showCumulativeSets, drawBoxPlots, drawDotPlots, updatePictureMenus}},
       {f.dataSetChecks[0], {selectDataSets, showCumulativeSets, drawBoxPlots, drawDotPlots, updatePictureMenus}},
       {f.dataSetChecks[1], {selectDataSets, showCumulativeSets, drawBoxPlots, drawDotPlots, updatePictureMenus}},
       {f.editButton1, {openDataFile1}},
       {f.editButton2, {openDataFile2}},
       {f.tableButton,
-       {closeStatsWindowsForTable, tableOrEmptyGraph, takeCumulativeTable, drawDotPlots, updatePictureMenus}},
+       {closeStatsWindowsForTable, tableOrEmptyGraph, dropChosenClassIfGone, takeCumulativeTable, drawDotPlots,
+        updatePictureMenus}},
       {f.graphButton,
-       {closeStatsWindowsForTable, tableForGraph, makeGraph, takeCumulativeTable, drawDotPlots, updatePictureMenus}},
+       {closeStatsWindowsForTable, tableForGraph, makeGraph, dropChosenClassIfGone, takeCumulativeTable, drawDotPlots,
+        updatePictureMenus}},
       {f.relativeCheck, {relativeCheckChanged}},
       {f.graphKind, {graphKindClicked}},
       {f.statsButton1, {openStatsWindow1}},
@@ -202,6 +235,10 @@ void wireClicks(Program& p) {
       {p.cumulativeTable.copyKey, {copyCumulativeCells}},
       {p.boxPlot.copyKey, {copyBoxPlotCells}},
       {f.titleBarBox, {closeMainWindowByTitleBar}},
+      {f.tableMenu.choice, {chooseTableClass, drawTableForChosenClass, drawGraphForChosenClass, drawBoxPlots}},
+      {f.graphMenu.choice, {chooseGraphClass, drawTableForChosenClass, drawGraphForChosenClass, drawBoxPlots}},
+      {p.cumulativeTable.rowChoice,
+       {chooseCumulativeClass, drawTableForChosenClass, drawGraphForChosenClass, drawBoxPlots}},
       // The editors' title-bar box does what their close button does: it asks about unsaved text first.
       {p.dataEditor1.titleBarBox, {closeDataEditor1}},
       {p.dataEditor2.titleBarBox, {closeDataEditor2}},

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Number.h"
+#include "surface/Color.h"
 
 #include <QString>
 
@@ -57,6 +58,10 @@ enum class OpenStatsWindows { Neither, DataSet1, DataSet2, Both };
 // The user setting that keeps the look: "yes" for the high-contrast look.
 inline const QString kHighContrastSetting = QStringLiteral("look/highContrast");
 
+// What lights the chosen class in every view: a pale cyan behind its texts and marks, which
+// keeps black text and both looks' series colours readable.
+inline constexpr Color kChosenClassBackground = colors::lightCyan;
+
 struct AppState {
   std::array<DataSet, 2> dataSets{DataSet(1), DataSet(2)};
   double classCount =
@@ -69,6 +74,22 @@ struct AppState {
   // The look the pupil chose: series in colours a low-vision pupil can tell apart, each with a
   // pattern or marker of its own. Kept per user (kHighContrastSetting).
   bool highContrast = false;
+  // The class chosen in any view (a table row, a bar or vertex, a row of the cumulative
+  // table), lit in every view that shows it, kept by its bounds: a new table lights the class
+  // of the same bounds, where it has one.
+  bool classChosen = false;
+  double chosenClassStart = 0;
+  double chosenClassWidth = 0;
+
+  // The index from 0 of the chosen class among the classes of the table on show, whose bounds
+  // are those of `classes`; -1 where none is chosen or the table has no such class.
+  int litClass(const DataSet& classes) const;
+  // Chooses class `index` of the table on show; an index outside the table chooses none.
+  void chooseClass(int index, const DataSet& classes);
+  // After a new table: a chosen class that the table does not have is chosen no longer.
+  void dropChosenClassIfGone(const DataSet& classes) {
+    if (litClass(classes) < 0) classChosen = false;
+  }
 
   DataSet& dataSet(int k) { return dataSets[static_cast<std::size_t>(k - 1)]; }
   const DataSet& dataSet(int k) const { return dataSets[static_cast<std::size_t>(k - 1)]; }

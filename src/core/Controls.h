@@ -220,11 +220,28 @@ struct CellCursorModel {
   }
 };
 
+// A class chosen in a view: a click on a cell, or the keyboard's cell cursor moved onto it,
+// handed on as a click with the cell's row and column; the click's steps make a class of it.
+// Escape or a click on no cell hands on row and column -1: no class.
+struct ClassChoiceModel {
+  int row = -1;
+  int column = -1;
+  std::function<void()> onChoose;
+
+  void choose(int cellRow, int cellColumn) {
+    row = cellRow;
+    column = cellColumn;
+    if (onChoose) onChoose();
+  }
+  void clear() { choose(-1, -1); }
+};
+
 struct PictureMenuModel {
   QString toolTip;
   std::vector<MenuItemModel> items;
-  int listenItem = -1;     // the item the key P runs while the picture has the focus, or -1
-  CellCursorModel cursor;  // the graph plays its class's tone as the cursor moves
+  int listenItem = -1;       // the item the key P runs while the picture has the focus, or -1
+  CellCursorModel cursor;    // the graph plays its class's tone as the cursor moves
+  ClassChoiceModel choice;   // the table and the graph: a class chosen in the picture
 };
 
 // A column of a table window: its heading (lines joined by "\n") and its cells, top down.
@@ -248,6 +265,7 @@ struct CumulativeTableModel : WindowModel {
   std::vector<QStringList> tableExplanations;  // how each cell of `tableColumns` came about
   bool tableColumnsWritten = false;
   CopyKeyModel copyKey;           // Ctrl+C in the table
+  ClassChoiceModel rowChoice;     // a class chosen by its row of the table
   ButtonModel copy;               // "表をコピー"
   ButtonModel close;              // "閉じる"
   ExplainedPicture polygonCells;  // the cumulative relative frequency polygon's vertices and read-off lines

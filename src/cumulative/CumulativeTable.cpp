@@ -222,6 +222,28 @@ void drawCumulativePolygons(Program& p) {
   m.polygonCells = drawCumulativePolygon(p.cumulativePolygon, classes, series);
 }
 
+namespace {
+// The classes of the window's table: those of the first data set of the last table.
+const DataSet& tableClasses(const CumulativeTableModel& m) { return m.madeFrom->dataSet(m.madeTicked[0] ? 1 : 2); }
+}  // namespace
+
+int chosenCumulativeRow(const Program& p) {
+  const CumulativeTableModel& m = p.cumulativeTable;
+  if (m.columns.empty() || !m.madeFrom) return -1;
+  const int lit = p.state.litClass(tableClasses(m));
+  return lit < m.madeFrom->classCount && lit < kSlotCount - 1 ? lit : -1;
+}
+
+void chooseCumulativeClass(Program& p) {
+  const CumulativeTableModel& m = p.cumulativeTable;
+  const int row = m.rowChoice.row;
+  if (m.columns.empty() || !m.madeFrom || row < 0 || row >= m.madeFrom->classCount) {
+    p.state.classChosen = false;
+    return;
+  }
+  p.state.chooseClass(row, tableClasses(m));
+}
+
 void showCumulativeTableWindow(Program& p) {
   showWindow(p, p.cumulativeTable, [&p] { showCumulativeSets(p); });
 }

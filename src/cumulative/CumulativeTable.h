@@ -47,6 +47,12 @@ void showCumulativeSets(Program& program);
 // of the data sets the window shows.
 void drawCumulativePolygons(Program& program);
 
+// The row of the window's table that the chosen class lights, -1 where the table shows none.
+int chosenCumulativeRow(const Program& program);
+// A row of the window's table chosen (`rowChoice`): its class becomes the chosen class; the total
+// row, or no row, chooses none.
+void chooseCumulativeClass(Program& program);
+
 // "累積度数分布表を表示" in the table's context menu, and the window's own buttons.
 void showCumulativeTableWindow(Program& program);
 void closeCumulativeTableWindow(Program& program);

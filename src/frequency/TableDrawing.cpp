@@ -129,6 +129,22 @@ QString seriesHeadingExplanation(const DataSet& d, const QString& shownLabel, bo
   return text;
 }
 
+// The chosen class's row i lit across the table, between the lines above and below it.
+void drawChosenRow(Surface& s, int rowHeight, int i) {
+  const auto top = static_cast<float>(kClassRowsTop + i * rowHeight + 1);
+  const auto bottom = static_cast<float>(kClassRowsTop + (i + 1) * rowHeight - 1);
+  const Color fore = s.foreColor();
+  const FillStyle style = s.fillStyle();
+  const Color fill = s.fillColor();
+  s.setForeColor(kChosenClassBackground);
+  s.setFillStyle(FillStyle::Solid);
+  s.setFillColor(kChosenClassBackground);
+  s.box(kFrameLeft, top, kFrameRight - kFrameLeft, bottom - top);
+  s.setForeColor(fore);
+  s.setFillStyle(style);
+  s.setFillColor(fill);
+}
+
 }  // namespace
 
 double tableRowY(int rowHeight, int i) {
@@ -142,12 +158,15 @@ void drawFrequencyTable(Program& p) {
   ExplainedPicture& cells = p.mainWindow.tableCells;
   s.cls();
   cells = {};
-  drawTableFrame(s);
-  if (st.classCount == 0) return;
-  const int h = static_cast<int>(std::floor(505 / st.classCount));
-
+  const int h = st.classCount > 0 ? static_cast<int>(std::floor(505 / st.classCount)) : 0;
   const bool first = p.mainWindow.dataSetChecks[0].ticked();
   const bool second = p.mainWindow.dataSetChecks[1].ticked();
+  // Behind the frame and the texts, so that the lines and texts stand on it; the classes are
+  // those of the first data set shown.
+  const int lit = first || second ? st.litClass(st.dataSet(first ? 1 : 2)) : -1;
+  if (lit >= 0) drawChosenRow(s, h, lit);
+  drawTableFrame(s);
+  if (st.classCount == 0) return;
   if (!first && !second) return;
   const bool relative = p.mainWindow.relativeCheck.ticked();
 

@@ -134,6 +134,7 @@ void drawGraph(Program& p) {
   const int shown = shownDataSet(sets);
 
   chooseFrequencyStep(p, sets, relative);
+  drawChosenClassBand(p, shown);
   drawDataMarks(p, kind, sets, relative);
   drawAxisTitles(p, shown, relative);
   drawClassAxis(p, shown);

@@ -29,6 +29,9 @@ void drawRelativeScale(Program& program);
 // the legend's label.
 void drawDataMarks(Program& program, GraphKind kind, GraphSets sets, bool relative);
 void drawHistogramBars(Program& program, int k);
+// The chosen class's slot lit from the axis to the top of the grid, behind the marks; `shown`
+// is the data set whose classes label the axis.
+void drawChosenClassBand(Program& program, int shown);
 void drawFrequencyPolygon(Program& program, int k, bool relative);
 void drawSeriesLegend(Program& program, GraphKind kind, int k, int row);
 

@@ -13,6 +13,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QToolTip>
@@ -204,6 +205,11 @@ void PictureBox::keyPressEvent(QKeyEvent* event) {
     return;
   }
   jumpKey_ = 0;
+  if (menu_ != nullptr && cells_ != nullptr && key == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    menu_->choice.clear();
+    event->accept();
+    return;
+  }
   if (cursor != nullptr) {
     const ExplainedCell* next = cellForKey(*event);
     if (next != nullptr) {
@@ -213,6 +219,17 @@ void PictureBox::keyPressEvent(QKeyEvent* event) {
     }
   }
   QWidget::keyPressEvent(event);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+  if (menu_ != nullptr && cells_ != nullptr && event->button() == Qt::LeftButton) {
+    const ExplainedCell* cell = cells_->cellAt(event->position().toPoint());
+    if (cell != nullptr)
+      menu_->choice.choose(cell->row, cell->column);
+    else
+      menu_->choice.clear();
+  }
+  QWidget::mousePressEvent(event);
 }
 
 const ExplainedCell* PictureBox::cellForKey(const QKeyEvent& event) const {
@@ -272,7 +289,9 @@ void PictureBox::moveCursor(const ExplainedCell* cell) {
   update();
   showCursorExplanation();
   announceCursor();
-  if (menu_ != nullptr) menu_->cursor.moveTo(cell->column);
+  if (menu_ == nullptr) return;
+  menu_->cursor.moveTo(cell->column);
+  menu_->choice.choose(cell->row, cell->column);
 }
 
 void PictureBox::showCursorExplanation() {

@@ -21,7 +21,8 @@ class ImageSurface;
 // arrow keys, Home and End move (on the
 // graph, M and L take it to the modal and the largest classes); the cursor is drawn over the image only while the
 // picture has the keyboard focus, and its cell's explanation shows as on hover. Screen readers read the cells too
-// (PictureAccessibility).
+// (PictureAccessibility). A click on a cell, or the cursor put on it, chooses its class (the
+// menu's `choice`); a click on no cell or Escape chooses none.
 class PictureBox : public QWidget, public ReadablePicture {
   Q_OBJECT
  public:
@@ -51,6 +52,7 @@ class PictureBox : public QWidget, public ReadablePicture {
   void paintEvent(QPaintEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void hideEvent(QHideEvent* event) override;

@@ -3,6 +3,8 @@
 #include "ui/windows/CumulativeTableWindow.h"
 
 #include "core/Program.h"
+#include "cumulative/CumulativeTable.h"
+#include "render/QtColor.h"
 #include "render/ImageSurface.h"
 #include "ui/parts/ProgramTable.h"
 #include "ui/parts/ProgramWindow.h"
@@ -10,7 +12,9 @@
 #include "ui/parts/WindowLayout.h"
 #include "ui/picture/PictureBox.h"
 
+#include <QBrush>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -53,6 +57,12 @@ class CumulativeTableWindow : public ProgramWindow {
     layout->addWidget(polygon_, 0, Qt::AlignLeft);
     layout->addLayout(buttons);
     view_->showColumns(table_.columns, table_.explanations);
+    lightChosenRow();
+    // A row clicked or reached by the keyboard chooses its class.
+    connect(view_, &QTableWidget::currentCellChanged, this,
+            [this](int row, int column) { table_.rowChoice.choose(row, column); });
+    connect(view_, &QTableWidget::cellClicked, this,
+            [this](int row, int column) { table_.rowChoice.choose(row, column); });
     fit();
     placeAtTheRight(this, false);
     view_->setFocus();
@@ -60,6 +70,7 @@ class CumulativeTableWindow : public ProgramWindow {
 
   void refresh() override {
     if (view_->showColumns(table_.columns, table_.explanations)) fit();
+    lightChosenRow();
     polygon_->refresh();
   }
 
@@ -69,14 +80,37 @@ class CumulativeTableWindow : public ProgramWindow {
     ProgramWindow::showEvent(event);
     fit();
   }
+  // Escape in the table chooses no class.
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+      table_.rowChoice.clear();
+      event->accept();
+      return;
+    }
+    ProgramWindow::keyPressEvent(event);
+  }
 
  private:
+  // The chosen class's row on the pale background that lights it in every view.
+  void lightChosenRow() {
+    const int lit = chosenCumulativeRow(program_);
+    if (lit == litRow_ && lit < 0) return;
+    for (int row : {litRow_, lit}) {
+      if (row < 0 || row >= view_->rowCount()) continue;
+      for (int column = 0; column < view_->columnCount(); ++column)
+        if (QTableWidgetItem* item = view_->item(row, column))
+          item->setBackground(row == lit ? QBrush(toQColor(kChosenClassBackground)) : QBrush());
+    }
+    litRow_ = lit;
+  }
+
   void fit() {
     const QSize full = view_->fullSize();
     fitToTable(this, view_, full, full.expandedTo(QSize(336, 144)));
   }
 
   CumulativeTableModel& table_;
+  int litRow_ = -1;
   ProgramTable* view_ = nullptr;
   PictureBox* polygon_ = nullptr;
 };
