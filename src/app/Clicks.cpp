@@ -24,6 +24,7 @@
 #include "surface/Surface.h"
 
 #include <functional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -119,20 +120,32 @@ void chooseGraphClass(Program& p) {
   chooseClass(p, c.row == 0 ? c.column : -1);
 }
 void dropChosenClassIfGone(Program& p) { p.state.dropChosenClassIfGone(shownClasses(p)); }
+
+// The views that show a class, drawn again to light the chosen one; the cumulative table's
+// window lights its row as it shows the model.
+void drawViewsOfChosenClass(Program& p) {
+  if (p.mainWindow.tableCells.rowCount > 0) drawFrequencyTable(p);
+  if (p.mainWindow.graphClasses.columnCount > 0) drawGraph(p);
+  drawBoxPlots(p);
+}
+// A choice runs its step and draws the views again only where the chosen class has changed:
+// a cursor moving along a row keeps its class.
+Step lightingChoice(void (*choose)(Program&)) {
+  return [choose](Program& p) {
+    const AppState& s = p.state;
+    const auto chosen = [&s] {
+      return std::tuple(s.classChosen, s.classChosen ? s.chosenClassStart : 0.0, s.classChosen ? s.chosenClassWidth : 0.0);
+    };
+    const auto before = chosen();
+    choose(p);
+    if (chosen() != before) drawViewsOfChosenClass(p);
+  };
+}
 // Before a load: its table and graph no longer count, so the class they lit is lit no more.
 void clearChosenClass(Program& p) {
   if (!p.state.classChosen) return;
   p.state.classChosen = false;
-  if (p.mainWindow.tableCells.rowCount > 0) drawFrequencyTable(p);
-  if (p.mainWindow.graphClasses.columnCount > 0) drawGraph(p);
-}
-// The views that show a class, drawn again to light the chosen one; the cumulative table's
-// window lights its row as it shows the model.
-void drawTableForChosenClass(Program& p) {
-  if (p.mainWindow.tableCells.rowCount > 0) drawFrequencyTable(p);
-}
-void drawGraphForChosenClass(Program& p) {
-  if (p.mainWindow.graphClasses.columnCount > 0) drawGraph(p);
+  drawViewsOfChosenClass(p);
 }
 
 void copyTablePicture(Program& p) { p.shell.copyPicture(p.tablePicture); }
@@ -235,10 +248,9 @@ void wireClicks(Program& p) {
       {p.cumulativeTable.copyKey, {copyCumulativeCells}},
       {p.boxPlot.copyKey, {copyBoxPlotCells}},
       {f.titleBarBox, {closeMainWindowByTitleBar}},
-      {f.tableMenu.choice, {chooseTableClass, drawTableForChosenClass, drawGraphForChosenClass, drawBoxPlots}},
-      {f.graphMenu.choice, {chooseGraphClass, drawTableForChosenClass, drawGraphForChosenClass, drawBoxPlots}},
-      {p.cumulativeTable.rowChoice,
-       {chooseCumulativeClass, drawTableForChosenClass, drawGraphForChosenClass, drawBoxPlots}},
+      {f.tableMenu.choice, {lightingChoice(chooseTableClass)}},
+      {f.graphMenu.choice, {lightingChoice(chooseGraphClass)}},
+      {p.cumulativeTable.rowChoice, {lightingChoice(chooseCumulativeClass)}},
       // The editors' title-bar box does what their close button does: it asks about unsaved text first.
       {p.dataEditor1.titleBarBox, {closeDataEditor1}},
       {p.dataEditor2.titleBarBox, {closeDataEditor2}},

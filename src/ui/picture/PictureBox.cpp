@@ -290,8 +290,11 @@ void PictureBox::moveCursor(const ExplainedCell* cell) {
   showCursorExplanation();
   announceCursor();
   if (menu_ == nullptr) return;
-  menu_->cursor.moveTo(cell->column);
-  menu_->choice.choose(cell->row, cell->column);
+  // The choice may draw the picture again and replace its cells.
+  const int row = cell->row;
+  const int column = cell->column;
+  menu_->cursor.moveTo(column);
+  menu_->choice.choose(row, column);
 }
 
 void PictureBox::showCursorExplanation() {
