@@ -107,11 +107,7 @@ void listenToBoxPlots(Program& p) {
 
 void graphCursorTone(Program& p) { playClassNotes(p, p.mainWindow.graphMenu.cursor.column); }
 
-// A class chosen in a view: the classes are those of the first data set shown, as the table
-// and the graph label them.
-const DataSet& shownClasses(const Program& p) {
-  return p.state.dataSet(p.mainWindow.dataSetChecks[0].ticked() || !p.mainWindow.dataSetChecks[1].ticked() ? 1 : 2);
-}
+// A class chosen in a view, among the classes the table and the graph show.
 void chooseClass(Program& p, int index) { p.state.chooseClass(index, shownClasses(p)); }
 // The table's rows 1 to classCount are its classes; the heading, the total and no cell choose none.
 void chooseTableClass(Program& p) { chooseClass(p, p.mainWindow.tableMenu.choice.row - 1); }

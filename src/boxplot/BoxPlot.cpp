@@ -82,6 +82,7 @@ void drawBoxPlots(Program& p) {
   std::vector<QuartileFigureSeries> figure;
   std::vector<QString> labels;
   std::vector<QStringList> explained;
+  const ClassStretch chosen = chosenClassStretch(p);
   if (!m.columns.empty()) m.explanations.push_back(boxPlotRowNameExplanations());
   for (int k = 1; k <= 2; ++k) {
     if (!boxPlotShows(p, k)) continue;
@@ -91,7 +92,7 @@ void drawBoxPlots(Program& p) {
     labels.push_back(seriesLabelOf(d));
     explained.push_back(m.explanations.back());
     figure.push_back({labels.back(), w.sortedTexts, w.places, w.cells[kFirstQuartileRow], w.cells[kMedianRow],
-                      w.cells[kThirdQuartileRow], seriesColor(p, k), boxFill(p, k)});
+                      w.cells[kThirdQuartileRow], seriesColor(p, k), boxFill(p, k), valuesInStretch(chosen, w.sorted)});
   }
   // The scale is titled like the graph's: the observed variable of the first data set drawn.
   QString title;
@@ -100,7 +101,7 @@ void drawBoxPlots(Program& p) {
     const HeaderSplit variable = splitUnit(splitHeaderLine(p.state.dataSet(k).dataLines[0]).first);
     title = variable.first + variable.second;
   }
-  drawBoxPlotPicture(p.boxPlotPicture, boxPlotSeries(p), title);
+  drawBoxPlotPicture(p.boxPlotPicture, boxPlotSeries(p), title, chosen);
   m.figureHeight = static_cast<int>(std::ceil(drawQuartileFigure(p.quartileFigure, figure)));
   m.figureDescription = figureDescription(labels, explained);
 }

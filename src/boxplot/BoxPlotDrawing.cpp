@@ -227,7 +227,8 @@ void drawPlot(Surface& s, const Scale& scale, const BoxPlotSeries& plot, double 
 
 }  // namespace
 
-void drawBoxPlotPicture(Surface& s, const std::vector<BoxPlotSeries>& series, const QString& scaleTitle) {
+void drawBoxPlotPicture(Surface& s, const std::vector<BoxPlotSeries>& series, const QString& scaleTitle,
+                        const ClassStretch& chosen) {
   s.cls();
   if (series.empty()) return;
   double lowest = series.front().numbers.minimum;
@@ -238,6 +239,7 @@ void drawBoxPlotPicture(Surface& s, const std::vector<BoxPlotSeries>& series, co
   }
   s.setFontSize(12);
   const Scale scale = scaleFor(lowest, highest, s);
+  if (chosen.shown) drawChosenClassStretch(s, scale.x(chosen.lower), scale.x(chosen.upper));
   drawScale(s, scale, scaleTitle);
   const int rows = static_cast<int>(series.size());
   for (int r = 0; r < rows; ++r) drawPlot(s, scale, series[static_cast<std::size_t>(r)], rowY(r, rows));

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "boxplot/ChosenClassStretch.h"
 #include "boxplot/Quartiles.h"
 #include "surface/Color.h"
 #include "surface/Surface.h"
@@ -79,7 +80,8 @@ struct BoxPlotSeries {
 };
 
 // Clears the surface and draws the plots (the first at the top) and the scale, titled
-// `scaleTitle`. No series: the empty picture.
-void drawBoxPlotPicture(Surface& surface, const std::vector<BoxPlotSeries>& series, const QString& scaleTitle);
+// `scaleTitle`, the chosen class's stretch lit behind them. No series: the empty picture.
+void drawBoxPlotPicture(Surface& surface, const std::vector<BoxPlotSeries>& series, const QString& scaleTitle,
+                        const ClassStretch& chosen = {});
 
 }  // namespace tabulark

@@ -122,6 +122,25 @@ void drawMarks(Surface& s, const QuartileFigureSeries& series, const Block& b) {
   }
 }
 
+// The values of the chosen class on a pale band a little taller than a mark, so that a
+// quartile's mark over one still shows it lit.
+void drawChosenValues(Surface& s, const QuartileFigureSeries& series, const Block& b) {
+  constexpr double kRim = 2;
+  bool any = false;
+  for (std::size_t i = 0; i < series.chosen.size() && i < static_cast<std::size_t>(series.values.size()); ++i) {
+    if (!series.chosen[i]) continue;
+    if (!any) {
+      s.setDrawWidth(1);
+      s.setForeColor(kChosenClassBackground);
+      s.setFillStyle(FillStyle::Solid);
+      s.setFillColor(kChosenClassBackground);
+      any = true;
+    }
+    const double top = b.rowOf(i).valueTop + kMarkTop - kRim;
+    s.box(px(b.cellLeft(i) + 1), px(top), px(b.cell - 2), px(kMarkBottom - kMarkTop + 2 * kRim));
+  }
+}
+
 void drawValues(Surface& s, const QuartileFigureSeries& series, const Block& b) {
   s.setForeColor(colors::black);
   s.setFontSize(b.valueFontSize);
@@ -257,6 +276,7 @@ double drawQuartileFigure(Surface& s, const std::vector<QuartileFigureSeries>& s
   for (std::size_t k = 0; k < layout.blocks.size(); ++k) {
     const Block& b = layout.blocks[k];
     drawHeading(s, series[k], b);
+    drawChosenValues(s, series[k], b);
     drawMarks(s, series[k], b);
     drawValues(s, series[k], b);
     drawBrackets(s, series[k], b);

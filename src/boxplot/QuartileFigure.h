@@ -26,6 +26,7 @@ struct QuartileFigureSeries {
   QString thirdQuartile;
   Color color = 0;
   FillStyle fill = FillStyle::Solid;  // the heading's sample of the box plot's inside
+  std::vector<bool> chosen = {};      // the values in the chosen class, lit; empty with none chosen
 };
 
 // The figure under the box plots: for each data set, a heading, then its sorted values in

@@ -147,6 +147,11 @@ void drawChosenRow(Surface& s, int rowHeight, int i) {
 
 }  // namespace
 
+const DataSet& shownClasses(const Program& p) {
+  const bool second = !p.mainWindow.dataSetChecks[0].ticked() && p.mainWindow.dataSetChecks[1].ticked();
+  return p.state.dataSet(second ? 2 : 1);
+}
+
 double tableRowY(int rowHeight, int i) {
   if (rowHeight > 18) return 72 + (rowHeight - 18) / 2.0 + i * rowHeight;
   return 72 + i * rowHeight;
@@ -163,7 +168,7 @@ void drawFrequencyTable(Program& p) {
   const bool second = p.mainWindow.dataSetChecks[1].ticked();
   // Behind the frame and the texts, so that the lines and texts stand on it; the classes are
   // those of the first data set shown.
-  const int lit = first || second ? st.litClass(st.dataSet(first ? 1 : 2)) : -1;
+  const int lit = first || second ? st.litClass(shownClasses(p)) : -1;
   if (lit >= 0) drawChosenRow(s, h, lit);
   drawTableFrame(s);
   if (st.classCount == 0) return;

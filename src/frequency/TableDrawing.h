@@ -8,6 +8,11 @@ namespace tabulark {
 
 struct Program;
 
+struct DataSet;
+
+// The data set whose classes the table and the graph show: the first one ticked.
+const DataSet& shownClasses(const Program& program);
+
 // Redraws the whole frequency table in the table picture.
 void drawFrequencyTable(Program& program);
 
