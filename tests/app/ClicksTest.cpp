@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tabulark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestProgram.h"
+#include "cumulative/CumulativeTable.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -271,6 +273,115 @@ TEST(Clicks, ListeningPlaysTheGraphOrSaysThereIsNone) {
   ASSERT_EQ(t.shell.played.size(), 2U);
   EXPECT_FALSE(t.shell.played[0].samples.empty());
   EXPECT_FALSE(t.shell.played[1].samples.empty());
+}
+
+using Boxes = std::vector<std::vector<float>>;
+
+// The boxes drawn in the pale cyan that lights the chosen class: (x1, y1, x2, y2) each.
+Boxes litBoxes(const RecordingSurface& s) {
+  Boxes boxes;
+  for (const DrawCall& c : s.callsSinceCls())
+    if (c.kind == DrawCall::Kind::Box && c.fillStyle == FillStyle::Solid && c.fillColor == colors::lightCyan &&
+        c.color == colors::lightCyan)
+      boxes.push_back({c.x1, c.y1, c.x2, c.y2});
+  return boxes;
+}
+
+// The table of Loaded: classes from 140, 5 wide, 5 of them (the largest value is 163), rows
+// floor(505 / 5) = 101 pixels high from y = 75. The graph: slots floor(435 / 7) = 62 wide from
+// x = 50, the first one empty.
+Boxes tableRowBox(float i) { return {{10, 76 + 101 * i, 320, 75 + 101 * (i + 1) - 1}}; }
+Boxes graphSlotBox(float i) { return {{50 + 62 * (i + 1), 579, 50 + 62 * (i + 2), 10}}; }
+
+TEST(Clicks, AClassChosenInOneViewIsLitInEveryView) {
+  const struct {
+    const char* name;
+    std::function<void(Loaded&)> choose;
+    int lit;
+  } cases[] = {
+      {"a row of the table", [](Loaded& t) { t.mainWindow().tableMenu.choice.choose(2, 1); }, 1},
+      {"a bar of the graph", [](Loaded& t) { t.mainWindow().graphMenu.choice.choose(0, 3); }, 3},
+      {"a row of the cumulative table", [](Loaded& t) { t.program.cumulativeTable.rowChoice.choose(4, 2); }, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Loaded t;
+    t.mainWindow().tableMenu.items[0].click();  // the cumulative table's window
+    ASSERT_TRUE(t.program.cumulativeTable.loaded);
+    c.choose(t);
+    ASSERT_TRUE(t.state().classChosen);
+    EXPECT_EQ(t.state().chosenClassStart, 140 + 5 * c.lit);
+    EXPECT_EQ(litBoxes(t.tablePicture), tableRowBox(static_cast<float>(c.lit)));
+    EXPECT_EQ(litBoxes(t.graphPicture), graphSlotBox(static_cast<float>(c.lit)));
+    EXPECT_EQ(chosenCumulativeRow(t.program), c.lit);
+  }
+}
+
+TEST(Clicks, WithNoClassChosenThePicturesAreThoseOfToday) {
+  Loaded never;
+  const struct {
+    const char* name;
+    std::function<void(Loaded&)> clear;
+  } cases[] = {
+      {"Escape in a picture", [](Loaded& t) { t.mainWindow().graphMenu.choice.clear(); }},
+      {"the table's heading", [](Loaded& t) { t.mainWindow().tableMenu.choice.choose(0, 1); }},
+      {"the table's total", [](Loaded& t) { t.mainWindow().tableMenu.choice.choose(6, 0); }},
+      {"the cumulative table's total", [](Loaded& t) { t.program.cumulativeTable.rowChoice.choose(5, 0); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Loaded t;
+    t.mainWindow().tableMenu.items[0].click();
+    t.mainWindow().graphMenu.choice.choose(0, 2);
+    ASSERT_FALSE(litBoxes(t.tablePicture).empty());
+    c.clear(t);
+    EXPECT_FALSE(t.state().classChosen);
+    EXPECT_EQ(shown(t.tablePicture), shown(never.tablePicture));
+    EXPECT_EQ(shown(t.graphPicture), shown(never.graphPicture));
+    EXPECT_EQ(chosenCumulativeRow(t.program), -1);
+  }
+}
+
+TEST(Clicks, ANewTableKeepsTheChosenClassOnlyWhereItHasIt) {
+  const struct {
+    const char* start;
+    const char* width;
+    int lit;  // the index of the class 150 to 155 in the new table, -1: none
+  } cases[] = {
+      {"140", "5", 2},
+      {"135", "5", 3},
+      {"145", "5", 1},
+      {"142", "5", -1},  // 147 to 152, 152 to 157: no class 150 to 155
+      {"140", "10", -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.start) + " " + c.width);
+    Loaded t;
+    t.mainWindow().tableMenu.choice.choose(3, 1);
+    ASSERT_EQ(litBoxes(t.tablePicture), tableRowBox(2));
+    t.setClasses(c.start, c.width);
+    t.mainWindow().graphButton.click();
+    EXPECT_EQ(t.state().classChosen, c.lit >= 0);
+    const double h = std::floor(505 / t.state().classCount);
+    const auto row = [h](int i) {
+      return Boxes{{10, static_cast<float>(76 + h * i), 320, static_cast<float>(75 + h * (i + 1) - 1)}};
+    };
+    EXPECT_EQ(litBoxes(t.tablePicture), c.lit >= 0 ? row(c.lit) : Boxes{});
+    EXPECT_EQ(litBoxes(t.graphPicture).size(), c.lit >= 0 ? 1U : 0U);
+  }
+}
+
+TEST(Clicks, ALoadClearsTheChosenClass) {
+  Loaded t;
+  const std::vector<std::string> table = shown(t.tablePicture);
+  const std::vector<std::string> graph = shown(t.graphPicture);
+  t.mainWindow().graphMenu.choice.choose(0, 1);
+  ASSERT_TRUE(t.state().classChosen);
+  t.mainWindow().loadButton2.click();
+  EXPECT_FALSE(t.state().classChosen);
+  // The table and graph on show, from before the load, are no longer lit.
+  EXPECT_EQ(shown(t.tablePicture), table);
+  EXPECT_EQ(shown(t.graphPicture), graph);
 }
 
 }  // namespace
