@@ -384,5 +384,19 @@ TEST(Clicks, ALoadClearsTheChosenClass) {
   EXPECT_EQ(shown(t.graphPicture), graph);
 }
 
+TEST(Clicks, TheBoxPlotWindowLightsTheChosenClass) {
+  Loaded t;
+  t.mainWindow().graphMenu.items[0].click();  // the box plots' window
+  ASSERT_TRUE(t.program.boxPlot.loaded);
+  t.mainWindow().graphMenu.choice.choose(0, 2);  // 150 to 155
+  // Values 147 to 163 make a scale of 145 to 165 in steps of 5: x = 130 + 22 (v - 145).
+  EXPECT_EQ(litBoxes(t.boxPlotPicture), (Boxes{{240, 20, 350, 189}}));
+  // 150 and 152 of data set 1; none of data set 2 (155 is in the next class).
+  EXPECT_EQ(litBoxes(t.quartileFigure).size(), 2U);
+  t.mainWindow().graphMenu.choice.clear();
+  EXPECT_TRUE(litBoxes(t.boxPlotPicture).empty());
+  EXPECT_TRUE(litBoxes(t.quartileFigure).empty());
+}
+
 }  // namespace
 }  // namespace tabulark

@@ -373,5 +373,53 @@ TEST(BoxPlotDrawing, ValuesAtTheEndsOfTheDoubleRangeStayOnThePicture) {
   }
 }
 
+// The chosen class's stretch, lit behind the grid and the plots from the grid's top down to
+// the scale's line. Values 0 to 100 make a scale of 0 to 100 in steps of 20 (ten steps of 10
+// are too many): x = 130 + 4.4 v.
+TEST(BoxPlotDrawing, TheChosenClassStretchIsLitBehindThePlots) {
+  const struct {
+    const char* name;
+    double lower, upper;
+    std::vector<float> box;  // x1, y1, x2, y2; empty: none drawn
+  } cases[] = {
+      {"within the scale", 20, 30, {218, 20, 262, 189}},
+      {"past its high end", 90, 110, {526, 20, 570, 189}},
+      {"off the scale", 200, 210, {}},
+  };
+  const std::vector<BoxPlotSeries> plot = {{u"A"_s, fiveNumbers({0, 40, 100}), 40, colors::dataSet1}};
+  RecordingSurface plain(kBoxPlotWidth, kBoxPlotHeight);
+  drawBoxPlotPicture(plain, plot, u"x"_s);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingSurface s(kBoxPlotWidth, kBoxPlotHeight);
+    drawBoxPlotPicture(s, plot, u"x"_s, {true, c.lower, c.upper});
+    std::vector<DrawCall> calls = s.callsSinceCls();
+    if (!c.box.empty()) {
+      ASSERT_FALSE(calls.empty());
+      const DrawCall& band = calls.front();
+      EXPECT_EQ(band.kind, Kind::Box);
+      EXPECT_NEAR(band.x1, c.box[0], 1e-3);
+      EXPECT_NEAR(band.y1, c.box[1], 1e-3);
+      EXPECT_NEAR(band.x2, c.box[2], 1e-3);
+      EXPECT_NEAR(band.y2, c.box[3], 1e-3);
+      EXPECT_EQ(band.color, colors::lightCyan);
+      EXPECT_EQ(band.fillStyle, FillStyle::Solid);
+      EXPECT_EQ(band.fillColor, colors::lightCyan);
+      calls.erase(calls.begin());
+    }
+    // Everything else as without a chosen class.
+    const std::vector<DrawCall> before = plain.callsSinceCls();
+    ASSERT_EQ(calls.size(), before.size());
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      EXPECT_EQ(calls[i].kind, before[i].kind) << i;
+      EXPECT_EQ(std::vector({calls[i].x1, calls[i].y1, calls[i].x2, calls[i].y2}),
+                std::vector({before[i].x1, before[i].y1, before[i].x2, before[i].y2}))
+          << i;
+      EXPECT_EQ(calls[i].color, before[i].color) << i;
+      EXPECT_EQ(calls[i].text, before[i].text) << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tabulark

@@ -359,5 +359,55 @@ TEST(QuartileFigure, NamesSpreadOutWithinTheRoom) {
   }
 }
 
+// The values of the chosen class on a pale band from 2 above a mark's top to 2 below its
+// bottom, a pixel inside their cells, behind the marks and the values. Twelve values in one
+// row: cells 584 / 12 wide from x = 8, the values' top at 72, the marks from 70 to 88.
+TEST(QuartileFigure, TheChosenClassValuesAreLit) {
+  const QStringList values = {u"80"_s,  u"95"_s,  u"103"_s, u"112"_s, u"120"_s, u"133"_s,
+                              u"140"_s, u"145"_s, u"150"_s, u"151"_s, u"155"_s, u"158"_s};
+  const QuartileFigureSeries plain = seriesOf(values, u"107.5"_s, u"136.5"_s, u"150.5"_s);
+  QuartileFigureSeries chosen = plain;
+  chosen.chosen = {false, false, false, false, false, false, true, true, true, true, false, false};
+  RecordingSurface unlit(kQuartileFigureWidth, kQuartileFigureHeight);
+  RecordingSurface lit(kQuartileFigureWidth, kQuartileFigureHeight);
+  drawQuartileFigure(unlit, {plain});
+  drawQuartileFigure(lit, {chosen});
+
+  std::vector<DrawCall> calls = lit.callsSinceCls();
+  std::vector<std::size_t> bands;
+  for (std::size_t i = 0; i < calls.size(); ++i)
+    if (calls[i].kind == Kind::Box && calls[i].fillColor == colors::lightCyan) bands.push_back(i);
+  ASSERT_EQ(bands.size(), 4U);
+  const double cell = 584.0 / 12;
+  for (std::size_t n = 0; n < bands.size(); ++n) {
+    SCOPED_TRACE(n);
+    const DrawCall& b = calls[bands[n]];
+    EXPECT_NEAR(b.x1, 8 + (6 + static_cast<double>(n)) * cell + 1, 1e-3);
+    EXPECT_NEAR(b.x2, 8 + (7 + static_cast<double>(n)) * cell - 1, 1e-3);
+    EXPECT_FLOAT_EQ(b.y1, 68);
+    EXPECT_FLOAT_EQ(b.y2, 90);
+    EXPECT_EQ(b.color, colors::lightCyan);
+    EXPECT_EQ(b.fillStyle, FillStyle::Solid);
+  }
+  // Before every mark, so that the mark between 150 and 151 stands over them.
+  const std::vector<DrawCall> m = marks(lit, colors::dataSet1);
+  ASSERT_FALSE(m.empty());
+  const auto firstMark = std::find_if(calls.begin(), calls.end(), [&](const DrawCall& d) {
+    return d.kind == Kind::Box && d.x1 == m.front().x1 && d.y1 == m.front().y1;
+  });
+  EXPECT_GT(firstMark - calls.begin(), static_cast<std::ptrdiff_t>(bands.back()));
+  // Everything else as without a chosen class.
+  for (auto i = bands.rbegin(); i != bands.rend(); ++i) calls.erase(calls.begin() + static_cast<std::ptrdiff_t>(*i));
+  const std::vector<DrawCall> before = unlit.callsSinceCls();
+  ASSERT_EQ(calls.size(), before.size());
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    EXPECT_EQ(calls[i].kind, before[i].kind) << i;
+    EXPECT_EQ(calls[i].x1, before[i].x1) << i;
+    EXPECT_EQ(calls[i].y2, before[i].y2) << i;
+    EXPECT_EQ(calls[i].text, before[i].text) << i;
+    EXPECT_EQ(calls[i].fillColor, before[i].fillColor) << i;
+  }
+}
+
 }  // namespace
 }  // namespace tabulark
