@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTimer>
@@ -701,6 +702,38 @@ TEST(PictureRepaint, ASecondLoadPaintsNothing) {
   EXPECT_FALSE(painted.isEmpty());
   EXPECT_NE(painted, table->rect());
   EXPECT_TRUE(graphPaints.take().isEmpty());
+}
+
+// A click on a cell, or the cursor put on it, hands its row and column on as a class chosen;
+// a click on no cell or Escape hands on none.
+TEST_F(PictureCells, AClickOrTheCursorChoosesTheClassOfACell) {
+  const auto click = [](QWidget* picture, QPoint at) {
+    QMouseEvent down(QEvent::MouseButtonPress, QPointF(at), picture->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(picture, &down);
+  };
+  const struct {
+    const char* name;
+    bool onGraph;
+    std::function<void(PictureBox*)> act;
+    std::pair<int, int> chosen;
+  } cases[] = {
+      {"a bar clicked", true, [&](PictureBox* p) { click(p, {100, 300}); }, {0, 1}},
+      {"a table cell clicked", false, [&](PictureBox* p) { click(p, {100, 150}); }, {1, 0}},
+      {"a click on no cell", true, [&](PictureBox* p) { click(p, {10, 300}); }, {-1, -1}},
+      {"the cursor moved", true, [](PictureBox* p) { press(p, Qt::Key_Right); }, {0, 1}},
+      {"Escape", true, [](PictureBox* p) { press(p, Qt::Key_Escape); }, {-1, -1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PictureBox* picture = c.onGraph ? graph() : table();
+    ClassChoiceModel& choice = c.onGraph ? w.program.mainWindow.graphMenu.choice : w.program.mainWindow.tableMenu.choice;
+    choice.row = 7;  // as if a class were chosen
+    choice.column = 7;
+    focus(picture);
+    c.act(picture);
+    EXPECT_EQ(std::pair(choice.row, choice.column), c.chosen);
+  }
 }
 
 }  // namespace
