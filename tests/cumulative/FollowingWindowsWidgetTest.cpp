@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -202,6 +203,46 @@ TEST_F(Windows, TheBoxPlotWindowShowsTheNumbersAndTheDrawing) {
   window->close();
   QApplication::processEvents();
   EXPECT_FALSE(w.program.boxPlot.loaded);
+}
+
+// A row of the cumulative table chosen by a click or the keyboard lights its class there and in
+// the main window's pictures; Escape clears it. Opening the window chooses nothing.
+TEST_F(Windows, TheCumulativeTableChoosesAndLightsAClassRow) {
+  makeTable();
+  useMenu([this] { rightClick(picture("TablePicture")); }, 0);
+  ProgramWindow* window = w.window->windowOf(w.program.cumulativeTable);
+  ASSERT_NE(window, nullptr);
+  auto* table = window->findChild<QTableWidget*>(QStringLiteral("Table"));
+  ASSERT_NE(table, nullptr);
+  QApplication::processEvents();
+  EXPECT_FALSE(w.program.state.classChosen);
+  const auto litRows = [table] {
+    std::vector<int> rows;
+    for (int r = 0; r < table->rowCount(); ++r)
+      if (table->item(r, 0)->background().color() == QColor(0x80, 0xFF, 0xFF)) rows.push_back(r);
+    return rows;
+  };
+  EXPECT_TRUE(litRows().empty());
+
+  // The keyboard: from the first row two rows down, to 155 ～ 160.
+  table->setCurrentCell(0, 1);
+  table->setCurrentCell(2, 1);
+  EXPECT_TRUE(w.program.state.classChosen);
+  EXPECT_EQ(w.program.state.chosenClassStart, 155);
+  EXPECT_EQ(litRows(), std::vector{2});
+  // A click on another row.
+  const QRect cell = table->visualItemRect(table->item(1, 3));
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(cell.center()), table->viewport()->mapToGlobal(QPointF(cell.center())),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(table->viewport(), &press);
+  EXPECT_EQ(w.program.state.chosenClassStart, 150);
+  EXPECT_EQ(litRows(), std::vector{1});
+  EXPECT_FALSE(w.program.mainWindow.tableCells.cells.empty());
+
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(table, &escape);
+  EXPECT_FALSE(w.program.state.classChosen);
+  EXPECT_TRUE(litRows().empty());
 }
 
 }  // namespace

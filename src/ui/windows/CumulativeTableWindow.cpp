@@ -58,19 +58,24 @@ class CumulativeTableWindow : public ProgramWindow {
     layout->addLayout(buttons);
     view_->showColumns(table_.columns, table_.explanations);
     lightChosenRow();
-    // A row clicked or reached by the keyboard chooses its class.
-    connect(view_, &QTableWidget::currentCellChanged, this,
-            [this](int row, int column) { table_.rowChoice.choose(row, column); });
-    connect(view_, &QTableWidget::cellClicked, this,
-            [this](int row, int column) { table_.rowChoice.choose(row, column); });
+    // A row clicked or reached by the keyboard chooses its class; the first current cell, which
+    // the table takes with the focus, and the cells the window's own refresh moves choose nothing.
+    connect(view_, &QTableWidget::currentCellChanged, this, [this](int row, int column, int previousRow) {
+      if (!refreshing_ && previousRow >= 0) table_.rowChoice.choose(row, column);
+    });
+    connect(view_, &QTableWidget::cellPressed, this, [this](int row, int column) {
+      if (!refreshing_) table_.rowChoice.choose(row, column);
+    });
     fit();
     placeAtTheRight(this, false);
     view_->setFocus();
   }
 
   void refresh() override {
+    refreshing_ = true;
     if (view_->showColumns(table_.columns, table_.explanations)) fit();
     lightChosenRow();
+    refreshing_ = false;
     polygon_->refresh();
   }
 
@@ -111,6 +116,7 @@ class CumulativeTableWindow : public ProgramWindow {
 
   CumulativeTableModel& table_;
   int litRow_ = -1;
+  bool refreshing_ = false;
   ProgramTable* view_ = nullptr;
   PictureBox* polygon_ = nullptr;
 };
