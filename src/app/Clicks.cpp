@@ -130,7 +130,8 @@ Step lightingChoice(void (*choose)(Program&)) {
   return [choose](Program& p) {
     const AppState& s = p.state;
     const auto chosen = [&s] {
-      return std::tuple(s.classChosen, s.classChosen ? s.chosenClassStart : 0.0, s.classChosen ? s.chosenClassWidth : 0.0);
+      return std::tuple(s.classChosen, s.classChosen ? s.chosenClassStart : 0.0,
+                        s.classChosen ? s.chosenClassWidth : 0.0);
     };
     const auto before = chosen();
     choose(p);
@@ -182,8 +183,10 @@ void wireClicks(Program& p) {
   // The cumulative table takes every new table; the box plots come from the loaded values and
   // the data-set ticks alone, so they follow loads and ticks, and a table leaves them.
   std::vector<Row> rows = {
-      {f.loadButton1, {clearChosenClass, loadDataSet1, showCumulativeSets, drawBoxPlots, drawDotPlots, updatePictureMenus}},
-      {f.loadButton2, {clearChosenClass, loadDataSet2, showCumulativeSets, drawBoxPlots, drawDotPlots, updatePictureMenus}},
+      {f.loadButton1,
+       {clearChosenClass, loadDataSet1, showCumulativeSets, drawBoxPlots, drawDotPlots, updatePictureMenus}},
+      {f.loadButton2,
+       {clearChosenClass, loadDataSet2, showCumulativeSets, drawBoxPlots, drawDotPlots, updatePictureMenus}},
       {f.dataSetChecks[0], {selectDataSets, showCumulativeSets, drawBoxPlots, drawDotPlots, updatePictureMenus}},
       {f.dataSetChecks[1], {selectDataSets, showCumulativeSets, drawBoxPlots, drawDotPlots, updatePictureMenus}},
       {f.editButton1, {openDataFile1}},

@@ -239,9 +239,9 @@ struct ClassChoiceModel {
 struct PictureMenuModel {
   QString toolTip;
   std::vector<MenuItemModel> items;
-  int listenItem = -1;       // the item the key P runs while the picture has the focus, or -1
-  CellCursorModel cursor;    // the graph plays its class's tone as the cursor moves
-  ClassChoiceModel choice;   // the table and the graph: a class chosen in the picture
+  int listenItem = -1;      // the item the key P runs while the picture has the focus, or -1
+  CellCursorModel cursor;   // the graph plays its class's tone as the cursor moves
+  ClassChoiceModel choice;  // the table and the graph: a class chosen in the picture
 };
 
 // A column of a table window: its heading (lines joined by "\n") and its cells, top down.

@@ -348,10 +348,8 @@ TEST(Clicks, ANewTableKeepsTheChosenClassOnlyWhereItHasIt) {
     const char* width;
     int lit;  // the index of the class 150 to 155 in the new table, -1: none
   } cases[] = {
-      {"140", "5", 2},
-      {"135", "5", 3},
-      {"145", "5", 1},
-      {"142", "5", -1},  // 147 to 152, 152 to 157: no class 150 to 155
+      {"140", "5", 2},   {"135", "5", 3},
+      {"145", "5", 1},   {"142", "5", -1},  // 147 to 152, 152 to 157: no class 150 to 155
       {"140", "10", -1},
   };
   for (const auto& c : cases) {

@@ -232,8 +232,9 @@ TEST_F(Windows, TheCumulativeTableChoosesAndLightsAClassRow) {
   EXPECT_EQ(litRows(), std::vector{2});
   // A click on another row.
   const QRect cell = table->visualItemRect(table->item(1, 3));
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(cell.center()), table->viewport()->mapToGlobal(QPointF(cell.center())),
-                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(cell.center()),
+                    table->viewport()->mapToGlobal(QPointF(cell.center())), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
   QApplication::sendEvent(table->viewport(), &press);
   EXPECT_EQ(w.program.state.chosenClassStart, 150);
   EXPECT_EQ(litRows(), std::vector{1});

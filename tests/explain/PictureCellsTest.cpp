@@ -718,16 +718,32 @@ TEST_F(PictureCells, AClickOrTheCursorChoosesTheClassOfACell) {
     std::function<void(PictureBox*)> act;
     std::pair<int, int> chosen;
   } cases[] = {
-      {"a bar clicked", true, [&](PictureBox* p) { click(p, {100, 300}); }, {0, 1}},
-      {"a table cell clicked", false, [&](PictureBox* p) { click(p, {100, 150}); }, {1, 0}},
-      {"a click on no cell", true, [&](PictureBox* p) { click(p, {10, 300}); }, {-1, -1}},
+      {"a bar clicked",
+       true,
+       [&](PictureBox* p) {
+         click(p, {100, 300});
+       },
+       {0, 1}},
+      {"a table cell clicked",
+       false,
+       [&](PictureBox* p) {
+         click(p, {100, 150});
+       },
+       {1, 0}},
+      {"a click on no cell",
+       true,
+       [&](PictureBox* p) {
+         click(p, {10, 300});
+       },
+       {-1, -1}},
       {"the cursor moved", true, [](PictureBox* p) { press(p, Qt::Key_Right); }, {0, 1}},
       {"Escape", true, [](PictureBox* p) { press(p, Qt::Key_Escape); }, {-1, -1}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     PictureBox* picture = c.onGraph ? graph() : table();
-    ClassChoiceModel& choice = c.onGraph ? w.program.mainWindow.graphMenu.choice : w.program.mainWindow.tableMenu.choice;
+    ClassChoiceModel& choice =
+        c.onGraph ? w.program.mainWindow.graphMenu.choice : w.program.mainWindow.tableMenu.choice;
     choice.row = 7;  // as if a class were chosen
     choice.column = 7;
     focus(picture);

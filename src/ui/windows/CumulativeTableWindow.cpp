@@ -4,8 +4,8 @@
 
 #include "core/Program.h"
 #include "cumulative/CumulativeTable.h"
-#include "render/QtColor.h"
 #include "render/ImageSurface.h"
+#include "render/QtColor.h"
 #include "ui/parts/ProgramTable.h"
 #include "ui/parts/ProgramWindow.h"
 #include "ui/parts/TableWindowParts.h"
