@@ -500,5 +500,46 @@ TEST(TableDrawing, SeriesLabelCutToSevenCharacters) {
   }
 }
 
+// The chosen class's row lit first of all, between the lines above and below it, behind the
+// frame and the texts; everything after it drawn as without a chosen class. Three classes
+// from 140, 5 wide: rows floor(505 / 3) = 168 high from y = 75.
+TEST(TableDrawing, TheChosenClassRowIsLitBehindTheTexts) {
+  const struct {
+    const char* name;
+    int chosen;
+    bool relative;
+    float top, bottom;
+  } cases[] = {
+      {"the first row", 0, false, 76, 242},
+      {"the last row, relative frequencies", 2, true, 412, 578},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestProgram plain;
+    TestProgram t;
+    for (TestProgram* p : {&plain, &t}) {
+      fillDataSet(*p, 1, kHeader1, valuesForCounts(140, 5, {1, 2, 3}));
+      fillDataSet(*p, 2, kHeader2, valuesForCounts(140, 5, {2, 0, 1}));
+      p->mainWindow().relativeCheck.value = c.relative ? 1 : 0;
+      makeTable(*p, u"140"_s, u"5"_s);
+    }
+    t.state().chooseClass(c.chosen, t.dataSet(1));
+    drawFrequencyTable(t.program);
+
+    std::vector<DrawCall> calls = t.tablePicture.callsSinceCls();
+    ASSERT_FALSE(calls.empty());
+    const DrawCall& band = calls.front();
+    EXPECT_EQ(band.kind, Kind::Box);
+    EXPECT_EQ(std::vector({band.x1, band.y1, band.x2, band.y2}), std::vector<float>({10, c.top, 320, c.bottom}));
+    EXPECT_EQ(band.color, colors::lightCyan);
+    EXPECT_EQ(band.fillStyle, FillStyle::Solid);
+    EXPECT_EQ(band.fillColor, colors::lightCyan);
+    calls.erase(calls.begin());
+    const std::vector<DrawCall> before = plain.tablePicture.callsSinceCls();
+    ASSERT_EQ(calls.size(), before.size());
+    for (std::size_t i = 0; i < calls.size(); ++i) EXPECT_TRUE(sameCall(calls[i], before[i])) << "call " << i;
+  }
+}
+
 }  // namespace
 }  // namespace tabulark

@@ -555,5 +555,55 @@ TEST(GraphMarks, DataSetWithoutLinesDrawsNothingUndefined) {
   }
 }
 
+// The chosen class's slot lit first after the frame, from just above the axis to the top of
+// the grid; everything after it drawn as without a chosen class, in either look and kind.
+// The class is data set 1's second (93 to 106): the third slot, from x = 50 + 2 × 87.
+TEST(GraphDrawing, TheChosenClassSlotIsLitBehindTheMarks) {
+  const struct {
+    const char* name;
+    bool histogram, first, second, relative, highContrast;
+    bool lit;
+  } cases[] = {
+      {"histogram, both", true, true, true, false, false, true},
+      {"polygon, relative", false, true, false, true, false, true},
+      {"high contrast polygon, both", false, true, true, false, true, true},
+      {"high contrast histogram", true, true, false, false, true, true},
+      {"data set 2's classes on the axis", true, false, true, false, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GraphFixture plain;
+    plain.choose(c.histogram, c.first, c.second, c.relative);
+    plain.state().highContrast = c.highContrast;
+    drawGraph(plain.program);
+    GraphFixture t;
+    t.choose(c.histogram, c.first, c.second, c.relative);
+    t.state().highContrast = c.highContrast;
+    t.state().chooseClass(1, t.dataSet(1));
+    drawGraph(t.program);
+
+    std::vector<DrawCall> calls = t.graph();
+    ASSERT_GT(calls.size(), 4U);
+    if (c.lit) {
+      const DrawCall& band = calls[4];
+      EXPECT_EQ(band.kind, Kind::Box);
+      EXPECT_EQ(std::vector({band.x1, band.y1, band.x2, band.y2}), std::vector<float>({224, 579, 311, 10}));
+      EXPECT_EQ(band.color, colors::lightCyan);
+      EXPECT_EQ(band.fillStyle, FillStyle::Solid);
+      EXPECT_EQ(band.fillColor, colors::lightCyan);
+      calls.erase(calls.begin() + 4);
+    }
+    const std::vector<DrawCall> before = plain.graph();
+    ASSERT_EQ(calls.size(), before.size());
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      const DrawCall &a = calls[i], &b = before[i];
+      EXPECT_TRUE(a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 &&
+                  a.color == b.color && a.drawWidth == b.drawWidth && a.fillStyle == b.fillStyle &&
+                  a.fillColor == b.fillColor && a.text == b.text && a.fontSize == b.fontSize)
+          << "call " << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tabulark
