@@ -18,6 +18,7 @@ endif()
 set(id org.tabulark.Tabulark)
 set(wanted
   usr/bin/tabulark
+  usr/lib/tabulark/tabulark-sound.so
   usr/share/applications/${id}.desktop
   usr/share/doc/tabulark/changelog.gz
   usr/share/doc/tabulark/copyright
