@@ -32,7 +32,7 @@ QString soundModuleFile() {
   if (!chosenModuleFile().isEmpty()) return chosenModuleFile();
   const QString programFolder = QCoreApplication::applicationDirPath();
   const QString name = QStringLiteral("tabulark-sound.so");
-  const QString beside = programFolder + u'/' + name;
+  QString beside = programFolder + u'/' + name;
   if (QFile::exists(beside)) return beside;
   return QDir::cleanPath(programFolder + QStringLiteral("/" TABULARK_SOUND_MODULE_FROM_PROGRAM "/") + name);
 }
