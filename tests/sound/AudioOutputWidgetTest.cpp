@@ -36,6 +36,17 @@ Sound longSound() {
   return sound;
 }
 
+// The player is loaded at the first sound, not before: a program that stays silent never
+// loads Qt Multimedia. First in the file, so that it holds when the tests share a process.
+TEST(AudioOutput, LoadsTheModuleAtTheFirstSound) {
+  withoutSoundDevice();
+  AudioOutput output;
+  EXPECT_FALSE(QLibrary(soundModuleFile()).isLoaded());
+  output.play(longSound());
+  EXPECT_TRUE(QLibrary(soundModuleFile()).isLoaded());
+  EXPECT_FALSE(output.isPlaying());
+}
+
 // Every call returns at once and the event loop goes on; nothing plays, nothing complains.
 TEST(AudioOutput, SilenceWithoutADevice) {
   withoutSoundDevice();
@@ -46,17 +57,6 @@ TEST(AudioOutput, SilenceWithoutADevice) {
   output.play(longSound());  // a newer sound in place of the first
   output.play(Sound{});
   QCoreApplication::processEvents();
-  EXPECT_FALSE(output.isPlaying());
-}
-
-// The player is loaded at the first sound, not before: a program that stays silent never
-// loads Qt Multimedia.
-TEST(AudioOutput, LoadsTheModuleAtTheFirstSound) {
-  withoutSoundDevice();
-  AudioOutput output;
-  EXPECT_FALSE(QLibrary(soundModuleFile()).isLoaded());
-  output.play(longSound());
-  EXPECT_TRUE(QLibrary(soundModuleFile()).isLoaded());
   EXPECT_FALSE(output.isPlaying());
 }
 
