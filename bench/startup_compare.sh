@@ -13,7 +13,7 @@
 # extension) wrapped in /usr/bin/time -v (the peak resident set size). RATIO is the pixel
 # ratio both programs run at (QT_SCALE_FACTOR); the screen grows with it, so that the
 # windows fit. The first round
-# only warms the caches and is not counted. Prints the medians and the ratios.
+# only warms the caches and is not counted. Prints the medians, the worst starts and the ratios.
 #
 # Every start runs in a session of its own under a time limit, and whatever is left of it
 # is ended when it is done, when it runs out of time and when the script ends, however it
@@ -146,8 +146,13 @@ label_ms="$(median "$tmp/label" 1)"
 label_kb="$(median "$tmp/label" 2)"
 prog_ms="$(median "$tmp/program" 1)"
 prog_kb="$(median "$tmp/program" 2)"
+worst() {  # column of file
+  sort -g -k"$2" "$1" | awk -v c="$2" 'END {print $c}'
+}
 if [ "$failed" -gt 0 ]; then echo "$failed starts gave no figures and are left out" >&2; fi
-awk -v n="$runs" -v r="$ratio" -v bm="$bare_ms" -v bk="$bare_kb" -v lm="$label_ms" -v lk="$label_kb" -v pm="$prog_ms" -v pk="$prog_kb" 'BEGIN {
+awk -v n="$runs" -v r="$ratio" -v bm="$bare_ms" -v bk="$bare_kb" -v lm="$label_ms" -v lk="$label_kb" -v pm="$prog_ms" -v pk="$prog_kb" \
+    -v wbm="$(worst "$tmp/bare" 1)" -v wbk="$(worst "$tmp/bare" 2)" -v wlm="$(worst "$tmp/label" 1)" \
+    -v wlk="$(worst "$tmp/label" 2)" -v wpm="$(worst "$tmp/program" 1)" -v wpk="$(worst "$tmp/program" 2)" 'BEGIN {
   printf "%d starts each at pixel ratio %s, medians\n", n, r
   printf "%-14s %12s %16s\n", "", "first paint", "peak resident"
   printf "%-14s %9.2f ms %13d kB\n", "bare window", bm, bk
@@ -157,4 +162,9 @@ awk -v n="$runs" -v r="$ratio" -v bm="$bare_ms" -v bk="$bare_kb" -v lm="$label_m
   printf "%-14s %9.2f ms %13d kB\n", "with a label", lm, lk
   printf "%-14s %12.2f %16.2f\n", "its ratio", lm / bm, lk / bk
   printf "%-14s %12.2f %16.2f\n", "tabulark/label", pm / lm, pk / lk
+  printf "\nworst starts:\n"
+  printf "%-14s %9.2f ms %13d kB\n", "bare window", wbm, wbk
+  printf "%-14s %9.2f ms %13d kB\n", "with a label", wlm, wlk
+  printf "%-14s %9.2f ms %13d kB\n", "tabulark", wpm, wpk
+  printf "%-14s %12.2f %16.2f\n", "tabulark/label", wpm / wlm, wpk / wlk
 }'

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GuiApplication.h"
 #include "render/ImageSurface.h"
+#include "ui/shell/AudioModule.h"
 #include "ui/shell/AudioOutput.h"
 #include "ui/shell/QtShellServices.h"
 
 #include <QAudioDevice>
 #include <QCoreApplication>
+#include <QLibrary>
 #include <QMediaDevices>
 #include <QTimer>
 
@@ -20,6 +22,7 @@ namespace {
 void withoutSoundDevice() {
   qputenv("PULSE_SERVER", "unix:/nonexistent/tabulark-no-sound");
   testing::guiApplication();
+  setSoundModuleFile(QStringLiteral(TABULARK_SOUND_MODULE));
 }
 
 // Ten seconds of a quiet 441 Hz square wave, more than any test waits for.
@@ -33,6 +36,17 @@ Sound longSound() {
   return sound;
 }
 
+// The player is loaded at the first sound, not before: a program that stays silent never
+// loads Qt Multimedia. First in the file, so that it holds when the tests share a process.
+TEST(AudioOutput, LoadsTheModuleAtTheFirstSound) {
+  withoutSoundDevice();
+  AudioOutput output;
+  EXPECT_FALSE(QLibrary(soundModuleFile()).isLoaded());
+  output.play(longSound());
+  EXPECT_TRUE(QLibrary(soundModuleFile()).isLoaded());
+  EXPECT_FALSE(output.isPlaying());
+}
+
 // Every call returns at once and the event loop goes on; nothing plays, nothing complains.
 TEST(AudioOutput, SilenceWithoutADevice) {
   withoutSoundDevice();
@@ -44,6 +58,24 @@ TEST(AudioOutput, SilenceWithoutADevice) {
   output.play(Sound{});
   QCoreApplication::processEvents();
   EXPECT_FALSE(output.isPlaying());
+}
+
+// A module that is not there, a file that is no library, a library that is no sound module:
+// silence, and the program goes on.
+TEST(AudioOutput, SilenceWithoutTheModule) {
+  withoutSoundDevice();
+  for (const QString& file : {QStringLiteral("/nonexistent/tabulark-sound.so"), QStringLiteral(NOT_A_LIBRARY),
+                              QStringLiteral(NOT_A_SOUND_MODULE)}) {
+    SCOPED_TRACE(file.toStdString());
+    setSoundModuleFile(file);
+    AudioOutput output;
+    output.play(longSound());
+    EXPECT_FALSE(output.isPlaying());
+    output.play(Sound{});
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(output.isPlaying());
+  }
+  setSoundModuleFile(QStringLiteral(TABULARK_SOUND_MODULE));
 }
 
 // The program's shell makes its player at the first sound and lets the device go as it ends;

@@ -2,21 +2,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/shell/AudioOutput.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QByteArray>
-#include <QMediaDevices>
+#include "ui/shell/AudioModule.h"
 
-#include <cstring>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
 
 namespace tabulark {
 
+namespace {
+
+QString& chosenModuleFile() {
+  static QString file;
+  return file;
+}
+
+// The module's player, or none: a module that is missing, is no module of ours or makes no
+// player leaves the program silent. Once loaded, the module stays until the program ends.
+std::unique_ptr<SoundPlayer> newSoundPlayer() {
+  QLibrary module(soundModuleFile());
+  const auto make = reinterpret_cast<NewSoundPlayer>(module.resolve(kNewSoundPlayerSymbol));
+  if (!make) return nullptr;
+  return std::unique_ptr<SoundPlayer>(make());
+}
+
+}  // namespace
+
+QString soundModuleFile() {
+  if (!chosenModuleFile().isEmpty()) return chosenModuleFile();
+  const QString programFolder = QCoreApplication::applicationDirPath();
+  const QString name = QStringLiteral("tabulark-sound.so");
+  QString beside = programFolder + u'/' + name;
+  if (QFile::exists(beside)) return beside;
+  return QDir::cleanPath(programFolder + QStringLiteral("/" TABULARK_SOUND_MODULE_FROM_PROGRAM "/") + name);
+}
+
+void setSoundModuleFile(const QString& file) { chosenModuleFile() = file; }
+
 struct AudioOutput::Playing {
-  QByteArray bytes;
-  QBuffer buffer;
-  std::unique_ptr<QAudioSink> sink;
+  std::unique_ptr<SoundPlayer> player;  // none: silence
 };
 
 AudioOutput::AudioOutput() = default;
@@ -24,42 +48,16 @@ AudioOutput::AudioOutput() = default;
 AudioOutput::~AudioOutput() { stop(); }
 
 void AudioOutput::stop() {
-  if (playing_ && playing_->sink) {
-    playing_->sink->disconnect(this);
-    playing_->sink->stop();
-  }
-  playing_.reset();
+  if (playing_ && playing_->player) playing_->player->stop();
 }
 
 void AudioOutput::play(const Sound& sound) {
+  if (!playing_) playing_ = std::make_unique<Playing>(Playing{newSoundPlayer()});
   stop();
-  if (sound.isEmpty()) return;
-  const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-  if (device.isNull()) return;
-  QAudioFormat format;
-  format.setSampleRate(sound.sampleRate);
-  format.setChannelCount(2);
-  format.setSampleFormat(QAudioFormat::Int16);
-  if (!device.isFormatSupported(format)) return;
-
-  auto playing = std::make_unique<Playing>();
-  const std::size_t size = sound.samples.size() * sizeof(std::int16_t);
-  playing->bytes.resize(static_cast<qsizetype>(size));
-  std::memcpy(playing->bytes.data(), sound.samples.data(), size);
-  playing->buffer.setBuffer(&playing->bytes);
-  if (!playing->buffer.open(QIODevice::ReadOnly)) return;
-  playing->sink = std::make_unique<QAudioSink>(device, format);
-  QAudioSink* sink = playing->sink.get();
-  // Played to the end, or failed: the device is let go. Never deleted inside its own signal.
-  connect(sink, &QAudioSink::stateChanged, this, [sink](QAudio::State state) {
-    if (state == QAudio::IdleState) sink->stop();
-  });
-  playing_ = std::move(playing);
-  sink->start(&playing_->buffer);
+  if (sound.isEmpty() || !playing_->player) return;
+  playing_->player->play(sound.samples.data(), sound.samples.size(), sound.sampleRate);
 }
 
-bool AudioOutput::isPlaying() const {
-  return playing_ && playing_->sink && playing_->sink->state() == QAudio::ActiveState;
-}
+bool AudioOutput::isPlaying() const { return playing_ && playing_->player && playing_->player->isPlaying(); }
 
 }  // namespace tabulark

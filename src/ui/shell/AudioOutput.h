@@ -13,8 +13,9 @@ namespace tabulark {
 // Plays prepared sounds on the default output device, one at a time: a newer sound stops the
 // one still playing. Playing returns at once; the samples flow in the event loop. Without a
 // device, with one that cannot take the sound's format or one that fails, there is silence.
-// The desktop plays through Qt Multimedia (AudioOutput.cpp); the browser build has no
-// device yet and is silent (SilentAudioOutput.cpp).
+// The desktop plays through Qt Multimedia in a module loaded at the first sound
+// (AudioOutput.cpp, AudioModule.h); the browser build has no device yet and is silent
+// (SilentAudioOutput.cpp).
 class AudioOutput : public QObject {
  public:
   AudioOutput();
