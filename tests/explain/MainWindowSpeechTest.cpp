@@ -58,6 +58,23 @@ TEST(MainWindowSpeech, ANoticeTellsWhatAClickDid) {
     }
   }
   EXPECT_EQ(w.shell.messages.size(), 1U);
+
+  // Reached by the keyboard, the graph's focus goes to its cell cursor, which a screen reader
+  // says; its overview follows as the notice. 151.3 and 150 in 150 以上 152 未満, 153.9 above.
+  w.program.mainWindow.startBox.text = u"150"_s;
+  w.program.mainWindow.widthBox.text = u"2"_s;
+  w.child<QPushButton>("GraphButton")->click();
+  w.window->activateWindow();
+  QApplication::processEvents();
+  auto* graph = w.window->findChild<QWidget*>(u"GraphPicture"_s);
+  ASSERT_NE(graph, nullptr);
+  graph->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(graph->hasFocus());
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_TRUE(spoken->text(QAccessible::Name).startsWith(
+      u"度数分布多角形（1組 3 人）。1組の最頻値は 151（150 以上 152 未満の階級、2 人）。"_s))
+      << spoken->text(QAccessible::Name).toStdString();
 }
 
 // The start and width boxes: an empty one says so; the whole text is one run of text

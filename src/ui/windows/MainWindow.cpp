@@ -356,6 +356,20 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       }
     }
   }
+  // Reaching the graph by the keyboard, the focus goes to its cell cursor, and a screen reader
+  // says that cell, not the graph's description: the overview follows the cell, as a notice.
+  if (event->type() == QEvent::FocusIn && watched == graphPicture_) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
+      // After the picture's own telling of its cell, which it, too, leaves till the focus has come.
+      QTimer::singleShot(0, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+          const QString& overview = program_.mainWindow.graphClasses.overview;
+          if (graphPicture_->hasFocus() && !overview.isEmpty()) notice_->say(overview);
+        });
+      });
+    }
+  }
   return QWidget::eventFilter(watched, event);
 }
 
