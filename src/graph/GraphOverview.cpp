@@ -89,7 +89,8 @@ QString comparisonWords(const DataSet& a, const DataSet& b) {
   const double exactB = meanOf(b.valueSum, b.lineCount - 1, b.isSingle());
   if (exactA == exactB) return means + QStringLiteral(" で、同じ。");
   const DataSet& higher = exactA > exactB ? a : b;
-  if (shownA != shownB) return means + QStringLiteral(" で、") + higher.seriesLabel + QStringLiteral("のほうが大きい。");
+  if (shownA != shownB)
+    return means + QStringLiteral(" で、") + higher.seriesLabel + QStringLiteral("のほうが大きい。");
   return means + QStringLiteral(" で、表示したけたまでは同じだが、割り算の結果（") + heldText(a, exactA) +
          QStringLiteral(" と ") + heldText(b, exactB) + QStringLiteral("）では ") + higher.seriesLabel +
          QStringLiteral("のほうが大きい。");

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-
 using namespace Qt::StringLiterals;
 
 namespace tabulark {
@@ -72,8 +71,8 @@ TEST(MainWindowSpeech, ANoticeTellsWhatAClickDid) {
   ASSERT_TRUE(graph->hasFocus());
   QApplication::processEvents();
   QApplication::processEvents();
-  EXPECT_TRUE(spoken->text(QAccessible::Name).startsWith(
-      u"度数分布多角形（1組 3 人）。1組の最頻値は 151（150 以上 152 未満の階級、2 人）。"_s))
+  EXPECT_TRUE(spoken->text(QAccessible::Name)
+                  .startsWith(u"度数分布多角形（1組 3 人）。1組の最頻値は 151（150 以上 152 未満の階級、2 人）。"_s))
       << spoken->text(QAccessible::Name).toStdString();
 }
 

@@ -106,9 +106,9 @@ TEST(ValueExplanations, TabReachesEachValueOfThePrintSheetWithItsName) {
     if ((at->focusPolicy() & Qt::TabFocus) != 0 && at->window() == sheet && heard.size() < 9)
       heard.push_back(QAccessible::queryAccessibleInterface(at)->text(QAccessible::Name).toStdString());
   } while (at != sheet);
-  EXPECT_EQ(heard, (std::vector<std::string>{"1組の範囲 22.5", "1組の平均値 152.9", "1組の中央値 154.4", "1組の最頻値 155",
-                                             "2組の範囲 24.2", "2組の平均値 153.6", "2組の中央値 154.3", "2組の最頻値 157",
-                                             "閉じる"}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"1組の範囲 22.5", "1組の平均値 152.9", "1組の中央値 154.4",
+                                             "1組の最頻値 155", "2組の範囲 24.2", "2組の平均値 153.6",
+                                             "2組の中央値 154.3", "2組の最頻値 157", "閉じる"}));
 }
 
 TEST(ValueExplanations, ThePrintSheetsValuesExplainThemselves) {

@@ -106,8 +106,12 @@ TEST(GraphOverview, MeansAlikeOnScreenAreComparedByTheirQuotients) {
     double sum2;
     const char* comparison;
   } cases[] = {
-      {571.5, "平均値は 2006年 95、2016年 95 で、表示したけたまでは同じだが、割り算の結果（95 と 95.25）では 2016年のほうが大きい。"},
-      {568.5, "平均値は 2006年 95、2016年 95 で、表示したけたまでは同じだが、割り算の結果（95 と 94.75）では 2006年のほうが大きい。"},
+      {571.5,
+       "平均値は 2006年 95、2016年 95 で、表示したけたまでは同じだが、割り算の結果（95 と 95.25）では "
+       "2016年のほうが大きい。"},
+      {568.5,
+       "平均値は 2006年 95、2016年 95 で、表示したけたまでは同じだが、割り算の結果（95 と 94.75）では "
+       "2006年のほうが大きい。"},
       {570, "平均値は 2006年 95、2016年 95 で、同じ。"},
   };
   for (const auto& c : cases) {
@@ -115,7 +119,8 @@ TEST(GraphOverview, MeansAlikeOnScreenAreComparedByTheirQuotients) {
     OverviewFixture f;
     f.dataSet(2).mean = Number::singlePrecision(95);
     f.dataSet(2).valueSum = Number::singlePrecision(c.sum2);
-    const std::string words = graphOverview(f.state(), GraphSets::Both, GraphKind::Histogram, false).words.toStdString();
+    const std::string words =
+        graphOverview(f.state(), GraphSets::Both, GraphKind::Histogram, false).words.toStdString();
     EXPECT_TRUE(words.ends_with(c.comparison)) << words;
   }
 }

@@ -82,7 +82,8 @@ class TextBoxAccessible : public QAccessibleWidget,
 };
 
 QAccessibleInterface* spokenPartAccessible(const QString& className, QObject* object) {
-  if (auto* notice = dynamic_cast<SpokenNotice*>(object)) return new QAccessibleWidget(notice, QAccessible::Notification);
+  if (auto* notice = dynamic_cast<SpokenNotice*>(object))
+    return new QAccessibleWidget(notice, QAccessible::Notification);
   if (className != QLatin1String("QLineEdit") || !object->isWidgetType()) return nullptr;
   return new TextBoxAccessible(static_cast<QLineEdit*>(object));
 }
