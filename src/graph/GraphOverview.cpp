@@ -3,6 +3,7 @@
 #include "graph/GraphOverview.h"
 
 #include "core/AppState.h"
+#include "data/DataLoading.h"
 #include "numbers/WorkingPhrases.h"
 
 #include <QStringList>
@@ -76,14 +77,23 @@ QString dataSetWords(const DataSet& d, const DataSet& axis, int classes, GraphOv
   return words;
 }
 
-// Which data set's values lie higher, by the means the program holds.
+// Which data set's values lie higher, by the quotients of sum and count: the means shown are
+// rounded, and two means alike to the shown digits may still differ.
 QString comparisonWords(const DataSet& a, const DataSet& b) {
   if (!a.mean.hasValue || !b.mean.hasValue) return {};
-  const QString means = QStringLiteral("平均値は ") + a.seriesLabel + QLatin1Char(' ') + heldText(a, a.mean) +
-                        QStringLiteral("、") + b.seriesLabel + QLatin1Char(' ') + heldText(b, b.mean);
-  if (a.mean.value == b.mean.value) return means + QStringLiteral(" で、同じ。");
-  const DataSet& higher = a.mean.value > b.mean.value ? a : b;
-  return means + QStringLiteral(" で、") + higher.seriesLabel + QStringLiteral("のほうが大きい。");
+  const QString shownA = heldText(a, a.mean);
+  const QString shownB = heldText(b, b.mean);
+  const QString means = QStringLiteral("平均値は ") + a.seriesLabel + QLatin1Char(' ') + shownA + QStringLiteral("、") +
+                        b.seriesLabel + QLatin1Char(' ') + shownB;
+  const double exactA = meanOf(a.valueSum, a.lineCount - 1, a.isSingle());
+  const double exactB = meanOf(b.valueSum, b.lineCount - 1, b.isSingle());
+  if (exactA == exactB) return means + QStringLiteral(" で、同じ。");
+  const DataSet& higher = exactA > exactB ? a : b;
+  if (shownA != shownB)
+    return means + QStringLiteral(" で、") + higher.seriesLabel + QStringLiteral("のほうが大きい。");
+  return means + QStringLiteral(" で、表示したけたまでは同じだが、割り算の結果（") + heldText(a, exactA) +
+         QStringLiteral(" と ") + heldText(b, exactB) + QStringLiteral("）では ") + higher.seriesLabel +
+         QStringLiteral("のほうが大きい。");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "ui/picture/PictureBox.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -51,7 +52,7 @@ TEST_F(BoxPlotWindow, ShowsTheFigureUnderTheBoxPlotsWithinTheScreen) {
   ProgramWindow* window = open();
   ASSERT_NE(window, nullptr);
   const auto* picture = window->findChild<PictureBox*>(u"Picture"_s);
-  const auto* figure = window->findChild<PictureBox*>(u"QuartileFigure"_s);
+  auto* figure = window->findChild<PictureBox*>(u"QuartileFigure"_s);
   const auto* area = window->findChild<QScrollArea*>(u"QuartileFigureArea"_s);
   ASSERT_TRUE(picture && figure && area);
   EXPECT_EQ(picture->size(), QSize(kBoxPlotWidth, kBoxPlotHeight));
@@ -67,8 +68,14 @@ TEST_F(BoxPlotWindow, ShowsTheFigureUnderTheBoxPlotsWithinTheScreen) {
   const QRect screen = window->screen()->availableGeometry();
   EXPECT_TRUE(screen.contains(window->frameGeometry())) << screen.height() << " " << window->frameGeometry().height();
   EXPECT_TRUE(area->verticalScrollBar()->isVisible());
-  EXPECT_TRUE(area->focusPolicy() & Qt::TabFocus);  // the keys scroll it
+  // The figure takes the focus, where a screen reader reads its working; its keys scroll it.
+  EXPECT_TRUE(figure->focusPolicy() & Qt::TabFocus);
+  EXPECT_EQ(area->focusPolicy(), Qt::NoFocus);
   EXPECT_EQ(area->accessibleName(), u"四分位数の求め方"_s);
+  EXPECT_EQ(area->accessibleDescription(), figure->accessibleDescription());
+  QKeyEvent pageDown(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+  QApplication::sendEvent(figure, &pageDown);
+  EXPECT_GT(area->verticalScrollBar()->value(), 0);
   EXPECT_GE(area->viewport()->width(), kQuartileFigureWidth);
   testing::saveShot(window, u"boxplot-window-199"_s);
 

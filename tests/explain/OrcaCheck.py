@@ -33,24 +33,29 @@ ORCA_CHILD = "--orca-child"
 # The lesson on the sample data: (keys, what Orca says once they are pressed: each text a
 # part of one line it says). The focus starts on the first load button; each step starts
 # where the one before left it. Values worked out by hand from data/1.txt and data/2.txt
-# (start 140, width 2). Not here because Orca does not say it yet: an overview of the graph.
+# (start 140, width 2): 1組 32 values, sum 4894, mean 152.9375, its most 7 in 154 以上 156 未満;
+# 2組 35 values, sum 5398.9, mean 154.254…, its most 5 in 150, 154 and 158 以上.
 LESSON = [
-    # The main window, and loading both data sets: the check boxes then say they are ticked.
+    # The main window; before any load the start box is empty, and says so.
     ([], ["Tabulark  by Ostrevin", "資料〔 1.txt 〕 push button"]),
-    (["space"], ["space"]),
+    (["Tab*2"], ["最初の値 text", "空欄"]),
+    (["shift+Tab*2"], ["資料〔 1.txt 〕 push button"]),
+    # Loading both data sets: each load says what it read, the check boxes then say they are
+    # ticked, and the start box says its whole value.
+    (["space"], ["資料〔 1.txt 〕を読み込みました（32 個）"]),
     (["Tab"], ["資料〔 2.txt 〕 push button"]),
-    (["space"], ["space"]),
+    (["space"], ["資料〔 2.txt 〕を読み込みました（35 個）"]),
     (["Tab"], ["資料〔 1.txt 〕 check box checked"]),
     (["Tab"], ["資料〔 2.txt 〕 check box checked"]),
-    (["Tab"], ["140", "最初の値 text"]),
-    (["Tab"], ["階級の幅 text"]),
+    (["Tab"], ["最初の値 text", "140 selected"]),
+    (["Tab"], ["階級の幅 text", "2 selected"]),
     (["Tab"], ["資料〔 1.txt 〕 push button"]),  # the first edit button
     (["Tab"], ["資料〔 2.txt 〕 push button"]),
     (["Tab"], ["作成のヒント push button"]),
     (["Tab"], ["度数分布表", "右クリックで累積度数分布表の表示、表のコピー、画像での保存"]),
     (["Tab"], ["【度数分布表】作成 push button"]),
     # The table made; on the table picture the cell cursor reads it row by row.
-    (["space"], ["space"]),
+    (["space"], ["度数分布表を作成しました"]),
     (["shift+Tab"], ["度数分布表", "table with 15 rows 3 columns", "身長\n(cm)\n以上\n未満", "1組\n(人)", "2組\n(人)"]),
     (["Right"], ["1組\n(人)", "資料〔 1.txt 〕の「1組」の度数、単位は「(人)」"]),
     (["Right"], ["2組\n(人)", "資料〔 2.txt 〕の「2組」の度数、単位は「(人)」"]),
@@ -71,27 +76,29 @@ LESSON = [
     (["Tab"], ["平均値 152.9"]),  # 4894 ÷ 32 = 152.9375
     (["Tab"], ["中央値 154.4"]),
     (["Tab"], ["最頻値 155"]),  # 154 以上 156 未満の 7 個
-
     (["Tab"], ["閉じる push button"]),
     (["space"], ["Tabulark  by Ostrevin", "資料〔 1.txt 〕 push button"]),
-    # The graph: its classes with both counts, by the cell cursor.
-    (["Tab"], ["資料〔 2.txt 〕 push button"]),
-    (["Tab"], ["資料〔 1.txt 〕 push button"]),
-    (["Tab"], ["資料〔 2.txt 〕 push button"]),
-    (["Tab"], ["作成のヒント push button"]),
-    (["Tab"], ["度数分布表"]),
+    # The graph: its overview, then its classes with both counts, by the cell cursor.
+    (["Tab*5"], ["度数分布表"]),
     (["Tab"], ["【度数分布表】作成 push button"]),
     (["Tab"], ["相対度数 check box not checked"]),
-    (["Tab"], ["グラフ chart", "右クリックで箱ひげ図の表示、グラフのコピー、画像での保存"]),
+    (["Tab"], ["グラフ chart"]),
     (["Tab"], ["作成 push button"]),
-    (["space"], ["space"]),
-    (["shift+Tab"], ["140 以上 142 未満：1組 1 人、2組 1 人"]),
+    (["space"], ["度数分布表とグラフを作成しました"]),
+    # Reached by the keyboard, the graph says its cell, then its overview.
+    (["shift+Tab"], ["140 以上 142 未満：1組 1 人、2組 1 人", "度数分布多角形（1組 32 人、2組 35 人）", "1組の最頻値は 155（154 以上 156 未満の階級、7 人）",
+               "2組は 150 以上 152 未満、154 以上 156 未満、158 以上 160 未満の階級がどれも 5 人でいちばん多く",
+               "平均値は 1組 152.9、2組 154.3 で、2組のほうが大きい"]),
     (["Right"], ["142 以上 144 未満：1組 2 人、2組 0 人"]),
     (["Right"], ["144 以上 146 未満：1組 0 人、2組 3 人"]),
     (["End"], ["164 以上 166 未満：1組 1 人、2組 3 人"]),
-    # The box plots from the graph's menu, and their table with its column headings.
-    (["Menu"], []),
-    (["Down"], ["箱ひげ図を表示"]),
+    # M: the modal class (2組 has none of its own); L: each class with a data set's most.
+    (["m"], ["154 以上 156 未満：1組 7 人、2組 5 人（1組の最頻値の階級）"]),
+    (["l*2"], ["150 以上 152 未満：1組 5 人、2組 5 人"]),  # the first: 1組's 154, where it is
+    (["l"], ["158 以上 160 未満：1組 2 人、2組 5 人"]),
+    # The box plots from the graph's menu, which opens on its first item; their table with
+    # its row and column headings; the quartile figure with its working.
+    (["Menu"], ["箱ひげ図を表示"]),
     (["Return"], ["箱ひげ図\u3000by Ostrevin", "箱ひげ図の値", "table with 8 rows 3 columns"]),
     (["Right"], ["最小値", "141.7", "140.9"]),
     (["Right"], ["2組 column header 140.9"]),
@@ -100,6 +107,34 @@ LESSON = [
     (["Down"], ["第3四分位数", "156.3", "159.3"]),
     (["Left"], ["1組 column header 156.3"]),
     (["Down"], ["最大値", "164.2", "165.1"]),
+    (["Tab"], ["四分位数の求め方", "1組：32 個を小さい順に並べた 16 番目 154.2 と 17 番目 154.6 の平均",
+               "2組：35 個を小さい順に並べた 18 番目の値 154.3"]),
+    (["Tab*3"], ["閉じる push button"]),
+    (["space"], ["Tabulark  by Ostrevin"]),
+    # The main window's keys, wherever the focus is in it.
+    (["alt+2"], ["資料〔 2.txt 〕 push button"]),
+    (["alt+1"], ["資料〔 1.txt 〕 push button"]),
+    (["ctrl+t"], ["度数分布表"]),
+    (["ctrl+g"], ["158 以上 160 未満：1組 2 人、2組 5 人", "度数分布多角形（1組 32 人、2組 35 人）"]),
+    (["ctrl+b"], ["箱ひげ図\u3000by Ostrevin"]),
+    (["Tab*4"], ["閉じる push button"]),
+    (["space"], ["Tabulark  by Ostrevin"]),
+    # The keyboard help: a row of its table, then its close button.
+    (["F1"], ["キーボードでの使い方\u3000by Ostrevin", "table with 11 rows 2 columns"]),
+    (["Down"], ["Alt+2", "資料〔 2.txt 〕の読込ボタンへ移る"]),
+    (["Tab"], ["閉じる push button"]),
+    (["space"], ["Tabulark  by Ostrevin", "158 以上 160 未満：1組 2 人、2組 5 人"]),
+    # The print sheet: its name asked for first; then its values, each with its heading.
+    (["Tab*3"], ["印刷 push button"]),
+    (["space"], ["印刷 dialog", "名前を入力してください。"]),
+    # With no printer, the sheet is saved as PDF: the save dialog is cancelled here.
+    (["a", "Return"], ["PDF として保存 dialog"]),
+    (["Escape"], ["印刷\u3000by Ostrevin", "1組の範囲 22.5"]),  # 164.2 − 141.7
+    (["Tab"], ["1組の平均値 152.9"]),
+    (["Tab*3"], ["2組の範囲 24.2"]),  # 165.1 − 140.9
+    (["Tab"], ["2組の平均値 154.3"]),  # 5398.9 ÷ 35 = 154.254…
+    (["Tab"], ["2組の中央値 154.3"]),
+    (["Tab*2"], ["閉じる push button"]),
 ]
 
 failures = []

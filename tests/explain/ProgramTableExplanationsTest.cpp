@@ -56,5 +56,35 @@ TEST(ProgramTableExplanations, EachCellCarriesItsOwn) {
   EXPECT_FALSE(table.showColumns(columns, changed));
 }
 
+// A screen reader names a cell by its row's own name (the first column's text, not the row's
+// number) and its column's heading; the names column without a heading on screen has one.
+TEST(ProgramTableExplanations, RowsAreHeadedByTheirNames) {
+  testing::WidgetProgram w;
+  ProgramTable table(w.program.boxPlot.copyKey, QStringLiteral("箱ひげ図の値"));
+  const std::vector<TableColumn> columns = {
+      {QString(), {QStringLiteral("最小値"), QStringLiteral("第1四分位数")}},
+      {QStringLiteral("1組\n(人)"), {QStringLiteral("141.7"), QStringLiteral("148.9")}, 1}};
+  ASSERT_TRUE(table.showColumns(columns));
+  table.show();
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&table);
+  ASSERT_NE(iface, nullptr);
+  ASSERT_NE(iface->tableInterface(), nullptr);
+  const struct {
+    int row, column;
+    const char *rowHeading, *columnHeading;
+  } cases[] = {{0, 1, "最小値", "1組 (人)"}, {1, 1, "第1四分位数", "1組 (人)"}, {1, 0, "第1四分位数", "項目"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.row << "," << c.column);
+    QAccessibleTableCellInterface* cell = iface->tableInterface()->cellAt(c.row, c.column)->tableCellInterface();
+    ASSERT_NE(cell, nullptr);
+    const QList<QAccessibleInterface*> rowHeaders = cell->rowHeaderCells();
+    const QList<QAccessibleInterface*> columnHeaders = cell->columnHeaderCells();
+    ASSERT_EQ(rowHeaders.size(), 1);
+    ASSERT_EQ(columnHeaders.size(), 1);
+    EXPECT_EQ(rowHeaders.front()->text(QAccessible::Name).toStdString(), c.rowHeading);
+    EXPECT_EQ(columnHeaders.front()->text(QAccessible::Name).toStdString(), c.columnHeading);
+  }
+}
+
 }  // namespace
 }  // namespace tabulark

@@ -86,6 +86,31 @@ TEST(ValueExplanations, TabReachesEachRepresentativeValueWithItsName) {
   EXPECT_EQ(heard, (std::vector<std::string>{"範囲 38", "平均値 151.6", "中央値 152", "最頻値 152.5", "閉じる"}));
 }
 
+// On the print sheet, too: data set 1's column, then data set 2's, each value heard with its
+// data set and heading.
+TEST(ValueExplanations, TabReachesEachValueOfThePrintSheetWithItsName) {
+  testing::WidgetProgram w;
+  w.shell.answers.push_back(u"山田 花子"_s);
+  w.child<QPushButton>("PrintButton")->click();
+  QApplication::processEvents();
+  ProgramWindow* sheet = w.window->windowOf(w.program.printSheet);
+  ASSERT_NE(sheet, nullptr);
+  w.program.printSheet.seriesLabels = {u"1組"_s, u"2組"_s};
+  w.program.printSheet.dataSet(1).values = {u"22.5"_s, u"152.9"_s, u"154.4"_s, u"155"_s};
+  w.program.printSheet.dataSet(2).values = {u"24.2"_s, u"153.6"_s, u"154.3"_s, u"157"_s};
+  w.window->refresh();
+  std::vector<std::string> heard;
+  QWidget* at = sheet;
+  do {
+    at = at->nextInFocusChain();
+    if ((at->focusPolicy() & Qt::TabFocus) != 0 && at->window() == sheet && heard.size() < 9)
+      heard.push_back(QAccessible::queryAccessibleInterface(at)->text(QAccessible::Name).toStdString());
+  } while (at != sheet);
+  EXPECT_EQ(heard, (std::vector<std::string>{"1組の範囲 22.5", "1組の平均値 152.9", "1組の中央値 154.4",
+                                             "1組の最頻値 155", "2組の範囲 24.2", "2組の平均値 153.6",
+                                             "2組の中央値 154.3", "2組の最頻値 157", "閉じる"}));
+}
+
 TEST(ValueExplanations, ThePrintSheetsValuesExplainThemselves) {
   testing::WidgetProgram w;
   w.shell.answers.push_back(u"山田 花子"_s);

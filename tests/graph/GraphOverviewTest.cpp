@@ -24,12 +24,14 @@ struct OverviewFixture : GraphFixture {
     one.modeTies = 1;
     one.mode = 99.5;
     one.mean = 95;
+    one.valueSum = 855;  // 855 ÷ 9 = 95
     DataSet& two = dataSet(2);
     two.total = 6;
     two.modeClass = 0;
     two.modeTies = 2;
     two.mode = Number::singlePrecision(-9999);
     two.mean = Number::singlePrecision(104.5);
+    two.valueSum = Number::singlePrecision(627);  // 627 ÷ 6 = 104.5
   }
 };
 
@@ -84,6 +86,7 @@ TEST(GraphOverview, SaysCountsModesWhereHalfLiesAndWhichIsHigher) {
 TEST(GraphOverview, NoGraphOrNoValueInItsClasses) {
   OverviewFixture f;
   f.dataSet(2).mean = Number::singlePrecision(95);
+  f.dataSet(2).valueSum = Number::singlePrecision(570);  // 570 ÷ 6 = 95
   f.dataSet(2).frequency = {};
   f.dataSet(2).total = 0;
   EXPECT_EQ(graphOverview(f.state(), GraphSets::Both, GraphKind::Histogram, false).words.toStdString(),
@@ -94,6 +97,32 @@ TEST(GraphOverview, NoGraphOrNoValueInItsClasses) {
   const GraphOverview none = graphOverview(f.state(), GraphSets::Both, GraphKind::Histogram, false);
   EXPECT_TRUE(none.words.isEmpty());
   EXPECT_TRUE(none.modalColumns.empty());
+}
+
+// Means alike to the digits shown are compared by their quotients: 571.5 ÷ 6 = 95.25, shown
+// as 95 beside data set 1's 95 (855 ÷ 9), is the larger. Only quotients alike are the same.
+TEST(GraphOverview, MeansAlikeOnScreenAreComparedByTheirQuotients) {
+  const struct {
+    double sum2;
+    const char* comparison;
+  } cases[] = {
+      {571.5,
+       "平均値は 2006年 95、2016年 95 で、表示したけたまでは同じだが、割り算の結果（95 と 95.25）では "
+       "2016年のほうが大きい。"},
+      {568.5,
+       "平均値は 2006年 95、2016年 95 で、表示したけたまでは同じだが、割り算の結果（95 と 94.75）では "
+       "2006年のほうが大きい。"},
+      {570, "平均値は 2006年 95、2016年 95 で、同じ。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sum2);
+    OverviewFixture f;
+    f.dataSet(2).mean = Number::singlePrecision(95);
+    f.dataSet(2).valueSum = Number::singlePrecision(c.sum2);
+    const std::string words =
+        graphOverview(f.state(), GraphSets::Both, GraphKind::Histogram, false).words.toStdString();
+    EXPECT_TRUE(words.ends_with(c.comparison)) << words;
+  }
 }
 
 // The modal class's cell says so; with two data sets, whose modal class it is.

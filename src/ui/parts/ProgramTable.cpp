@@ -12,6 +12,12 @@
 
 namespace tabulark {
 
+namespace {
+
+QString oneLine(const QString& text) { return QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')); }
+
+}  // namespace
+
 ProgramTable::ProgramTable(CopyKeyModel& copyKey, const QString& accessibleName, QWidget* parent)
     : QTableWidget(parent), copyKey_(copyKey) {
   setAccessibleName(accessibleName);
@@ -38,7 +44,10 @@ bool ProgramTable::showColumns(const std::vector<TableColumn>& columns, const st
   for (int c = 0; c < columnCount(); ++c) {
     const TableColumn& column = columns[static_cast<std::size_t>(c)];
     auto* heading = new QTableWidgetItem(column.heading);
-    heading->setData(Qt::AccessibleTextRole, QString(column.heading).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    // A screen reader reads a heading on one line; the names column without a heading on
+    // screen still has one to be read.
+    const QString spoken = column.heading.isEmpty() && c == 0 ? QStringLiteral("項目") : oneLine(column.heading);
+    heading->setData(Qt::AccessibleTextRole, spoken);
     setHorizontalHeaderItem(c, heading);
     // The first column names the rows; the others hold numbers, right-aligned as on paper.
     const Qt::Alignment align = (c == 0 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter;
@@ -54,6 +63,14 @@ bool ProgramTable::showColumns(const std::vector<TableColumn>& columns, const st
         item->setData(Qt::AccessibleDescriptionRole, explained[r]);
       }
       setItem(r, c, item);
+    }
+  }
+  // The rows' headings, hidden on screen, are what a screen reader says for a row: the
+  // row's own name in the first column, not its number.
+  if (!columns.empty()) {
+    for (int r = 0; r < rows; ++r) {
+      const QString name = r < columns.front().cells.size() ? oneLine(columns.front().cells[r]) : QString();
+      setVerticalHeaderItem(r, new QTableWidgetItem(name));
     }
   }
   resizeColumnsToContents();

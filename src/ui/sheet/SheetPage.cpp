@@ -91,6 +91,17 @@ SheetPage::SheetPage(const PrintSheetModel& sheet, const ImageSurface& sheetTabl
                                  14.25, false, kValueBack, topCentre);
     values_[1][row] = fixedLabel(role + QStringLiteral("Value2"), QString(), twipsRect(4560, top, 1095, 255), 14.25,
                                  false, kValueBack, topCentre);
+    headings_[row] = QString(names1[row]).remove(QLatin1Char(' '));
+  }
+  // Each value is reached by Tab, data set 1's column first, and heard with its data set and
+  // heading ("1組の平均値 152.9"); a click leaves the focus alone.
+  QWidget* previous = nullptr;
+  for (const auto& column : values_) {
+    for (QLabel* value : column) {
+      value->setFocusPolicy(Qt::TabFocus);
+      if (previous != nullptr) setTabOrder(previous, value);
+      previous = value;
+    }
   }
   label(QStringLiteral("DataFile1"), dataFileName(1), 1560, 4440, 12, false, kPaleOrange);
   label(QStringLiteral("DataFile2"), dataFileName(2), 4320, 4440, 12, false, kPaleCyan);
@@ -123,7 +134,13 @@ void SheetPage::refresh() {
   setText(variable_, sheet_.variable, false);
   for (std::size_t i = 0; i < seriesLabels_.size(); ++i) setText(seriesLabels_[i], sheet_.seriesLabels[i], true);
   for (const int k : {1, 2})
-    for (std::size_t row = 0; row < 4; ++row) setText(valueLabel(k, row), sheet_.dataSet(k).values.at(row), false);
+    for (std::size_t row = 0; row < 4; ++row) {
+      QLabel* value = valueLabel(k, row);
+      setText(value, sheet_.dataSet(k).values.at(row), false);
+      const QString& series = sheet_.seriesLabels.at(static_cast<std::size_t>(k - 1));
+      const QString heading = series.isEmpty() ? headings_[row] : series + QStringLiteral("の") + headings_[row];
+      value->setAccessibleName(heading + QLatin1Char(' ') + value->text().trimmed());
+    }
   for (PictureBox* picture : findChildren<PictureBox*>()) picture->refresh();
 }
 

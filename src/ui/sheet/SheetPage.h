@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <QString>
+
 #include <array>
 
 class QLabel;
@@ -36,6 +38,7 @@ class SheetPage : public QWidget {
   QLabel* variable_ = nullptr;
   std::array<QLabel*, 2> seriesLabels_{};
   std::array<std::array<QLabel*, 4>, 2> values_{};  // data set 1's and 2's, from range to mode
+  std::array<QString, 4> headings_;                 // the rows' headings, as a screen reader reads them
   QPushButton* close_ = nullptr;
 };
 

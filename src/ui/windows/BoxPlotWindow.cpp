@@ -47,6 +47,10 @@ class BoxPlotWindow : public ProgramWindow {
     figureArea_->setObjectName(QStringLiteral("QuartileFigureArea"));
     figureArea_->setAccessibleName(figure_->accessibleName());
     figureArea_->setWidget(figure_);
+    // The figure itself takes the focus, where a screen reader reads its working; the area
+    // around it only scrolls.
+    figure_->setFocusPolicy(Qt::TabFocus);
+    figureArea_->setFocusPolicy(Qt::NoFocus);
     figureArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     figureArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The scroll bar stands beside the figure, never over it.
@@ -98,6 +102,7 @@ class BoxPlotWindow : public ProgramWindow {
   // The figure at the height it takes, and its working in words. True when its height changed.
   bool showFigure() {
     figure_->setAccessibleDescription(boxPlot_.figureDescription);
+    figureArea_->setAccessibleDescription(boxPlot_.figureDescription);
     const QSize size(kQuartileFigureWidth, std::max(boxPlot_.figureHeight, 1));
     if (figure_->minimumSize() == size) return false;
     figure_->setFixedSize(size);

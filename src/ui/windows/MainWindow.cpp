@@ -4,10 +4,12 @@
 
 #include "core/Program.h"
 #include "core/ShellServices.h"
+#include "data/DataMessages.h"
 #include "render/ProgramPictures.h"
 #include "ui/parts/ExplanationToolTip.h"
 #include "ui/parts/GraphicalButton.h"
 #include "ui/parts/ProgramWindow.h"
+#include "ui/parts/SpokenParts.h"
 #include "ui/parts/WindowColors.h"
 #include "ui/parts/WindowLayout.h"
 #include "ui/picture/PictureBox.h"
@@ -26,12 +28,15 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <utility>
 
@@ -80,6 +85,51 @@ void setCaption(QAbstractButton* button, const QString& caption) {
   }
 }
 
+// A text box that, reached by the keyboard, selects its text only once the focus has come:
+// Qt tells a screen reader of the focus after the box's own focus handling, and a selection
+// told before it made Orca say the selection alone (or nothing, for an empty box) in place of
+// the box's name.
+class TextBox : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason) {
+      QLineEdit::focusInEvent(event);
+      return;
+    }
+    QFocusEvent later(event->type(), Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&later);
+    QTimer::singleShot(0, this, [this] {
+      if (hasFocus() && !hasSelectedText()) selectAll();
+    });
+  }
+};
+
+// An empty box says so to a screen reader, which otherwise says only its name.
+void describeIfEmpty(QLineEdit* box) {
+  const QString description = box->text().isEmpty() ? QStringLiteral("空欄") : QString();
+  if (box->accessibleDescription() != description) box->setAccessibleDescription(description);
+}
+
+// What a screen reader says once a click of the load, table or graph button is done: what
+// the pupil would see happen. Empty for any other button, and where nothing came about.
+QString doneWords(const Program& program, const ButtonModel& clicked) {
+  const MainWindowControls& f = program.mainWindow;
+  for (const int k : {1, 2}) {
+    if (&clicked != (k == 1 ? &f.loadButton1 : &f.loadButton2)) continue;
+    const int count = program.state.dataSet(k).lineCount - 1;
+    if (count <= 0) return {};
+    return dataFileName(k) + QStringLiteral("を読み込みました（%1 個）").arg(count);
+  }
+  if (program.state.classCount <= 0) return {};
+  if (&clicked == &f.tableButton) return QStringLiteral("度数分布表を作成しました");
+  if (&clicked == &f.graphButton) return QStringLiteral("度数分布表とグラフを作成しました");
+  return {};
+}
+
 }  // namespace
 
 MainWindow::MainWindow(Program& program, const ProgramPictures& pictures, HintPicture hintPicture)
@@ -88,6 +138,7 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures, HintPi
   setObjectName(QStringLiteral("MainWindow"));
   setColors(this, kDarkGreen, colors::white);
   setFixedSize(kMainWindowWidth, kMainWindowHeight);
+  installSpokenParts();
 
   addLabel(this, "Title", QStringLiteral("Kestrovan"), 120, 120, 36, false, kBrightGreen, kBlue);
   setExplanation(
@@ -118,14 +169,18 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures, HintPi
   addLabel(this, "StartHeading", QStringLiteral("最初の値"), 360, 4080, 12, true, kDarkGreen, colors::white);
   addLabel(this, "WidthHeading", QStringLiteral("階級の幅"), 360, 4920, 12, true, kDarkGreen, colors::white);
   auto makeText = [this](const char* name, int top, const QString& accessible, TextBoxModel& model) {
-    auto* edit = new QLineEdit(this);
+    auto* edit = new TextBox(this);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setAccessibleName(accessible);
     setGothicFont(edit, 14.25);
     edit->setAlignment(Qt::AlignCenter);
     edit->setGeometry(twipsRect(360, top, 1575, 375));
     // textChanged, not textEdited: a screen reader's setText emits only textChanged.
-    connect(edit, &QLineEdit::textChanged, this, [&model](const QString& text) { model.text = text; });
+    connect(edit, &QLineEdit::textChanged, this, [edit, &model](const QString& text) {
+      model.text = text;
+      describeIfEmpty(edit);
+    });
+    describeIfEmpty(edit);
     return edit;
   };
   startBox_ = makeText("StartBox", 4440, QStringLiteral("最初の値"), program_.mainWindow.startBox);
@@ -181,6 +236,7 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures, HintPi
   addButton(program_.mainWindow.printButton, "PrintButton", 12600, 240, 975, 615, 12, kPrintFace);
   addButton(program_.mainWindow.quitButton, "QuitButton", 13800, 240, 975, 615, 14.25, kQuitFace);
 
+  notice_ = new SpokenNotice(this);
   addWindows(pictures);
   addFollowingWindows();
   addShortcuts();
@@ -268,7 +324,11 @@ void MainWindow::addButton(const ButtonModel& model, const char* name, int left,
   setGothicFont(button, points);
   button->setGeometry(twipsRect(left, top, width, height));
   button->setAutoDefault(false);
-  connect(button, &QAbstractButton::clicked, this, [&model] { model.click(); });
+  connect(button, &QAbstractButton::clicked, this, [this, button, &model] {
+    clicked_ = {button, &model};
+    dialogDuringClick_ = false;
+    model.click();
+  });
   buttons_.emplace_back(button, &model);
 }
 
@@ -280,9 +340,44 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show) {
     const auto* dialog = qobject_cast<const QDialog*>(watched);
-    if (dialog != nullptr && dialog->isModal()) syncWindows();
+    if (dialog != nullptr && dialog->isModal()) {
+      dialogDuringClick_ = true;
+      syncWindows();
+    }
+    // A picture's menu opened from the keyboard starts on its first item, which a screen
+    // reader then says; opened by the mouse, it waits for the mouse.
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (menu != nullptr && (menu->parent() == tablePicture_ || menu->parent() == graphPicture_) &&
+        QGuiApplication::mouseButtons() == Qt::NoButton && menu->activeAction() == nullptr) {
+      for (QAction* action : menu->actions()) {
+        if (!action->isEnabled() || action->isSeparator()) continue;
+        menu->setActiveAction(action);
+        break;
+      }
+    }
+  }
+  // Reaching the graph by the keyboard, the focus goes to its cell cursor, and a screen reader
+  // says that cell, not the graph's description: the overview follows the cell, as a notice.
+  if (event->type() == QEvent::FocusIn && watched == graphPicture_) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
+      // After the picture's own telling of its cell, which it, too, leaves till the focus has come.
+      QTimer::singleShot(0, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+          const QString& overview = program_.mainWindow.graphClasses.overview;
+          if (graphPicture_->hasFocus() && !overview.isEmpty()) notice_->say(overview);
+        });
+      });
+    }
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::announceClick() {
+  const auto [button, model] = std::exchange(clicked_, {});
+  if (button == nullptr || dialogDuringClick_) return;
+  const QString words = doneWords(program_, *model);
+  if (!words.isEmpty()) notice_->say(words);
 }
 
 void MainWindow::refresh() {
@@ -311,10 +406,12 @@ void MainWindow::refresh() {
   for (auto [edit, text] : {std::pair{startBox_, &f.startBox.text}, std::pair{widthBox_, &f.widthBox.text}}) {
     const QSignalBlocker block(edit);
     if (edit->text() != *text) edit->setText(*text);
+    describeIfEmpty(edit);
   }
   tablePicture_->refresh();
   graphPicture_->refresh();
   syncWindows();
+  announceClick();
 }
 
 void MainWindow::syncWindows() {

@@ -23,6 +23,7 @@ struct ButtonModel;
 struct WindowModel;
 struct ProgramPictures;
 class PictureBox;
+class SpokenNotice;
 class ProgramWindow;
 
 // The main window. It shows the control models of the program and passes every click on to the
@@ -71,6 +72,9 @@ class MainWindow : public QWidget {
   // The keys of kWindowKeys: to the load buttons and the pictures, the box plots and this help.
   void addShortcuts();
 
+  // Once a click is done, has a screen reader say what the clicked button did (doneWords).
+  void announceClick();
+
   Program& program_;
   HintPicture hintPicture_;
   std::vector<WindowSlot> windows_;
@@ -85,6 +89,9 @@ class MainWindow : public QWidget {
   QLineEdit* widthBox_;
   PictureBox* tablePicture_;
   PictureBox* graphPicture_;
+  std::pair<QPushButton*, const ButtonModel*> clicked_{};  // the button whose click runs, till it is done
+  bool dialogDuringClick_ = false;  // a message or a question came up meanwhile: it said what happened
+  SpokenNotice* notice_ = nullptr;  // says what a click did
 };
 
 }  // namespace tabulark
