@@ -153,7 +153,7 @@ struct CaseSettings {
   QString start, width;             // typed into the first class value and the class width
   bool relative = false;
   bool histogram = false;     // chosen only without relative frequencies, which are polygons only
-  QString picture;            // table, graph, dot-plot, dot-plot-bars, sheet-table, sheet-graph, sheet-page or boxplot
+  QString picture;            // table, graph, dot-plot, dot-plot-bars, polygon, sheet-table, sheet-graph, sheet-page or boxplot
   QString name;               // typed when the print button asks, for the sheet pictures
   bool highContrast = false;  // the graph menu's high-contrast look switched on first
 };
@@ -161,7 +161,8 @@ struct CaseSettings {
 const QStringList kPictures{QStringLiteral("table"),       QStringLiteral("graph"),
                             QStringLiteral("sheet-table"), QStringLiteral("sheet-graph"),
                             QStringLiteral("sheet-page"),  QStringLiteral("boxplot"),
-                            QStringLiteral("dot-plot"),    QStringLiteral("dot-plot-bars")};
+                            QStringLiteral("dot-plot"),    QStringLiteral("dot-plot-bars"),
+                            QStringLiteral("polygon")};
 
 // Reads cases/<name>/settings.txt into `s`; what is wrong with the file, or empty text.
 QString readSettings(const QString& name, CaseSettings& s) {
@@ -281,6 +282,10 @@ TEST_P(PictureCase, DrawsItsExpectedPicture) {
   if (s.picture == u"boxplot") {
     f.graphMenu.items[0].click();
     return expectSamePicture(name, p.boxPlotPicture.image());
+  }
+  if (s.picture == u"polygon") {
+    f.tableMenu.items[0].click();  // "累積度数分布表を表示"
+    return expectSamePicture(name, p.pictures.cumulativePolygon.image());
   }
   if (s.picture.startsWith(u"dot-plot")) {
     f.graphMenu.items[kDotPlotItem].click();  // "ドットプロットを表示"
