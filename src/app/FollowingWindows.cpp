@@ -51,6 +51,7 @@ void setUpButtons(Program& p) {
   p.boxPlot.copy.caption = QStringLiteral("箱ひげ図をコピー");
   p.boxPlot.save.caption = QStringLiteral("箱ひげ図を画像で保存…");
   p.boxPlot.close.caption = QStringLiteral("閉じる");
+  p.boxPlot.histogram.caption = QStringLiteral("ヒストグラムと重ねる");
   p.dotPlot.histogram.caption = QStringLiteral("ヒストグラムを重ねる");
   p.dotPlot.copy.caption = QStringLiteral("ドットプロットをコピー");
   p.dotPlot.save.caption = QStringLiteral("ドットプロットを画像で保存…");
