@@ -72,8 +72,9 @@ void makeTable(TestProgram& t, const QString& start, const QString& width) {
 TEST(BoxOverHistogram, BarsStandOnTheClassesAndTheBoxOnTheQuartiles) {
   TestProgram t;
   showWindow(t.program, t.program.boxPlot);
-  load(t, 1, {QStringLiteral("得点(点) 1組(人)"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("3"),
-              QStringLiteral("5"), QStringLiteral("7")});
+  load(t, 1,
+       {QStringLiteral("得点(点) 1組(人)"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("3"),
+        QStringLiteral("5"), QStringLiteral("7")});
   makeTable(t, QStringLiteral("0"), QStringLiteral("2"));
   const std::vector<QString> plain = drawn(t.boxPlotPicture);
   EXPECT_EQ(t.program.boxPlot.histogram.caption.toStdString(), "ヒストグラムと重ねる");
@@ -81,14 +82,14 @@ TEST(BoxOverHistogram, BarsStandOnTheClassesAndTheBoxOnTheQuartiles) {
 
   const RecordingSurface& s = t.boxPlotPicture;
   EXPECT_EQ(boxesIn(s, colors::dataSet1), (std::vector<Rect>{{130, 120, 240, 190},
-                                                              {240, 50, 350, 190},
-                                                              {350, 120, 460, 190},
-                                                              {460, 120, 570, 190},
-                                                              {240, 28, 460, 44}}));  // the box, Q1 2 to Q3 6
-  EXPECT_TRUE(hasLine(s, 185, 36, 240, 36));  // whisker from the minimum 1
-  EXPECT_TRUE(hasLine(s, 460, 36, 515, 36));  // to the maximum 7
-  EXPECT_TRUE(hasLine(s, 295, 28, 295, 44));  // the median 3
-  EXPECT_TRUE(hasLine(s, 350, 30, 350, 42));  // the mean's "+" at 4
+                                                             {240, 50, 350, 190},
+                                                             {350, 120, 460, 190},
+                                                             {460, 120, 570, 190},
+                                                             {240, 28, 460, 44}}));  // the box, Q1 2 to Q3 6
+  EXPECT_TRUE(hasLine(s, 185, 36, 240, 36));                                         // whisker from the minimum 1
+  EXPECT_TRUE(hasLine(s, 460, 36, 515, 36));                                         // to the maximum 7
+  EXPECT_TRUE(hasLine(s, 295, 28, 295, 44));                                         // the median 3
+  EXPECT_TRUE(hasLine(s, 350, 30, 350, 42));                                         // the mean's "+" at 4
   EXPECT_TRUE(hasLine(s, 344, 36, 356, 36));
   EXPECT_TRUE(hasLine(s, 130, 190, 570, 190));
 
@@ -126,10 +127,12 @@ TEST(BoxOverHistogram, BarsStandOnTheClassesAndTheBoxOnTheQuartiles) {
 TEST(BoxOverHistogram, EachDataSetHasItsPanelOnTheSharedScale) {
   TestProgram t;
   showWindow(t.program, t.program.boxPlot);
-  load(t, 1, {QStringLiteral("得点(点) 1組(人)"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("3"),
-              QStringLiteral("5"), QStringLiteral("7")});
-  load(t, 2, {QStringLiteral("得点(点) 2組(人)"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("3"),
-              QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("7"), QStringLiteral("7")});
+  load(t, 1,
+       {QStringLiteral("得点(点) 1組(人)"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("3"),
+        QStringLiteral("5"), QStringLiteral("7")});
+  load(t, 2,
+       {QStringLiteral("得点(点) 2組(人)"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("3"),
+        QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("7"), QStringLiteral("7")});
   makeTable(t, QStringLiteral("0"), QStringLiteral("2"));
   t.program.boxPlot.histogram.setValue(1);
   const RecordingSurface& s = t.boxPlotPicture;
