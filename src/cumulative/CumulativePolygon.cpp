@@ -215,7 +215,7 @@ ExplainedPicture drawCumulativePolygon(Surface& s, const PolygonClasses& c, cons
 }
 
 void writeExactQuartiles(Surface& s, ExplainedPicture& cells, const std::vector<ExactQuartiles>& exact) {
-  if (cells.rowCount != static_cast<int>(exact.size())) return;
+  if (cells.rowCount == 0 || cells.rowCount != static_cast<int>(exact.size())) return;
   const int first = cells.columnCount - 3;  // the estimates' columns
   std::vector<ExplainedCell> added;
   s.setFontSize(kFontSize);

@@ -287,6 +287,11 @@ TEST(CumulativePolygon, WritesTheQuartilesFromTheValuesUnderTheEstimates) {
   EXPECT_EQ(second->text.toStdString(), "152");
   EXPECT_EQ(second->explanation.toStdString().rfind("2組：", 0), 0U);
   EXPECT_EQ(t.program.cumulativeTable.polygonCells.rowCount, 1);
+
+  // Neither ticked: the empty picture has no cells, no columns.
+  t.mainWindow().dataSetChecks[1].setValue(0);
+  EXPECT_EQ(t.program.cumulativeTable.polygonCells.columnCount, 0);
+  EXPECT_TRUE(t.program.cumulativeTable.polygonCells.cells.empty());
 }
 
 TEST(CumulativePolygon, TheMenuCopiesAndSavesThePolygon) {
