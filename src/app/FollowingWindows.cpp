@@ -3,8 +3,10 @@
 #include "app/FollowingWindows.h"
 
 #include "boxplot/BoxPlot.h"
+#include "boxplot/BoxPlotWorking.h"
 #include "core/Program.h"
 #include "core/ShellServices.h"
+#include "cumulative/CumulativePolygon.h"
 #include "cumulative/CumulativeTable.h"
 #include "dotplot/DotPlot.h"
 #include "surface/Surface.h"
@@ -49,6 +51,7 @@ void setUpButtons(Program& p) {
   p.boxPlot.copy.caption = QStringLiteral("箱ひげ図をコピー");
   p.boxPlot.save.caption = QStringLiteral("箱ひげ図を画像で保存…");
   p.boxPlot.close.caption = QStringLiteral("閉じる");
+  p.boxPlot.histogram.caption = QStringLiteral("ヒストグラムと重ねる");
   p.dotPlot.histogram.caption = QStringLiteral("ヒストグラムを重ねる");
   p.dotPlot.copy.caption = QStringLiteral("ドットプロットをコピー");
   p.dotPlot.save.caption = QStringLiteral("ドットプロットを画像で保存…");
@@ -73,6 +76,30 @@ void updatePictureMenus(Program& p) {
   p.mainWindow.graphMenu.items[kDotPlotItem].enabled = anyDotPlot(p);
   p.mainWindow.graphMenu.items[kLookItem].caption =
       p.state.highContrast ? QStringLiteral("いつもの色にもどす") : QStringLiteral("見分けやすい色にする");
+}
+
+void handQuartilesToPolygon(Program& p) {
+  const CumulativeTableModel& m = p.cumulativeTable;
+  if (!m.loaded || !m.madeFrom || m.madeFrom->classCount < 1) return;
+  std::vector<ExactQuartiles> exact;
+  for (int k = 1; k <= 2; ++k) {
+    // The data sets the polygon shows: those of the last table that are still ticked.
+    const auto i = static_cast<std::size_t>(k - 1);
+    if (!m.madeTicked[i] || !p.mainWindow.dataSetChecks[i].ticked()) continue;
+    const DataSet& d = m.madeFrom->dataSet(k);
+    ExactQuartiles e{d.seriesLabel, {}, {}};
+    if (d.lineCount >= 2) {
+      const BoxPlotWorking w = workOutBoxPlot(d);
+      const QStringList workings = boxPlotExplanations(d, w);
+      const int rows[] = {kFirstQuartileRow, kMedianRow, kThirdQuartileRow};
+      for (std::size_t q = 0; q < 3; ++q) {
+        e.texts[q] = w.cells[rows[q]];
+        e.workings[q] = workings[rows[q]];
+      }
+    }
+    exact.push_back(std::move(e));
+  }
+  writeExactQuartiles(p.cumulativePolygon, p.cumulativeTable.polygonCells, exact);
 }
 
 void switchLook(Program& p) {

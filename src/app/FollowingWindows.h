@@ -23,6 +23,10 @@ constexpr int kDotPlotItem = 5;
 // data set loaded and ticked) and the caption of the look's item, which names the other look.
 void updatePictureMenus(Program& program);
 
+// After the cumulative polygon is drawn: the quartiles the box plot works out from the values
+// of each data set it shows, written under the estimates read off it.
+void handQuartilesToPolygon(Program& program);
+
 // Switches between the looks and keeps the choice for the next start (the look is read from
 // the user's settings at start-up). The pictures are drawn again by the steps after it.
 void switchLook(Program& program);

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "boxplot/BoxPlot.h"
 
+#include "boxplot/BoxOverHistogram.h"
 #include "boxplot/BoxPlotDrawing.h"
 #include "boxplot/BoxPlotWorking.h"
 #include "boxplot/QuartileFigure.h"
 #include "core/Program.h"
 #include "core/ShellServices.h"
 #include "data/HeaderParsing.h"
+#include "frequency/ClassCounting.h"
 #include "numbers/NumberRules.h"
 
 #include <cmath>
@@ -40,6 +42,53 @@ FillStyle boxFill(const Program& p, int k) {
 }
 
 Color seriesColor(const Program& p, int k) { return colors::ofDataSet(k, p.state.highContrast); }
+
+// The scale is titled like the graph's: the observed variable of the first data set drawn.
+QString scaleTitle(const Program& p) {
+  for (int k = 1; k <= 2; ++k) {
+    if (!boxPlotShows(p, k)) continue;
+    const HeaderSplit variable = splitUnit(splitHeaderLine(p.state.dataSet(k).dataLines[0]).first);
+    return variable.first + variable.second;
+  }
+  return {};
+}
+
+// The graph's classes, as its axis shows them: those of the only data set ticked, or of data
+// set 1; none without a table of at most kMaxClassCount classes on finite bounds.
+HistogramClasses graphClasses(const Program& p) {
+  const double count = p.state.classCount;
+  const DataSet& axis = p.state.dataSet(boxPlotShows(p, 1) || !boxPlotShows(p, 2) ? 1 : 2);
+  if (!(count >= 1 && count <= kMaxClassCount && axis.classWidth > 0 && std::isfinite(axis.classStart.value) &&
+        std::isfinite(axis.classWidth.value)))
+    return {};
+  return {axis.classStart, axis.classWidth, static_cast<int>(count), classBounds(axis, count)};
+}
+
+// Each data set's box plot with its values counted into the graph's classes, as the table
+// counts them.
+std::vector<HistogramSeries> histogramSeries(const Program& p, const HistogramClasses& classes) {
+  std::vector<HistogramSeries> histograms;
+  const std::vector<BoxPlotSeries> plots = boxPlotSeries(p);
+  std::size_t plot = 0;
+  for (int k = 1; k <= 2; ++k) {
+    if (!boxPlotShows(p, k)) continue;
+    const DataSet& d = p.state.dataSet(k);
+    HistogramSeries h{plots[plot++], std::vector<int>(static_cast<std::size_t>(classes.count), 0), {}, {}};
+    for (double v : loadedValues(d)) {
+      const int c = classOf(classes.bounds, v);
+      if (c >= 0) ++h.counts[static_cast<std::size_t>(c)];
+    }
+    const BoxPlotWorking w = workOutBoxPlot(d);
+    const QStringList explanations = boxPlotExplanations(d, w);
+    const int rows[] = {kMinimumRow, kFirstQuartileRow, kMedianRow, kThirdQuartileRow, kMaximumRow};
+    for (std::size_t i = 0; i < 5; ++i) {
+      h.numberTexts[i] = w.cells[rows[i]];
+      h.numberExplanations[i] = explanations[rows[i]];
+    }
+    histograms.push_back(std::move(h));
+  }
+  return histograms;
+}
 
 }  // namespace
 
@@ -94,16 +143,25 @@ void drawBoxPlots(Program& p) {
     figure.push_back({labels.back(), w.sortedTexts, w.places, w.cells[kFirstQuartileRow], w.cells[kMedianRow],
                       w.cells[kThirdQuartileRow], seriesColor(p, k), boxFill(p, k), valuesInStretch(chosen, w.sorted)});
   }
-  // The scale is titled like the graph's: the observed variable of the first data set drawn.
-  QString title;
-  for (int k = 1; k <= 2 && title.isEmpty(); ++k) {
-    if (!boxPlotShows(p, k)) continue;
-    const HeaderSplit variable = splitUnit(splitHeaderLine(p.state.dataSet(k).dataLines[0]).first);
-    title = variable.first + variable.second;
-  }
-  drawBoxPlotPicture(p.boxPlotPicture, boxPlotSeries(p), title, chosen);
+  drawBoxPlotDrawing(p);
   m.figureHeight = static_cast<int>(std::ceil(drawQuartileFigure(p.quartileFigure, figure)));
   m.figureDescription = figureDescription(labels, explained);
+}
+
+void drawBoxPlotDrawing(Program& p) {
+  BoxPlotModel& m = p.boxPlot;
+  if (!m.loaded) return;
+  const HistogramClasses classes = graphClasses(p);
+  if (m.histogram.ticked() && classes.count >= 1) {
+    m.pictureCells = drawBoxOverHistogram(p.boxPlotPicture, classes, histogramSeries(p, classes), scaleTitle(p));
+    return;
+  }
+  m.pictureCells = {};
+  drawBoxPlotPicture(p.boxPlotPicture, boxPlotSeries(p), scaleTitle(p), chosenClassStretch(p));
+}
+
+void redrawBoxOverHistogram(Program& p) {
+  if (p.boxPlot.histogram.ticked()) drawBoxPlotDrawing(p);
 }
 
 void showBoxPlotWindow(Program& p) {

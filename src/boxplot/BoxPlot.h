@@ -24,6 +24,13 @@ std::vector<TableColumn> boxPlotColumns(const Program& program);
 // and drawing show the data sets as they now stand. Nothing is drawn while the window is closed.
 void drawBoxPlots(Program& program);
 
+// The drawing alone: the box plots, or with the check box "ヒストグラムと重ねる" ticked and a
+// table made, each over its histogram on the graph's classes (then explained by
+// `pictureCells`). Nothing while the window is closed.
+void drawBoxPlotDrawing(Program& program);
+// After a table: the histograms follow its classes, while they are shown.
+void redrawBoxOverHistogram(Program& program);
+
 // "箱ひげ図を表示" in the graph's context menu, and the window's own buttons.
 void showBoxPlotWindow(Program& program);
 void closeBoxPlotWindow(Program& program);

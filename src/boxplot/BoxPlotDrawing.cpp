@@ -180,6 +180,10 @@ namespace {
 
 void placeText(Surface& s, double x, double y, const QString& text) { s.printAt(px(x), px(y), text); }
 
+}  // namespace
+
+namespace boxplot {
+
 void drawScale(Surface& s, const Scale& scale, const QString& title) {
   const int n = scale.intervals();
   s.setDrawWidth(1);
@@ -201,9 +205,9 @@ void drawScale(Surface& s, const Scale& scale, const QString& title) {
   placeText(s, std::max(kMargin, titleEnd - s.textWidth(shown)), kAxisY + 30, shown);
 }
 
-void drawPlot(Surface& s, const Scale& scale, const BoxPlotSeries& plot, double y) {
+void drawPlot(Surface& s, const Scale& scale, const BoxPlotSeries& plot, double y, double halfHeight) {
   const FiveNumbers& f = plot.numbers;
-  const double top = y - kBoxHalfHeight;
+  const double top = y - halfHeight;
   s.setDrawWidth(2);
   s.line(px(scale.x(f.minimum)), px(y), px(scale.x(f.firstQuartile) - scale.x(f.minimum)), 0, colors::gridLine);
   s.line(px(scale.x(f.thirdQuartile)), px(y), px(scale.x(f.maximum) - scale.x(f.thirdQuartile)), 0, colors::gridLine);
@@ -213,9 +217,9 @@ void drawPlot(Surface& s, const Scale& scale, const BoxPlotSeries& plot, double 
   s.setFillStyle(plot.fill);
   s.setFillColor(plot.color);
   s.box(px(scale.x(f.firstQuartile)), px(top), px(scale.x(f.thirdQuartile) - scale.x(f.firstQuartile)),
-        px(2 * kBoxHalfHeight));
+        px(2 * halfHeight));
   s.setDrawWidth(2);
-  s.line(px(scale.x(f.median)), px(top), 0, px(2 * kBoxHalfHeight), colors::gridLine);
+  s.line(px(scale.x(f.median)), px(top), 0, px(2 * halfHeight), colors::gridLine);
   const double mx = scale.x(plot.mean);
   s.line(px(mx - kMeanArm), px(y), px(2 * kMeanArm), 0, colors::gridLine);
   s.line(px(mx), px(y - kMeanArm), 0, px(2 * kMeanArm), colors::gridLine);
@@ -225,7 +229,7 @@ void drawPlot(Surface& s, const Scale& scale, const BoxPlotSeries& plot, double 
   placeText(s, kLabelX, y - 9, fitted(s, plot.label.left(7), kScaleLeft - kMargin - kLabelX));
 }
 
-}  // namespace
+}  // namespace boxplot
 
 void drawBoxPlotPicture(Surface& s, const std::vector<BoxPlotSeries>& series, const QString& scaleTitle,
                         const ClassStretch& chosen) {
@@ -242,7 +246,7 @@ void drawBoxPlotPicture(Surface& s, const std::vector<BoxPlotSeries>& series, co
   if (chosen.shown) drawChosenClassStretch(s, scale.x(chosen.lower), scale.x(chosen.upper));
   drawScale(s, scale, scaleTitle);
   const int rows = static_cast<int>(series.size());
-  for (int r = 0; r < rows; ++r) drawPlot(s, scale, series[static_cast<std::size_t>(r)], rowY(r, rows));
+  for (int r = 0; r < rows; ++r) drawPlot(s, scale, series[static_cast<std::size_t>(r)], rowY(r, rows), kBoxHalfHeight);
 }
 
 }  // namespace tabulark

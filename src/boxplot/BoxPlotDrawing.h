@@ -79,6 +79,15 @@ struct BoxPlotSeries {
   FillStyle fill = FillStyle::Solid;
 };
 
+namespace boxplot {
+
+// The scale's grid lines, its line, ticks and numbers, and its title at its right end.
+void drawScale(Surface& surface, const Scale& scale, const QString& title);
+// One plot centred at height y, its box 2 × halfHeight tall, its label at the left.
+void drawPlot(Surface& surface, const Scale& scale, const BoxPlotSeries& plot, double y, double halfHeight);
+
+}  // namespace boxplot
+
 // Clears the surface and draws the plots (the first at the top) and the scale, titled
 // `scaleTitle`, the chosen class's stretch lit behind them. No series: the empty picture.
 void drawBoxPlotPicture(Surface& surface, const std::vector<BoxPlotSeries>& series, const QString& scaleTitle,

@@ -283,6 +283,8 @@ struct BoxPlotModel : WindowModel {
   PictureMenuModel menu;                  // the drawing's context menu: copy and save
   int figureHeight = 0;                   // the height the figure of the quartiles takes, 0 without one
   QString figureDescription;              // that figure's working in words
+  CheckBoxModel histogram;                // "ヒストグラムと重ねる": each box plot over its histogram
+  ExplainedPicture pictureCells;          // with the histograms, their bars and the five numbers; else empty
 };
 
 // The dot-plot window: one dot per value of each data set drawn on the graph's classes.

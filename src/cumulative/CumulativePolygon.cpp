@@ -20,7 +20,9 @@ namespace {
 // The plot area: the height 0 at kBottom, 1 at kTop, the first class bound at kLeft and the last
 // at kRight.
 constexpr double kLeft = 64, kRight = 576, kTop = 40, kBottom = 320;
-constexpr double kLegendTop = 368, kLegendLine = 24;
+// Under the plot, two lines a series: the estimates read off the polygon, and under them the
+// quartiles worked out from the values themselves.
+constexpr double kLegendTop = 368, kLegendLine = 14, kLegendSeries = 28;
 constexpr float kFontSize = 9;
 constexpr double kDash = 6, kGap = 4;
 constexpr Color kGridColor = rgb(192, 192, 192);
@@ -114,9 +116,15 @@ void drawSeries(Surface& s, const PolygonClasses& c, const PolygonSeries& p, int
   }
 }
 
-// Under the picture, one line per series: a stretch of its line, its label and its estimates.
+QString estimatePrefix(int k) { return kEstimateNames[k] + QStringLiteral(" ≒ "); }
+QString exactPrefix(int k) { return kEstimateNames[k] + QStringLiteral(" ＝ "); }
+const QString kFromPolygon = QStringLiteral("折れ線から");
+const QString kFromValues = QStringLiteral("資料から");
+
+// Under the picture, the first of a series' two lines: a stretch of its line, its label and
+// its estimates.
 void drawEstimates(Surface& s, const PolygonClasses& c, const PolygonSeries& p, int row, ExplainedPicture& cells) {
-  const double y = kLegendTop + row * kLegendLine;
+  const double y = kLegendTop + row * kLegendSeries;
   s.setDrawWidth(2);
   s.line(16, px(y + textHeight() / 2), 24, 0, p.color);
   s.setDrawWidth(1);
@@ -127,10 +135,12 @@ void drawEstimates(Surface& s, const PolygonClasses& c, const PolygonSeries& p, 
     x += s.textWidth(text);
   };
   write(p.label + QStringLiteral("："));
+  if (!readOff(p.hundredths, kReadOffHeights[0])) return;
+  write(kFromPolygon);
   for (int k = 0; k < 3; ++k) {
     const std::optional<ReadOff> r = readOff(p.hundredths, kReadOffHeights[k]);
     if (!r) continue;
-    write((k > 0 ? QStringLiteral("\u3000") : QString()) + kEstimateNames[k] + QStringLiteral(" ≒ "));
+    write(QStringLiteral("\u3000") + estimatePrefix(k));
     const QString value = readOffText(c, *r);
     const QRect area(static_cast<int>(x), static_cast<int>(y), static_cast<int>(std::ceil(s.textWidth(value))),
                      static_cast<int>(std::ceil(textHeight())));
@@ -202,6 +212,49 @@ ExplainedPicture drawCumulativePolygon(Surface& s, const PolygonClasses& c, cons
   cells.rowCount = row;
   cells.columnCount = c.count + 1 + 3;
   return cells;
+}
+
+void writeExactQuartiles(Surface& s, ExplainedPicture& cells, const std::vector<ExactQuartiles>& exact) {
+  if (cells.rowCount == 0 || cells.rowCount != static_cast<int>(exact.size())) return;
+  const int first = cells.columnCount - 3;  // the estimates' columns
+  std::vector<ExplainedCell> added;
+  s.setFontSize(kFontSize);
+  s.setFontBold(false);
+  s.setDrawWidth(1);
+  s.setForeColor(colors::black);
+  for (int row = 0; row < cells.rowCount; ++row) {
+    const ExactQuartiles& e = exact[static_cast<std::size_t>(row)];
+    for (int k = 0; k < 3; ++k) {
+      const ExplainedCell* estimate = cells.cellAt(row, first + k);
+      if (estimate == nullptr || e.texts[static_cast<std::size_t>(k)].isEmpty()) continue;
+      const QString& value = e.texts[static_cast<std::size_t>(k)];
+      // Each value stands under its estimate, its name under the estimate's name.
+      const double x = estimate->area.x();
+      const double y = estimate->area.y() + kLegendLine;
+      const double nameX = x - s.textWidth(estimatePrefix(k));
+      if (k == 0) {
+        const double wordsEnd = nameX - s.textWidth(QStringLiteral("\u3000"));
+        printAt(s, wordsEnd - s.textWidth(kFromValues), y, kFromValues);
+      }
+      printAt(s, nameX, y, exactPrefix(k));
+      printAt(s, x, y, value);
+      const QRect area(static_cast<int>(x), static_cast<int>(y), static_cast<int>(std::ceil(s.textWidth(value))),
+                       static_cast<int>(std::ceil(textHeight())));
+      added.push_back({row, first + 3 + k, area, value, QString(),
+                       e.label + QStringLiteral("：資料の値から求めた") + kEstimateNames[k] + QStringLiteral(" ") +
+                           value + QStringLiteral("（") + e.workings[static_cast<std::size_t>(k)] +
+                           QStringLiteral("）。折れ線から読み取った ") + estimate->text +
+                           QStringLiteral(" は、どの階級でも値が階級の中に平らに散らばっているとみた推定値なので、"
+                                          "資料の値から求めた値と少しちがうことがある")});
+    }
+  }
+  // Each estimate names the value it stands beside.
+  for (const ExplainedCell& cell : added)
+    for (ExplainedCell& estimate : cells.cells)
+      if (estimate.row == cell.row && estimate.column == cell.column - 3)
+        estimate.explanation += QStringLiteral("。資料の値から求めると ") + cell.text;
+  for (ExplainedCell& cell : added) cells.cells.push_back(std::move(cell));
+  cells.columnCount = first + 6;
 }
 
 void copyCumulativePolygon(Program& p) { p.shell.copyPicture(p.cumulativePolygon); }

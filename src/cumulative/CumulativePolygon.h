@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -64,6 +65,19 @@ QString polygonVertexExplanation(const PolygonClasses& classes, const std::vecto
 QString readOffExplanation(const PolygonClasses& classes, int height, const ReadOff& r);
 // The estimate as the picture writes it: one place more than the class bounds have.
 QString readOffText(const PolygonClasses& classes, const ReadOff& r);
+
+// One series' quartiles as the box plot works them out from the values themselves: the texts
+// of the first quartile, the median and the third, and how each came about.
+struct ExactQuartiles {
+  QString label;  // the series' label, as the polygon's cells name it
+  std::array<QString, 3> texts;
+  std::array<QString, 3> workings;
+};
+// Under each series' estimates, on a line of their own, the quartiles from the values: each
+// under the estimate it goes with, explained by a cell of its own (a column per quartile after
+// the estimates'). `exact` has one entry per series drawn, in the order drawn; a series without
+// estimates gets none. Nothing when the counts of series differ.
+void writeExactQuartiles(Surface& surface, ExplainedPicture& cells, const std::vector<ExactQuartiles>& exact);
 
 // The polygon's context menu.
 void copyCumulativePolygon(Program& program);

@@ -7,6 +7,7 @@
 #include "ui/parts/ProgramWindow.h"
 #include "ui/picture/PictureBox.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -97,6 +98,37 @@ TEST_F(BoxPlotWindow, ShowsTheFigureUnderTheBoxPlotsWithinTheScreen) {
   EXPECT_EQ(area->viewport()->height(), figure->height());
   EXPECT_TRUE(screen.contains(window->frameGeometry()));
   testing::saveShot(window, u"boxplot-window-few"_s);
+}
+
+// The check box beside the buttons puts each box plot over its histogram, whose bars and
+// marks the picture then explains; unticked, the picture explains nothing, as before.
+TEST_F(BoxPlotWindow, TheCheckBoxPutsTheBoxPlotsOverTheHistograms) {
+  load(1, 30);
+  w.program.mainWindow.startBox.text = u"140"_s;
+  w.program.mainWindow.widthBox.text = u"5"_s;
+  w.child<QPushButton>("TableButton")->click();
+  ProgramWindow* window = open();
+  ASSERT_NE(window, nullptr);
+  auto* check = window->findChild<QCheckBox*>(u"HistogramCheck"_s);
+  const auto* picture = window->findChild<PictureBox*>(u"Picture"_s);
+  ASSERT_TRUE(check && picture);
+  EXPECT_EQ(check->text(), u"ヒストグラムと重ねる"_s);
+  EXPECT_FALSE(check->isChecked());
+  ASSERT_NE(picture->cells(), nullptr);
+  EXPECT_TRUE(picture->cells()->cells.empty());
+  check->click();
+  w.window->refresh();
+  EXPECT_TRUE(w.program.boxPlot.histogram.ticked());
+  EXPECT_TRUE(check->isChecked());
+  ASSERT_EQ(picture->cells(), &w.program.boxPlot.pictureCells);
+  const ExplainedCell* first = picture->cells()->cellAt(0, 0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->explanation.startsWith(u"1組：140 以上 145 未満の階級の度数 "_s))
+      << first->explanation.toStdString();
+  testing::saveShot(window, u"boxplot-window-histogram"_s);
+  check->click();
+  w.window->refresh();
+  EXPECT_TRUE(picture->cells()->cells.empty());
 }
 
 }  // namespace

@@ -140,16 +140,26 @@ TEST(CumulativePolygon, DrawsTheVerticesAndReadOffLinesWhereTheyBelong) {
     const char* text;
   };
   const Text texts[] = {
-      {52, 314, "0"},      {34, 244, "0.25"},
-      {34, 174, "0.50"},   {34, 104, "0.75"},
-      {34, 34, "1.00"},    {8, 12, "累積相対度数"},
-      {55, 326, "150"},    {183, 326, "152"},
-      {311, 326, "154"},   {439, 326, "156"},
-      {567, 326, "158"},   {528, 342, "階級(cm)"},
-      {48, 368, "1組："},  {78, 368, "第 1 四分位数 ≒ "},
-      {180, 368, "152.0"}, {210, 368, "\u3000中央値 ≒ "},
-      {282, 368, "155.0"}, {312, 368, "\u3000第 3 四分位数 ≒ "},
-      {426, 368, "156.0"},
+      {52, 314, "0"},
+      {34, 244, "0.25"},
+      {34, 174, "0.50"},
+      {34, 104, "0.75"},
+      {34, 34, "1.00"},
+      {8, 12, "累積相対度数"},
+      {55, 326, "150"},
+      {183, 326, "152"},
+      {311, 326, "154"},
+      {439, 326, "156"},
+      {567, 326, "158"},
+      {528, 342, "階級(cm)"},
+      {48, 368, "1組："},
+      {78, 368, "折れ線から"},
+      {138, 368, "\u3000第 1 四分位数 ≒ "},
+      {252, 368, "152.0"},
+      {282, 368, "\u3000中央値 ≒ "},
+      {354, 368, "155.0"},
+      {384, 368, "\u3000第 3 四分位数 ≒ "},
+      {498, 368, "156.0"},
   };
   const std::vector<DrawCall> prints = s.prints();
   ASSERT_EQ(prints.size(), std::size(texts));
@@ -172,7 +182,7 @@ TEST(CumulativePolygon, DrawsTheVerticesAndReadOffLinesWhereTheyBelong) {
             "1組：154 のところの高さ 0.25（154 未満の値の割合：154 未満の階級までの累積度数 ÷ 度数の合計）");
   const ExplainedCell* median = cells.cellAt(0, 6);
   ASSERT_NE(median, nullptr);
-  EXPECT_EQ(median->area, QRect(282, 368, 30, 12));
+  EXPECT_EQ(median->area, QRect(354, 368, 30, 12));
   EXPECT_EQ(median->text.toStdString(), "155.0");
   EXPECT_EQ(median->explanation.toStdString(),
             "1組：0.5 の高さで折れ線と交わるのは 154 以上 156 未満の階級：154 + (0.5 − 0.25) ÷ (0.75 − 0.25) × 2 = "
@@ -193,7 +203,7 @@ TEST(CumulativePolygon, DrawsEachDataSetTheWindowShowsInItsColour) {
   EXPECT_EQ(
       linesOf(t.cumulativePolygon, colors::ofDataSet(2), 2),
       (std::vector<Segment>{
-          {64, 320, 192, 250}, {192, 250, 320, 180}, {320, 180, 448, 110}, {448, 110, 576, 40}, {16, 398, 40, 398}}));
+          {64, 320, 192, 250}, {192, 250, 320, 180}, {320, 180, 448, 110}, {448, 110, 576, 40}, {16, 402, 40, 402}}));
   EXPECT_EQ(t.program.cumulativeTable.polygonCells.rowCount, 2);
 
   t.mainWindow().dataSetChecks[1].setValue(0);
@@ -206,6 +216,81 @@ TEST(CumulativePolygon, DrawsEachDataSetTheWindowShowsInItsColour) {
   t.cumulativePolygon.clearCalls();
   makeTable(t, QStringLiteral("150"), QStringLiteral("4"));
   EXPECT_TRUE(t.cumulativePolygon.calls().empty());
+  EXPECT_TRUE(t.program.cumulativeTable.polygonCells.cells.empty());
+}
+
+// Eight values in the classes from 150 by 2: 3, 1, 3 and 1 of them, cumulative relative
+// frequencies 0.38, 0.50, 0.88 and 1.00. Read off the polygon: 150 + 0.25 ÷ 0.38 × 2 = 151.3,
+// 154.0 (the vertex at 0.50) and 154 + 0.25 ÷ 0.38 × 2 = 155.3. From the values: the lower half
+// 150.5 151 151.5 153 gives (151 + 151.5) ÷ 2 = 151.25, the median is (153 + 154.5) ÷ 2 = 153.75,
+// the upper half 154.5 155 155 157 gives 155.
+TEST(CumulativePolygon, WritesTheQuartilesFromTheValuesUnderTheEstimates) {
+  TestProgram t;
+  fillDataSet(t, 1, kHeader, {150.5, 151, 151.5, 153, 154.5, 155, 155, 157});
+  fillDataSet(t, 2, QStringLiteral("身長(cm) 2組(人)"), {151, 153, 155, 157});
+  makeTable(t, QStringLiteral("150"), QStringLiteral("2"));
+  t.mainWindow().dataSetChecks[1].setValue(0);
+  t.mainWindow().tableMenu.items[0].click();  // "累積度数分布表を表示"
+  struct Text {
+    float x, y;
+    const char* text;
+  };
+  // The estimates' line as before; under it, each value under its estimate and each name under
+  // its name ("第 1 四分位数 ≒ " is 102 pixels wide, "中央値 ≒ " 60), "資料から" ending where
+  // "折れ線から" ends.
+  const Text texts[] = {
+      {48, 368, "1組："},
+      {78, 368, "折れ線から"},
+      {138, 368, "\u3000第 1 四分位数 ≒ "},
+      {252, 368, "151.3"},
+      {282, 368, "\u3000中央値 ≒ "},
+      {354, 368, "154.0"},
+      {384, 368, "\u3000第 3 四分位数 ≒ "},
+      {498, 368, "155.3"},
+      {90, 382, "資料から"},
+      {150, 382, "第 1 四分位数 ＝ "},
+      {252, 382, "151.25"},
+      {294, 382, "中央値 ＝ "},
+      {354, 382, "153.75"},
+      {396, 382, "第 3 四分位数 ＝ "},
+      {498, 382, "155"},
+  };
+  std::vector<DrawCall> prints = t.cumulativePolygon.prints();
+  ASSERT_GE(prints.size(), std::size(texts));
+  prints.erase(prints.begin(), prints.end() - static_cast<std::ptrdiff_t>(std::size(texts)));
+  for (std::size_t i = 0; i < prints.size(); ++i) {
+    EXPECT_EQ(prints[i].text.toStdString(), texts[i].text) << i;
+    EXPECT_EQ(prints[i].x1, texts[i].x) << texts[i].text;
+    EXPECT_EQ(prints[i].y1, texts[i].y) << texts[i].text;
+    EXPECT_EQ(prints[i].color, colors::black) << texts[i].text;
+  }
+
+  const ExplainedPicture& cells = t.program.cumulativeTable.polygonCells;
+  EXPECT_EQ(cells.columnCount, 5 + 3 + 3);
+  const ExplainedCell* median = cells.cellAt(0, 9);
+  ASSERT_NE(median, nullptr);
+  EXPECT_EQ(median->area, QRect(354, 382, 36, 12));
+  EXPECT_EQ(median->text.toStdString(), "153.75");
+  const std::string why = median->explanation.toStdString();
+  EXPECT_EQ(why.rfind("1組：資料の値から求めた中央値 153.75（", 0), 0U) << why;
+  EXPECT_NE(why.find("）。折れ線から読み取った 154.0 は、"), std::string::npos) << why;
+  EXPECT_EQ(cells.cellAt(QPoint(360, 388)), median);
+  const std::string estimate = cells.cellAt(0, 6)->explanation.toStdString();
+  EXPECT_EQ(estimate.substr(estimate.size() - std::string("。資料の値から求めると 153.75").size()),
+            "。資料の値から求めると 153.75");
+
+  // Data set 2 alone (151, 153, 155, 157: the quartiles 152, 154 and 156) takes the first row.
+  t.mainWindow().dataSetChecks[1].setValue(1);
+  t.mainWindow().dataSetChecks[0].setValue(0);
+  const ExplainedCell* second = t.program.cumulativeTable.polygonCells.cellAt(0, 8);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->text.toStdString(), "152");
+  EXPECT_EQ(second->explanation.toStdString().rfind("2組：", 0), 0U);
+  EXPECT_EQ(t.program.cumulativeTable.polygonCells.rowCount, 1);
+
+  // Neither ticked: the empty picture has no cells, no columns.
+  t.mainWindow().dataSetChecks[1].setValue(0);
+  EXPECT_EQ(t.program.cumulativeTable.polygonCells.columnCount, 0);
   EXPECT_TRUE(t.program.cumulativeTable.polygonCells.cells.empty());
 }
 

@@ -152,16 +152,18 @@ struct CaseSettings {
   bool ticked[2] = {false, false};  // the data sets' check boxes
   QString start, width;             // typed into the first class value and the class width
   bool relative = false;
-  bool histogram = false;     // chosen only without relative frequencies, which are polygons only
-  QString picture;            // table, graph, dot-plot, dot-plot-bars, sheet-table, sheet-graph, sheet-page or boxplot
-  QString name;               // typed when the print button asks, for the sheet pictures
+  bool histogram = false;  // chosen only without relative frequencies, which are polygons only
+  QString picture;  // table, graph, dot-plot, dot-plot-bars, polygon, sheet-table, sheet-graph, sheet-page, boxplot or
+                    // boxplot-histogram
+  QString name;     // typed when the print button asks, for the sheet pictures
   bool highContrast = false;  // the graph menu's high-contrast look switched on first
 };
 
 const QStringList kPictures{QStringLiteral("table"),       QStringLiteral("graph"),
                             QStringLiteral("sheet-table"), QStringLiteral("sheet-graph"),
                             QStringLiteral("sheet-page"),  QStringLiteral("boxplot"),
-                            QStringLiteral("dot-plot"),    QStringLiteral("dot-plot-bars")};
+                            QStringLiteral("dot-plot"),    QStringLiteral("dot-plot-bars"),
+                            QStringLiteral("polygon"),     QStringLiteral("boxplot-histogram")};
 
 // Reads cases/<name>/settings.txt into `s`; what is wrong with the file, or empty text.
 QString readSettings(const QString& name, CaseSettings& s) {
@@ -278,9 +280,14 @@ TEST_P(PictureCase, DrawsItsExpectedPicture) {
 
   if (s.picture == u"table") return expectSamePicture(name, p.tablePicture.image());
   if (s.picture == u"graph") return expectSamePicture(name, p.graphPicture.image());
-  if (s.picture == u"boxplot") {
+  if (s.picture.startsWith(u"boxplot")) {
     f.graphMenu.items[0].click();
+    p.program.boxPlot.histogram.setValue(s.picture == u"boxplot-histogram" ? 1 : 0);
     return expectSamePicture(name, p.boxPlotPicture.image());
+  }
+  if (s.picture == u"polygon") {
+    f.tableMenu.items[0].click();  // "累積度数分布表を表示"
+    return expectSamePicture(name, p.pictures.cumulativePolygon.image());
   }
   if (s.picture.startsWith(u"dot-plot")) {
     f.graphMenu.items[kDotPlotItem].click();  // "ドットプロットを表示"

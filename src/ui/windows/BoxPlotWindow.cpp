@@ -10,6 +10,7 @@
 #include "ui/parts/WindowLayout.h"
 #include "ui/picture/PictureBox.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -39,6 +40,7 @@ class BoxPlotWindow : public ProgramWindow {
     picture_->setObjectName(QStringLiteral("Picture"));
     picture_->setFixedSize(picture.width(), picture.height());
     picture_->setMenu(&boxPlot_.menu);
+    picture_->setCells(&boxPlot_.pictureCells, PictureBox::CellKind::Table);
     view_ = new ProgramTable(program.boxPlot.copyKey, QStringLiteral("箱ひげ図の値"), this);
     view_->setObjectName(QStringLiteral("Table"));
     figure_ = new PictureBox(quartiles, QStringLiteral("四分位数の求め方"));
@@ -57,6 +59,11 @@ class BoxPlotWindow : public ProgramWindow {
     figureArea_->setFixedWidth(quartiles.width() + 2 * figureArea_->frameWidth() +
                                figureArea_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, figureArea_));
 
+    histogram_ = new QCheckBox(this);
+    histogram_->setObjectName(QStringLiteral("HistogramCheck"));
+    setGothicFont(histogram_, 12);
+    connect(histogram_, &QCheckBox::clicked, this,
+            [this](bool checked) { boxPlot_.histogram.setValue(checked ? 1 : 0); });
     QPushButton* copy = addModelButton(this, "Copy", boxPlot_.copy);
     QPushButton* save = addModelButton(this, "Save", boxPlot_.save);
     QPushButton* close = addModelButton(this, "Close", boxPlot_.close);
@@ -70,6 +77,7 @@ class BoxPlotWindow : public ProgramWindow {
     top->addWidget(figureArea_, 1, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
     top->setColumnStretch(1, 1);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(histogram_);
     buttons->addStretch();
     buttons->addWidget(copy);
     buttons->addWidget(save);
@@ -78,6 +86,7 @@ class BoxPlotWindow : public ProgramWindow {
     layout->addLayout(top);
     layout->addLayout(buttons);
     view_->showColumns(boxPlot_.columns, boxPlot_.explanations);
+    showCheck();
     showFigure();
     fit();
     placeAtTheRight(this, true);
@@ -87,7 +96,8 @@ class BoxPlotWindow : public ProgramWindow {
   void refresh() override {
     const bool changed = view_->showColumns(boxPlot_.columns, boxPlot_.explanations);
     if (showFigure() || changed) fit();
-    picture_->update();
+    showCheck();
+    picture_->refresh();
     figure_->update();
   }
 
@@ -99,6 +109,12 @@ class BoxPlotWindow : public ProgramWindow {
   }
 
  private:
+  void showCheck() {
+    if (histogram_->text() != boxPlot_.histogram.caption) histogram_->setText(boxPlot_.histogram.caption);
+    histogram_->setChecked(boxPlot_.histogram.ticked());
+    histogram_->setEnabled(boxPlot_.histogram.enabled);
+  }
+
   // The figure at the height it takes, and its working in words. True when its height changed.
   bool showFigure() {
     figure_->setAccessibleDescription(boxPlot_.figureDescription);
@@ -130,6 +146,7 @@ class BoxPlotWindow : public ProgramWindow {
 
   BoxPlotModel& boxPlot_;
   PictureBox* picture_ = nullptr;
+  QCheckBox* histogram_ = nullptr;
   ProgramTable* view_ = nullptr;
   PictureBox* figure_ = nullptr;
   QScrollArea* figureArea_ = nullptr;
