@@ -82,7 +82,7 @@ class ShellServices {
   virtual bool exchangesFilesWithDevice() const { return false; }
   // Lets the user choose a file on the device; later, on the user-interface thread, gives its
   // name and bytes to `chosen`. Cancel gives nothing.
-  virtual void pickFileOnDevice(std::function<void(const QString& name, const QByteArray& bytes)> /*chosen*/) {}
+  virtual void pickFileOnDevice(const std::function<void(const QString& name, const QByteArray& bytes)>& /*chosen*/) {}
   // Hands the bytes to the user as a file named `name` on the device (a download).
   virtual void giveFileToDevice(const QByteArray& /*bytes*/, const QString& /*name*/) {}
 };

@@ -591,7 +591,7 @@ TEST(DataEditor, AFileFromTheDeviceTheEditorCannotTakeIsToldByItsNameAndTheTextS
   // The largest file the editor opens is taken.
   NoDesktopEditor t;
   t.mainWindow().editButton1.click();
-  chooseOnDevice(t, 1, u"x.txt"_s, QByteArray(64 * 1024, '1'));
+  chooseOnDevice(t, 1, u"x.txt"_s, QByteArray(qsizetype{64} * 1024, '1'));
   EXPECT_TRUE(t.shell.messages.empty());
   EXPECT_EQ(t.editor(1).text.size(), 64 * 1024);
 }

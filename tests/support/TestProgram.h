@@ -50,8 +50,8 @@ class ScriptedShell : public ShellServices {
   QString setting(const QString& key) const override { return settings.value(key); }
   void keepSetting(const QString& key, const QString& value) override { settings.insert(key, value); }
   bool exchangesFilesWithDevice() const override { return deviceFiles; }
-  void pickFileOnDevice(std::function<void(const QString& name, const QByteArray& bytes)> chosen) override {
-    picks.push_back(std::move(chosen));
+  void pickFileOnDevice(const std::function<void(const QString& name, const QByteArray& bytes)>& chosen) override {
+    picks.push_back(chosen);
   }
   void giveFileToDevice(const QByteArray& bytes, const QString& name) override { givenFiles.push_back({name, bytes}); }
 

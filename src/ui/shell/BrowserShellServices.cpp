@@ -91,9 +91,10 @@ void BrowserShellServices::copyTable(const QString& tabText, const QString& html
     showMessage(QStringLiteral("このブラウザーでは、表をコピーできません。"), QStringLiteral("コピー"));
 }
 
-void BrowserShellServices::pickFileOnDevice(std::function<void(const QString& name, const QByteArray& bytes)> chosen) {
+void BrowserShellServices::pickFileOnDevice(
+    const std::function<void(const QString& name, const QByteArray& bytes)>& chosen) {
   QFileDialog::getOpenFileContent(QStringLiteral("資料のファイル (*.txt *.csv)"),
-                                  [chosen = std::move(chosen)](const QString& name, const QByteArray& bytes) {
+                                  [chosen](const QString& name, const QByteArray& bytes) {
                                     if (!name.isEmpty()) chosen(name, bytes);
                                   });
 }

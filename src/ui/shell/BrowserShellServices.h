@@ -24,7 +24,7 @@ class BrowserShellServices : public QtShellServices {
   void savePicture(const Surface& picture, const QString& proposedName) override;
   void copyTable(const QString& tabText, const QString& html) override;
   bool exchangesFilesWithDevice() const override { return true; }
-  void pickFileOnDevice(std::function<void(const QString& name, const QByteArray& bytes)> chosen) override;
+  void pickFileOnDevice(const std::function<void(const QString& name, const QByteArray& bytes)>& chosen) override;
   void giveFileToDevice(const QByteArray& bytes, const QString& name) override { download(bytes, name); }
 
  private:
