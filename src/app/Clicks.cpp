@@ -71,6 +71,10 @@ void typedInDataEditor1(Program& p) { editDataText(p, 1, p.dataEditor1.typing.ty
 void typedInDataEditor2(Program& p) { editDataText(p, 2, p.dataEditor2.typing.typed); }
 void checkDataEditor1(Program& p) { checkDataEditorText(p, 1); }
 void checkDataEditor2(Program& p) { checkDataEditorText(p, 2); }
+void readDeviceFileIntoEditor1(Program& p) { readDeviceFileIntoEditor(p, 1); }
+void readDeviceFileIntoEditor2(Program& p) { readDeviceFileIntoEditor(p, 2); }
+void downloadDataFile1(Program& p) { downloadDataFile(p, 1); }
+void downloadDataFile2(Program& p) { downloadDataFile(p, 2); }
 void copyCumulativeCells(Program& p) {
   copyCells(p, p.cumulativeTable.columns, p.cumulativeTable.copyKey.selected, false);
 }
@@ -258,6 +262,10 @@ void wireClicks(Program& p) {
       // The editors' title-bar box does what their close button does: it asks about unsaved text first.
       {p.dataEditor1.titleBarBox, {closeDataEditor1}},
       {p.dataEditor2.titleBarBox, {closeDataEditor2}},
+      {p.dataEditor1.readFromDevice, {readDeviceFileIntoEditor1}},
+      {p.dataEditor2.readFromDevice, {readDeviceFileIntoEditor2}},
+      {p.dataEditor1.download, {downloadDataFile1}},
+      {p.dataEditor2.download, {downloadDataFile2}},
   };
   // Every other window's title-bar box unloads it, running none of the program's handlers.
   for (WindowModel* window : p.otherWindows())

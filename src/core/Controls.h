@@ -185,13 +185,16 @@ struct DataEditorModel : WindowModel {
   QString caption;                   // the window's title: "資料〔 1.txt 〕の作成・修正　by Ostrevin"
   QString text;                      // as the pupil has it, lines joined by "\n"
   QString savedText;                 // as it was read or last saved
-  int textRead = 0;                  // grows each time the text is read from the file afresh
+  int textRead = 0;                  // grows each time the text is read afresh (from the file, or one on the device)
   QStringList status;                // what loading will make of the text
   std::shared_ptr<EditedFile> file;  // null until the file is read
   ButtonModel save;                  // "保存"
   ButtonModel close;                 // "閉じる"; the title-bar box does the same
   TypedTextModel typing;             // the pupil's typing
   ButtonModel checkStatus;           // a moment after the typing stops: the status is worked out again
+  bool exchangesFiles = false;       // the browser's two buttons below are shown
+  ButtonModel readFromDevice;        // "ファイルから読み込む…"
+  ButtonModel download;              // "この資料をダウンロード"
 
   // Whether the pupil has changed the text since it was read or last saved.
   bool modified() const { return text != savedText; }

@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace tabulark {
@@ -73,6 +75,16 @@ class ShellServices {
   virtual void savePicture(const Surface& /*picture*/, const QString& /*proposedName*/) {}
   // Puts a table on the clipboard as tab-separated text and as an HTML table.
   virtual void copyTable(const QString& /*tabText*/, const QString& /*html*/) {}
+
+  // Whether the data files come and go between the device and the data folder through the
+  // program (in the browser, whose data folder no other program reaches): pickFileOnDevice
+  // and giveFileToDevice do something only then.
+  virtual bool exchangesFilesWithDevice() const { return false; }
+  // Lets the user choose a file on the device; later, on the user-interface thread, gives its
+  // name and bytes to `chosen`. Cancel gives nothing.
+  virtual void pickFileOnDevice(const std::function<void(const QString& name, const QByteArray& bytes)>& /*chosen*/) {}
+  // Hands the bytes to the user as a file named `name` on the device (a download).
+  virtual void giveFileToDevice(const QByteArray& /*bytes*/, const QString& /*name*/) {}
 };
 
 }  // namespace tabulark

@@ -9,35 +9,37 @@
 #include "data/DataTextCheck.h"
 #include "data/EditedFile.h"
 
+#include <QFile>
+
 #include <memory>
 
 namespace tabulark {
 
 namespace {
 
-// Why a file cannot be taken into the editor; empty when it can.
-QStringList refusal(EditedFile::Outcome outcome, int k) {
+// Why a file cannot be taken into the editor; empty when it can. `title` names the file.
+QStringList refusal(EditedFile::Outcome outcome, int k, const QString& title) {
   switch (outcome) {
     case EditedFile::Opened:
     case EditedFile::New: return {};
     case EditedFile::TooLarge:
-      return {dataFileTitle(k) + QStringLiteral("は大きすぎて、"), QStringLiteral("作成・修正の画面では開けません。"),
+      return {title + QStringLiteral("は大きすぎて、"), QStringLiteral("作成・修正の画面では開けません。"),
               QStringLiteral("別のファイルでないか確かめましょう。")};
     case EditedFile::NotRegularFile: return notADataFileLines(k);
     case EditedFile::ChangesInWindow:
-      return {dataFileTitle(k) + QStringLiteral("を開けません。"),
+      return {title + QStringLiteral("を開けません。"),
               QStringLiteral("作成・修正の画面では表せない文字が入っています。"),
               QStringLiteral("先生に見てもらいましょう。")};
     case EditedFile::CannotRead: break;
   }
-  return {dataFileTitle(k) + QStringLiteral("を開けません。"), QStringLiteral("読み込みが許された、"),
+  return {title + QStringLiteral("を開けません。"), QStringLiteral("読み込みが許された、"),
           QStringLiteral("文字だけのファイルか確かめましょう。")};
 }
 
 // The text as it stands in the file now; false (and told) when the editor cannot take it.
 bool readIntoEditor(Program& program, int k) {
   EditedFile read = readFileForEditing(dataFilePath(program, k));
-  if (const QStringList why = refusal(read.outcome, k); !why.isEmpty()) {
+  if (const QStringList why = refusal(read.outcome, k, dataFileTitle(k)); !why.isEmpty()) {
     tellUser(program, why);
     return false;
   }
@@ -64,6 +66,34 @@ bool settleUnsaved(Program& program, int k) {
       {QStringLiteral("保存"), QStringLiteral("保存しない"), QStringLiteral("キャンセル")}, 0);
   if (answer == 0) return saveDataEditor(program, k);
   return answer == 1;
+}
+
+// A file chosen on the device, for editor k: its text replaces the editor's, unsaved.
+void takeDeviceFile(Program& program, int k, const QString& name, const QByteArray& bytes) {
+  DataEditorModel& editor = program.dataEditor(k);
+  if (!editor.loaded) return;  // closed while the pupil was choosing
+  const EditedFile read = editedFileFromBytes(bytes);
+  if (const QStringList why = refusal(read.outcome, k, QStringLiteral("「%1」").arg(name)); !why.isEmpty()) {
+    tellUser(program, why);
+    return;
+  }
+  editor.text = read.text;
+  ++editor.textRead;
+  checkDataEditorText(program, k);
+}
+
+// The bytes of "k.txt" as the data folder holds them; false (and told) when it cannot be read.
+bool storedBytes(Program& program, int k, QByteArray& bytes) {
+  const QString path = dataFilePath(program, k);
+  QFile file(path);
+  if (!program.shell.isRegularFile(path) || !file.open(QIODevice::ReadOnly)) {
+    tellUser(program, refusal(EditedFile::CannotRead, k, dataFileTitle(k)));
+    return false;
+  }
+  bytes = file.readAll();
+  if (file.error() == QFileDevice::NoError) return true;
+  tellUser(program, refusal(EditedFile::CannotRead, k, dataFileTitle(k)));
+  return false;
 }
 
 }  // namespace
@@ -98,6 +128,9 @@ void setUpDataEditors(Program& program) {
     editor.caption = dataFileName(k) + QStringLiteral("の作成・修正\u3000by Ostrevin");
     editor.save.caption = QStringLiteral("保存");
     editor.close.caption = QStringLiteral("閉じる");
+    editor.exchangesFiles = program.shell.exchangesFilesWithDevice();
+    editor.readFromDevice.caption = QStringLiteral("ファイルから読み込む…");
+    editor.download.caption = QStringLiteral("この資料をダウンロード");
   }
 }
 
@@ -146,6 +179,32 @@ bool saveDataEditor(Program& program, int k) {
     case SaveOutcome::ChangedOnDisk: break;  // overwriting was asked for: cannot come again
   }
   return false;
+}
+
+void readDeviceFileIntoEditor(Program& program, int k) {
+  if (!program.dataEditor(k).loaded) return;
+  program.shell.pickFileOnDevice([&program, k](const QString& name, const QByteArray& bytes) {
+    runClick(program, [&] { takeDeviceFile(program, k, name, bytes); });
+  });
+}
+
+void downloadDataFile(Program& program, int k) {
+  const DataEditorModel& editor = program.dataEditor(k);
+  if (!editor.loaded) return;
+  // The download is the file, never text the pupil has not saved: what the pupil downloads
+  // and what the program shows after the next load are the same.
+  if (editor.modified()) {
+    const int answer = program.shell.askChoice(
+        dataFileTitle(k) + QStringLiteral("は変更されています。\rダウンロードされるのは、保存したファイルです。") +
+            QStringLiteral("\r保存してからダウンロードしますか？"),
+        dataMessageTitle(),
+        {QStringLiteral("保存してダウンロード"), QStringLiteral("保存しないでダウンロード"),
+         QStringLiteral("キャンセル")},
+        0);
+    if (answer == 2 || (answer == 0 && !saveDataEditor(program, k))) return;
+  }
+  QByteArray bytes;
+  if (storedBytes(program, k, bytes)) program.shell.giveFileToDevice(bytes, QStringLiteral("%1.txt").arg(k));
 }
 
 void closeDataEditor(Program& program, int k) {

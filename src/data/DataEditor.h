@@ -32,6 +32,15 @@ void checkDataEditorText(Program& program, int k);
 // overwritten only when the pupil says so. Gives whether the text is saved.
 bool saveDataEditor(Program& program, int k);
 
+// Where the data folder is out of other programs' reach (the browser), two more buttons.
+// Reading: the pupil chooses a file on the device; what the editor can take (the same
+// encodings and bound as opening "k.txt") replaces the text as an edit, written only by a
+// save. A file it cannot take is told, and the text stays.
+void readDeviceFileIntoEditor(Program& program, int k);
+// Downloading: "k.txt" as saved, byte for byte. With unsaved text the pupil is asked first
+// whether to save it, to download the file as saved, or neither.
+void downloadDataFile(Program& program, int k);
+
 // The message when data file k cannot be saved, one line of the box for each line.
 QStringList cannotSaveLines(int k, SaveFailure failure);
 

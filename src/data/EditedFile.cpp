@@ -280,6 +280,38 @@ FileStamp stampOf(const QString& path) {
   return stamp;
 }
 
+EditedFile editedFileFromBytes(const QByteArray& bytes) {
+  EditedFile edited;
+  if (bytes.size() > kMaxEditedFileBytes) {
+    edited.outcome = EditedFile::TooLarge;
+    return edited;
+  }
+  // NUL bytes mark a file that is not text.
+  if (bytes.contains('\0')) {
+    edited.outcome = EditedFile::CannotRead;
+    return edited;
+  }
+
+  // The encoding is decided for the whole file as loading decides it.
+  edited.encoding = isUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Cp932;
+  // Bytes that are not CP932 either: the file is not text.
+  if (edited.encoding == TextEncoding::Cp932 && !isCp932(bytes)) {
+    edited.outcome = EditedFile::CannotRead;
+    return edited;
+  }
+  edited.byteOrderMark = edited.encoding == TextEncoding::Utf8 && bytes.startsWith(kBom);
+  edited.lines = splitIntoLines(QByteArrayView(bytes).sliced(edited.byteOrderMark ? kBom.size() : 0));
+  for (FileLine& line : edited.lines) line.text = decodeLine(line.bytes, edited.encoding);
+  edited.text = joinedText(edited.lines);
+  if (!textWindowKeeps(edited.text)) {
+    edited.outcome = EditedFile::ChangesInWindow;
+    return edited;
+  }
+  const QByteArray& firstEnd = edited.lines.front().end;
+  edited.lineEnd = firstEnd == "\r\n" ? LineEnd::CrLf : firstEnd == "\r" ? LineEnd::Cr : LineEnd::Lf;
+  return edited;
+}
+
 EditedFile readFileForEditing(const QString& path) {
   EditedFile edited;
   const QFileInfo info(path);
@@ -310,33 +342,8 @@ EditedFile readFileForEditing(const QString& path) {
     edited.outcome = EditedFile::CannotRead;
     return edited;
   }
-  if (bytes.size() > kMaxEditedFileBytes) {
-    edited.outcome = EditedFile::TooLarge;
-    return edited;
-  }
-  // NUL bytes mark a file that is not text.
-  if (bytes.contains('\0')) {
-    edited.outcome = EditedFile::CannotRead;
-    return edited;
-  }
-
-  // The encoding is decided for the whole file as loading decides it.
-  edited.encoding = isUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Cp932;
-  // Bytes that are not CP932 either: the file is not text.
-  if (edited.encoding == TextEncoding::Cp932 && !isCp932(bytes)) {
-    edited.outcome = EditedFile::CannotRead;
-    return edited;
-  }
-  edited.byteOrderMark = edited.encoding == TextEncoding::Utf8 && bytes.startsWith(kBom);
-  edited.lines = splitIntoLines(QByteArrayView(bytes).sliced(edited.byteOrderMark ? kBom.size() : 0));
-  for (FileLine& line : edited.lines) line.text = decodeLine(line.bytes, edited.encoding);
-  edited.text = joinedText(edited.lines);
-  if (!textWindowKeeps(edited.text)) {
-    edited.outcome = EditedFile::ChangesInWindow;
-    return edited;
-  }
-  const QByteArray& firstEnd = edited.lines.front().end;
-  edited.lineEnd = firstEnd == "\r\n" ? LineEnd::CrLf : firstEnd == "\r" ? LineEnd::Cr : LineEnd::Lf;
+  edited = editedFileFromBytes(bytes);
+  if (edited.outcome != EditedFile::Opened) return edited;
   edited.stamp = {true, info.size(), info.lastModified(), digestOf(bytes), identity};
   return edited;
 }

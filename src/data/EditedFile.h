@@ -69,6 +69,9 @@ struct EditedFile {
 };
 
 EditedFile readFileForEditing(const QString& path);
+// The same for bytes that came from elsewhere (a file chosen on the device): the outcome is
+// Opened, TooLarge, CannotRead or ChangesInWindow; no stamp.
+EditedFile editedFileFromBytes(const QByteArray& bytes);
 
 // Why a save did not happen, decided from what the system answered.
 enum class SaveFailure {

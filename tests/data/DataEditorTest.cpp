@@ -488,5 +488,197 @@ TEST(DataEditor, TheProgramEndsWhenTheEditorIsItsLastWindow) {
   }
 }
 
+// In the browser: a file from the device read into the editor, and the file downloaded.
+
+// The pupil chooses `name` with `bytes` in the picker that editor k's button opened.
+void chooseOnDevice(NoDesktopEditor& t, int k, const QString& name, const QByteArray& bytes) {
+  t.editor(k).readFromDevice.click();
+  ASSERT_EQ(t.shell.picks.size(), 1U);
+  auto chosen = std::move(t.shell.picks.back());
+  t.shell.picks.clear();
+  chosen(name, bytes);
+}
+
+TEST(DataEditor, TheBrowsersButtonsComeOnlyWithAShellThatExchangesFiles) {
+  for (const bool exchanges : {false, true}) {
+    NoDesktopEditor t;
+    t.shell.deviceFiles = exchanges;
+    setUpDataEditors(t.program);
+    for (const int k : {1, 2}) {
+      EXPECT_EQ(t.editor(k).exchangesFiles, exchanges);
+      EXPECT_EQ(t.editor(k).readFromDevice.caption, u"ファイルから読み込む…"_s);
+      EXPECT_EQ(t.editor(k).download.caption, u"この資料をダウンロード"_s);
+    }
+  }
+}
+
+TEST(DataEditor, AFileFromTheDeviceBecomesTheTextUnsavedAndIsSavedInTheFilesOwnWay) {
+  const QByteArray stored("\x90\x67\x92\xb7(cm)\r\n150\r\n");  // 身長(cm) in the Japanese code page, CR LF
+  const struct {
+    const char* name;
+    QByteArray chosen;
+  } cases[] = {
+      {"UTF-8 with a byte-order mark and LF", "\xEF\xBB\xBF\xE8\xBA\xAB\xE9\x95\xB7(cm)\n150\n162.5\n"},
+      {"the Japanese code page with CR", "\x90\x67\x92\xb7(cm)\r150\r162.5\r"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NoDesktopEditor t;
+    t.writeDataFile(1, stored);
+    t.mainWindow().editButton1.click();
+
+    chooseOnDevice(t, 1, u"組の身長.txt"_s, c.chosen);
+
+    EXPECT_TRUE(t.shell.messages.empty());
+    EXPECT_EQ(t.editor(1).text, u"身長(cm)\n150\n162.5\n"_s);
+    EXPECT_EQ(t.editor(1).textRead, 2);  // the window shows the new text
+    EXPECT_TRUE(t.editor(1).modified());
+    EXPECT_TRUE(t.editor(1).status.contains(u"数値は 2 個、読み込むのは 2 個です。"_s));
+    EXPECT_EQ(t.readFile(u"1.txt"_s), stored) << "nothing is written before the save";
+
+    t.editor(1).save.click();
+    EXPECT_TRUE(t.shell.messages.empty());
+    EXPECT_EQ(t.readFile(u"1.txt"_s), QByteArray("\x90\x67\x92\xb7(cm)\r\n150\r\n162.5\r\n"));
+    EXPECT_FALSE(t.editor(1).modified());
+  }
+}
+
+TEST(DataEditor, AFileFromTheDeviceOverAFileChangedMeanwhileIsSavedOnlyWhenThePupilSaysSo) {
+  NoDesktopEditor t;
+  t.writeDataFile(2, "h\n1\n");
+  t.mainWindow().editButton2.click();
+  t.writeDataFile(2, "other\n5\n");
+  chooseOnDevice(t, 2, u"b.txt"_s, "h\n7\n");
+  t.shell.choiceAnswers = {1};
+  t.editor(2).save.click();
+  ASSERT_EQ(t.shell.choices.size(), 1U);
+  EXPECT_EQ(t.shell.choices[0].answers, kOverwriteOrNot);
+  EXPECT_EQ(t.readFile(u"2.txt"_s), QByteArray("other\n5\n"));
+  EXPECT_EQ(t.editor(2).text, u"h\n7\n"_s);
+}
+
+TEST(DataEditor, AFileFromTheDeviceTheEditorCannotTakeIsToldByItsNameAndTheTextStays) {
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    QString prompt;
+  } cases[] = {
+      {"one byte over 64 KiB", QByteArray(64 * 1024 + 1, '1'),
+       u"「<b>x</b>.txt」は大きすぎて、\r作成・修正の画面では開けません。\r別のファイルでないか確かめましょう。"_s},
+      {"a NUL byte", QByteArray("h\r\n1\0 2\r\n", 9),
+       u"「<b>x</b>.txt」を開けません。\r読み込みが許された、\r文字だけのファイルか確かめましょう。"_s},
+      {"neither UTF-8 nor the Japanese code page", "h\n\x85\x40\n",
+       u"「<b>x</b>.txt」を開けません。\r読み込みが許された、\r文字だけのファイルか確かめましょう。"_s},
+      {"a frame mark", "h\n160\xEF\xB7\x90\n",
+       u"「<b>x</b>.txt」を開けません。\r作成・修正の画面では表せない文字が入っています。\r先生に見てもらいましょう。"_s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NoDesktopEditor t;
+    t.writeDataFile(1, "h\n1\n");
+    t.mainWindow().editButton1.click();
+    t.type(1, u"h\n1\n2\n"_s);
+
+    chooseOnDevice(t, 1, u"<b>x</b>.txt"_s, c.bytes);
+
+    ASSERT_EQ(t.shell.messages.size(), 1U);
+    EXPECT_EQ(t.shell.messages[0].prompt.toStdString(), c.prompt.toStdString());
+    EXPECT_EQ(t.shell.messages[0].title, kTitle);
+    EXPECT_EQ(t.editor(1).text, u"h\n1\n2\n"_s);
+    EXPECT_EQ(t.editor(1).textRead, 1);
+    EXPECT_EQ(t.readFile(u"1.txt"_s), QByteArray("h\n1\n"));
+  }
+  // The largest file the editor opens is taken.
+  NoDesktopEditor t;
+  t.mainWindow().editButton1.click();
+  chooseOnDevice(t, 1, u"x.txt"_s, QByteArray(qsizetype{64} * 1024, '1'));
+  EXPECT_TRUE(t.shell.messages.empty());
+  EXPECT_EQ(t.editor(1).text.size(), 64 * 1024);
+}
+
+TEST(DataEditor, AFileChosenAfterTheEditorClosedChangesNothing) {
+  NoDesktopEditor t;
+  t.mainWindow().editButton1.click();
+  t.editor(1).readFromDevice.click();
+  t.editor(1).close.click();
+  ASSERT_EQ(t.shell.picks.size(), 1U);
+  t.shell.picks[0](u"x.txt"_s, "h\n1\n");
+  EXPECT_FALSE(t.editor(1).loaded);
+  EXPECT_TRUE(t.editor(1).text.isEmpty());
+  EXPECT_TRUE(t.shell.messages.empty());
+  EXPECT_EQ(t.readFile(u"1.txt"_s), QByteArray());
+}
+
+TEST(DataEditor, TheDownloadIsTheFileAsSavedByteForByte) {
+  const QByteArray stored("\xEF\xBB\xBF\xE8\xBA\xAB\xE9\x95\xB7\r\n1\r\n2");  // a BOM, CR LF, no final line end
+  NoDesktopEditor t;
+  t.writeDataFile(2, stored);
+  t.mainWindow().editButton2.click();
+  t.editor(2).download.click();
+  EXPECT_TRUE(t.shell.messages.empty());
+  EXPECT_TRUE(t.shell.choices.empty());
+  ASSERT_EQ(t.shell.givenFiles.size(), 1U);
+  EXPECT_EQ(t.shell.givenFiles[0].name, u"2.txt"_s);
+  EXPECT_EQ(t.shell.givenFiles[0].bytes, stored);
+}
+
+TEST(DataEditor, ADownloadWithUnsavedTextAsksWhetherToSaveFirst) {
+  const QString prompt =
+      u"資料【 1.txt 】は変更されています。\rダウンロードされるのは、保存したファイルです。\r保存してからダウンロードしますか？"_s;
+  const QStringList answers{u"保存してダウンロード"_s, u"保存しないでダウンロード"_s, u"キャンセル"_s};
+  const struct {
+    int answer;
+    QByteArray stored;              // 1.txt afterwards
+    std::vector<QByteArray> given;  // the downloads
+  } cases[] = {
+      {0, "h\r\n1\r\n2\r\n", {"h\r\n1\r\n2\r\n"}},
+      {1, "h\r\n1\r\n", {"h\r\n1\r\n"}},
+      {2, "h\r\n1\r\n", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(answers[c.answer].toStdString());
+    NoDesktopEditor t;
+    t.writeDataFile(1, "h\r\n1\r\n");
+    t.mainWindow().editButton1.click();
+    t.type(1, u"h\n1\n2\n"_s);
+    t.shell.choiceAnswers = {c.answer};
+
+    t.editor(1).download.click();
+
+    ASSERT_EQ(t.shell.choices.size(), 1U);
+    EXPECT_EQ(t.shell.choices[0].prompt.toStdString(), prompt.toStdString());
+    EXPECT_EQ(t.shell.choices[0].title, kTitle);
+    EXPECT_EQ(t.shell.choices[0].answers, answers);
+    EXPECT_EQ(t.readFile(u"1.txt"_s), c.stored);
+    std::vector<QByteArray> given;
+    for (const auto& file : t.shell.givenFiles) given.push_back(file.bytes);
+    EXPECT_EQ(given, c.given);
+    EXPECT_EQ(t.editor(1).modified(), c.answer != 0);
+  }
+  // A save that does not happen (the file changed meanwhile, not overwritten): no download.
+  NoDesktopEditor t;
+  t.writeDataFile(1, "h\n1\n");
+  t.mainWindow().editButton1.click();
+  t.type(1, u"h\n1\n2\n"_s);
+  t.writeDataFile(1, "other\n5\n");
+  t.shell.choiceAnswers = {0, 1};
+  t.editor(1).download.click();
+  EXPECT_EQ(t.shell.choices.size(), 2U);
+  EXPECT_TRUE(t.shell.givenFiles.empty());
+  EXPECT_EQ(t.readFile(u"1.txt"_s), QByteArray("other\n5\n"));
+}
+
+TEST(DataEditor, ADownloadOfAFileThatIsGoneIsTold) {
+  NoDesktopEditor t;
+  t.mainWindow().editButton1.click();
+  QFile::remove(t.path(u"1.txt"_s));
+  t.editor(1).download.click();
+  EXPECT_TRUE(t.shell.givenFiles.empty());
+  ASSERT_EQ(t.shell.messages.size(), 1U);
+  EXPECT_EQ(
+      t.shell.messages[0].prompt.toStdString(),
+      u"資料【 1.txt 】を開けません。\r読み込みが許された、\r文字だけのファイルか確かめましょう。"_s.toStdString());
+}
+
 }  // namespace
 }  // namespace tabulark

@@ -4,6 +4,7 @@
 
 #include "ShownText.h"
 #include "WidgetProgram.h"
+#include "data/DataEditor.h"
 #include "data/EditedFile.h"
 #include "ui/parts/ProgramWindow.h"
 #include "ui/shell/QtShellServices.h"
@@ -32,8 +33,11 @@ constexpr int kDontSave = 1;
 // The main window on a desktop without an application for text files, and the editor of
 // "1.txt" opened by its edit button.
 struct EditorWindow : WidgetProgram {
-  explicit EditorWindow(const QByteArray& file) {
+  // `exchangesFiles`: a shell like the browser's, whose data folder no other program reaches.
+  explicit EditorWindow(const QByteArray& file, bool exchangesFiles = false) {
     shell.hasTextApplication = false;
+    shell.deviceFiles = exchangesFiles;
+    setUpDataEditors(program);
     QFile out(QDir(folder.path()).filePath(u"1.txt"_s));
     if (out.open(QIODevice::WriteOnly)) out.write(file);
     out.close();
@@ -84,6 +88,42 @@ TEST(DataEditorWindow, ShowsTheFileUnderItsCaptionAndWhatLoadingMakesOfIt) {
     EXPECT_TRUE(button->isVisible()) << name;
   }
   testing::saveShot(w.window1, u"data-editor"_s);
+}
+
+TEST(DataEditorWindow, OnlyTheBrowsersEditorHasButtonsForFilesOnTheDevice) {
+  {
+    EditorWindow desktop("h\n1\n");
+    ASSERT_NE(desktop.window1, nullptr);
+    QStringList buttons;
+    for (const QPushButton* button : desktop.window1->findChildren<QPushButton*>()) buttons << button->objectName();
+    EXPECT_EQ(buttons, (QStringList{u"Save"_s, u"Close"_s}));
+  }
+  EditorWindow browser("h\r\n1\r\n", true);
+  ASSERT_NE(browser.window1, nullptr);
+  const auto* save = browser.window1->findChild<QPushButton*>(u"Save"_s);
+  auto* read = browser.window1->findChild<QPushButton*>(u"ReadFromDevice"_s);
+  auto* download = browser.window1->findChild<QPushButton*>(u"Download"_s);
+  ASSERT_NE(read, nullptr);
+  ASSERT_NE(download, nullptr);
+  for (const QPushButton* button : {read, download}) {
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(button->height(), save->height());
+    EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()));  // the caption fits
+  }
+  EXPECT_EQ(read->text(), u"ファイルから読み込む…"_s);
+  EXPECT_EQ(download->text(), u"この資料をダウンロード"_s);
+  testing::saveShot(browser.window1, u"data-editor-browser"_s);
+
+  download->click();
+  ASSERT_EQ(browser.shell.givenFiles.size(), 1U);
+  EXPECT_EQ(browser.shell.givenFiles[0].bytes, QByteArray("h\r\n1\r\n"));
+  read->click();
+  ASSERT_EQ(browser.shell.picks.size(), 1U);
+  browser.shell.picks[0](u"x.txt"_s, "h\n7\n8\n");
+  QApplication::processEvents();
+  EXPECT_EQ(browser.text->toPlainText(), u"h\n7\n8\n"_s);
+  EXPECT_EQ(browser.window1->findChild<QLabel*>(u"Unsaved"_s)->text(), u"まだ保存していません。"_s);
+  EXPECT_EQ(browser.file(), QByteArray("h\r\n1\r\n"));
 }
 
 TEST(DataEditorWindow, TypingUpdatesTheStatusAndLeavesTheFileAlone) {

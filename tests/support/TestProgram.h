@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace tabulark::testing {
@@ -48,6 +49,11 @@ class ScriptedShell : public ShellServices {
   void copyTable(const QString& tabText, const QString& html) override { copiedTables.push_back({tabText, html}); }
   QString setting(const QString& key) const override { return settings.value(key); }
   void keepSetting(const QString& key, const QString& value) override { settings.insert(key, value); }
+  bool exchangesFilesWithDevice() const override { return deviceFiles; }
+  void pickFileOnDevice(const std::function<void(const QString& name, const QByteArray& bytes)>& chosen) override {
+    picks.push_back(chosen);
+  }
+  void giveFileToDevice(const QByteArray& bytes, const QString& name) override { givenFiles.push_back({name, bytes}); }
 
   struct SavedPicture {
     const Surface* picture;
@@ -56,6 +62,10 @@ class ScriptedShell : public ShellServices {
   struct CopiedTable {
     QString tabText;
     QString html;
+  };
+  struct GivenFile {
+    QString name;
+    QByteArray bytes;
   };
   struct Choice {
     QString prompt;
@@ -81,6 +91,11 @@ class ScriptedShell : public ShellServices {
   std::vector<CopiedTable> copiedTables;
   std::vector<Sound> played;         // every sound handed over to play, in turn
   QHash<QString, QString> settings;  // the user's settings, as kept between runs
+  bool deviceFiles = false;          // files come in from the device and go out to it (the browser)
+  // The pickers opened on the device, each waiting for the user: call one with a file's name
+  // and bytes to choose it.
+  std::vector<std::function<void(const QString& name, const QByteArray& bytes)>> picks;
+  std::vector<GivenFile> givenFiles;  // the downloads
 
  private:
   QString folder_;

@@ -312,6 +312,8 @@ def lesson(site_url, out, downloads):
             raise Failed("; ".join(differences))
         result["pictures_identical"] = True
         lesson.errors()
+        files_in_and_out_and_a_kept_setting(lesson, downloads, out, result)
+        lesson.errors()
         result["passed"] = True
     except Exception as error:  # noqa: BLE001 - reported with the screenshot where it stopped
         result["passed"] = False
@@ -351,6 +353,92 @@ def main():
     print(f"screenshots and report.json in {args.out}")
     print(f"{int(result['passed'])} passed, {int(not result['passed'])} failed")
     return 0 if result["passed"] else 1
+
+
+def files_in_and_out_and_a_kept_setting(lesson, downloads, out, result):
+    """The editor's two browser buttons and the high-contrast choice across a reload.
+
+    1.txt (UTF-8 with a byte-order mark, CR LF) is downloaded from its editor and compared byte
+    for byte. A file is read from the device: Qt's file input never stays in the page, so its
+    click is caught, the input put back in the page for chromedriver's send_keys, and the file
+    handed to it; the text must come into the editor unsaved and reach 1.txt only with 保存.
+    Then 見分けやすい色にする is ticked, the page reloaded and the graph drawn again: it must be
+    the high-contrast picture."""
+    from selenium.webdriver.common.by import By
+
+    driver = lesson.driver
+    stored = "\ufeff身長(cm)\r\n150.5\r\n162\r\n".encode("utf-8")
+    lesson.put_file("1.txt", stored)
+    lesson.click("EditButton1")
+    lesson.click("Download", "DataEditor1")
+    downloaded = open(wait_download(downloads, "1.txt"), "rb").read()
+    if downloaded != stored:
+        raise Failed(f"the download of 1.txt holds {downloaded!r}, the file {stored!r}")
+    result["downloaded_data_file_bytes"] = len(downloaded)
+
+    chosen = os.path.join(out, "from-the-device.txt")
+    with open(chosen, "wb") as f:
+        f.write("身長(cm)\n141.5\n158\n".encode("utf-8"))  # no byte-order mark, LF
+    driver.execute_script(
+        "window.tabularkFileInput = null; const click = HTMLInputElement.prototype.click;"
+        " HTMLInputElement.prototype.click = function () {"
+        "   if (this.type !== 'file') return click.call(this);"
+        "   window.tabularkFileInput = this; };"
+    )
+    unsaved_width = lesson.widget("Unsaved", "DataEditor1")["width"]  # empty: nothing unsaved
+    lesson.click("ReadFromDevice", "DataEditor1")
+    wait_until(lambda: driver.execute_script("return window.tabularkFileInput !== null"), "the file input")
+    driver.execute_script(
+        "const input = window.tabularkFileInput; input.id = 'tabularkFileInput'; input.style = '';"
+        " document.body.appendChild(input);"
+    )
+    driver.find_element(By.ID, "tabularkFileInput").send_keys(chosen)
+    # まだ保存していません。 shows: the text came in, unsaved.
+    wait_until(lambda: lesson.widget("Unsaved", "DataEditor1")["width"] > unsaved_width, "the chosen file's text")
+    lesson.shoot("editor-file-from-device")
+    if lesson.file("1.txt") != stored:
+        raise Failed("reading a file from the device wrote 1.txt before 保存")
+    lesson.click("Save", "DataEditor1")
+    wanted = "\ufeff身長(cm)\r\n141.5\r\n158\r\n".encode("utf-8")  # in 1.txt's own way
+    wait_until(lambda: lesson.file("1.txt") == wanted, "the chosen file's text saved into 1.txt")
+    result["file_from_device_saved"] = True
+    lesson.click("Close", "DataEditor1")
+    lesson.gone("DataEditor1")
+
+    def graph(case):
+        """The graph of the case's data against its expected picture (the desktop's)."""
+        for name in ("1.txt", "2.txt"):
+            lesson.put_file(name, open(os.path.join(CASES, case, name), "rb").read())
+        lesson.click("LoadButton1")
+        lesson.click("LoadButton2")
+        lesson.set_text("StartBox", "135")
+        lesson.set_text("WidthBox", "5")
+        lesson.click("HistogramOption")
+        lesson.click("TableButton")
+        lesson.click("GraphButton")
+        lesson.click("LoadButton1")  # the focus off the pictures: no cell cursor drawn
+        lesson.click("TableButton")
+        lesson.click("GraphButton")
+        lesson.away()
+        time.sleep(0.3)
+        return compare(lesson, "GraphPicture", case, out)
+
+    usual, contrast = "graph-histogram-both", "graph-contrast-histogram-both"
+    difference = graph(usual)
+    if difference:
+        raise Failed("before the choice: " + difference)
+    lesson.menu_item("GraphPicture", 4)  # 見分けやすい色にする
+    difference = graph(contrast)
+    if difference:
+        raise Failed("after 見分けやすい色にする: " + difference)
+    lesson.errors()
+    driver.refresh()
+    first_paint(driver)
+    lesson.widget("MainWindow")
+    difference = graph(contrast)
+    if difference:
+        raise Failed("after a reload: " + difference)
+    result["high_contrast_survives_reload"] = True
 
 
 if __name__ == "__main__":

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/shell/BrowserShellServices.h"
 
-#include "ui/shell/BrowserFiles.h"
 #include "ui/shell/PictureSaving.h"
 #include "ui/shell/SheetPrinting.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QImageWriter>
 
@@ -89,6 +89,14 @@ void BrowserShellServices::copyPicture(const Surface& picture) {
 void BrowserShellServices::copyTable(const QString& tabText, const QString& html) {
   if (writeBrowserClipboard(tabText.toUtf8().constData(), html.toUtf8().constData(), nullptr, 0) == 0)
     showMessage(QStringLiteral("このブラウザーでは、表をコピーできません。"), QStringLiteral("コピー"));
+}
+
+void BrowserShellServices::pickFileOnDevice(
+    const std::function<void(const QString& name, const QByteArray& bytes)>& chosen) {
+  QFileDialog::getOpenFileContent(QStringLiteral("資料のファイル (*.txt *.csv)"),
+                                  [chosen](const QString& name, const QByteArray& bytes) {
+                                    if (!name.isEmpty()) chosen(name, bytes);
+                                  });
 }
 
 void BrowserShellServices::endProgram() {

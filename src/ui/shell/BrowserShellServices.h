@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/shell/BrowserFiles.h"
 #include "ui/shell/QtShellServices.h"
 
 namespace tabulark {
@@ -22,6 +23,9 @@ class BrowserShellServices : public QtShellServices {
   void copyPicture(const Surface& picture) override;
   void savePicture(const Surface& picture, const QString& proposedName) override;
   void copyTable(const QString& tabText, const QString& html) override;
+  bool exchangesFilesWithDevice() const override { return true; }
+  void pickFileOnDevice(const std::function<void(const QString& name, const QByteArray& bytes)>& chosen) override;
+  void giveFileToDevice(const QByteArray& bytes, const QString& name) override { download(bytes, name); }
 
  private:
   const ImageSurface& sheetTablePicture_;

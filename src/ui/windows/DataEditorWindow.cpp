@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace tabulark {
 
@@ -160,6 +161,19 @@ class DataEditorWindow : public ProgramWindow {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(edit_, 1);
     layout->addWidget(status_);
+    if (editor_.exchangesFiles) {
+      // Where no other program reaches the data folder (the browser): files in from the
+      // device and out to it, each button as wide as its caption.
+      auto* exchange = new QHBoxLayout;
+      for (auto [name, model] : {std::pair{QStringLiteral("ReadFromDevice"), &editor_.readFromDevice},
+                                 std::pair{QStringLiteral("Download"), &editor_.download}}) {
+        QPushButton* button = addButton(name, *model, face);
+        button->setFixedWidth(button->fontMetrics().horizontalAdvance(model->caption) + 24);
+        exchange->addWidget(button);
+      }
+      exchange->addStretch();
+      layout->addLayout(exchange);
+    }
     layout->addLayout(buttons);
 
     // Ctrl+S saves as the button does; the input method's keys go to the text untouched.
