@@ -109,6 +109,7 @@ LESSON = [
     (["Down"], ["最大値", "164.2", "165.1"]),
     (["Tab"], ["四分位数の求め方", "1組：32 個を小さい順に並べた 16 番目 154.2 と 17 番目 154.6 の平均",
                "2組：35 個を小さい順に並べた 18 番目の値 154.3"]),
+    (["Tab"], ["ヒストグラムと重ねる check box not checked"]),
     (["Tab*3"], ["閉じる push button"]),
     (["space"], ["Tabulark  by Ostrevin"]),
     # The main window's keys, wherever the focus is in it.
@@ -117,7 +118,7 @@ LESSON = [
     (["ctrl+t"], ["度数分布表"]),
     (["ctrl+g"], ["158 以上 160 未満：1組 2 人、2組 5 人", "度数分布多角形（1組 32 人、2組 35 人）"]),
     (["ctrl+b"], ["箱ひげ図\u3000by Ostrevin"]),
-    (["Tab*4"], ["閉じる push button"]),
+    (["Tab*5"], ["閉じる push button"]),
     (["space"], ["Tabulark  by Ostrevin"]),
     # The keyboard help: a row of its table, then its close button.
     (["F1"], ["キーボードでの使い方\u3000by Ostrevin", "table with 11 rows 2 columns"]),
