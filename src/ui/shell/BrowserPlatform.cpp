@@ -4,8 +4,8 @@
 
 #include "core/Program.h"
 #include "render/ProgramPictures.h"
-#include "ui/shell/BrowserFiles.h"
 #include "ui/sheet/PrintSheetWindow.h"
+#include "ui/shell/BrowserFiles.h"
 #include "ui/shell/BrowserShellServices.h"
 
 #include <QAccessible>
