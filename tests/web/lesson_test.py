@@ -313,6 +313,7 @@ def lesson(site_url, out, downloads):
         result["pictures_identical"] = True
         lesson.errors()
         files_in_and_out_and_a_kept_setting(lesson, downloads, out, result)
+        live_page(lesson, site_url, result)
         lesson.errors()
         result["passed"] = True
     except Exception as error:  # noqa: BLE001 - reported with the screenshot where it stopped
@@ -439,6 +440,168 @@ def files_in_and_out_and_a_kept_setting(lesson, downloads, out, result):
     if difference:
         raise Failed("after a reload: " + difference)
     result["high_contrast_survives_reload"] = True
+
+
+def live_page(lesson, site_url, result):
+    """What the page does beside the canvas, on the sample data (start 140, width 2): the live
+    region says the focus and the table's cell cursor, a long touch opens a picture's menu, the
+    copies reach the clipboard or say why not, グラフを音で聞く plays through Web Audio, the print
+    sheet fits a Chromebook's page, and closing the last window shows the end page, whose
+    button starts the program again. Values worked out by hand from data/1.txt and data/2.txt."""
+    driver = lesson.driver
+
+    def key(key, code, vk, modifiers=0):
+        for kind in ("rawKeyDown", "keyUp"):
+            driver.execute_cdp_cmd(
+                "Input.dispatchKeyEvent",
+                {"type": kind, "key": key, "code": code, "windowsVirtualKeyCode": vk, "modifiers": modifiers},
+            )
+        next_frames(driver)
+
+    def said(text, what):
+        script = "return document.getElementById('announce').textContent"
+        try:
+            wait_until(lambda: text in driver.execute_script(script), f"the live region to say {text!r} ({what})", 10)
+        except Failed as error:
+            raise Failed(f"{error}; it says {driver.execute_script(script)!r}")
+
+    for name in ("1.txt", "2.txt"):
+        lesson.put_file(name, open(os.path.join(ROOT, "data", name), "rb").read())
+    lesson.click("LoadButton1")
+    lesson.click("LoadButton2")
+    lesson.set_text("StartBox", "140")
+    lesson.set_text("WidthBox", "2")
+    lesson.click("HistogramOption")
+    lesson.click("TableButton")
+    lesson.click("GraphButton")
+
+    # The live region: a button's caption on Tab, then the cell under the table's cursor.
+    lesson.click("LoadButton1")
+    key("Tab", "Tab", 9)
+    said("資料〔 2.txt 〕", "Tab to the second load button")
+    lesson.click("TableButton")
+    key("Tab", "Tab", 9, 8)  # Shift+Tab: the table picture
+    said("度数分布表", "the table focused")
+    key("ArrowRight", "ArrowRight", 39)
+    key("ArrowRight", "ArrowRight", 39)
+    key("ArrowDown", "ArrowDown", 40)
+    said("140 以上 142 未満の値：140.9 の 1 個", "the cursor on 2組's first class")
+    key("ArrowLeft", "ArrowLeft", 37)
+    said("140 以上 142 未満の値：141.7 の 1 個", "the cursor on 1組's first class")
+    result["live_region"] = driver.execute_script("return document.getElementById('announce').textContent")
+
+    # A tap is a click; a touch held still opens the picture's menu, as a right click does.
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True})
+    table = lesson.widget("TablePicture")
+    at = {"x": table["x"] + table["width"] / 2, "y": table["y"] + 100}
+    for kind in ("touchStart", "touchEnd"):
+        driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": [at] if kind == "touchStart" else []})
+    time.sleep(1)
+    next_frames(driver)
+    if any(w["name"] == "TablePictureMenu" for w in lesson.widgets()["widgets"]):
+        raise Failed("a tap opened the table's menu")
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [at]})
+    lesson.widget("TablePictureMenu")
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+    next_frames(driver)
+    lesson.widget("TablePictureMenu")  # the finger lifted, the menu stays for its choice
+    key("Escape", "Escape", 27)
+    wait_until(lambda: all(w["name"] != "TablePictureMenu" for w in lesson.widgets()["widgets"]), "the menu to close")
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+    result["long_press_menu"] = True
+
+    # Copies: the table's text and HTML reach the clipboard; the graph's picture does, or the
+    # program says plainly that this browser takes none.
+    origin = site_url.rstrip("/")
+    driver.execute_cdp_cmd(
+        "Browser.grantPermissions", {"origin": origin, "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]}
+    )
+    read = (
+        "const done = arguments[arguments.length - 1];"
+        "navigator.clipboard.read().then(async (items) => {"
+        "  const out = {};"
+        "  for (const item of items) for (const type of item.types) {"
+        "    const blob = await item.getType(type);"
+        "    out[type] = type.startsWith('text/') ? await blob.text()"
+        "      : await createImageBitmap(blob).then((b) => [b.width, b.height]); }"
+        "  done(out); }, (error) => done({error: String(error)}));"
+    )
+    def clipboard_holds(what, wanted):
+        held = []
+
+        def check():
+            held[:] = [driver.execute_async_script(read)]
+            return held[0] if wanted in held[0] else None
+
+        try:
+            return wait_until(check, what, 10)
+        except Failed as error:
+            raise Failed(f"{error}: the clipboard holds {held}")
+
+    lesson.menu_item("TablePicture", 1)
+    table_copy = clipboard_holds("the table's picture", "image/png")
+    if table_copy["image/png"] != [329, 625]:
+        raise Failed(f"the table's copy is a picture of {table_copy['image/png']}")
+    lesson.menu_item("TablePicture", 0)
+    lesson.click("Copy", "CumulativeTable")
+    copied = clipboard_holds("the cumulative table's text", "text/plain")
+    # 140 up to 142: class value 141; 1組 1 of 32 values (0.03125), 2組 1 of 35 (0.0286).
+    first_row = ["140 ～ 142", "141", "1", "0.03", "1", "0.03", "1", "0.03", "1", "0.03"]
+    if copied["text/plain"].split("\r\n")[1].split("\t") != first_row:
+        raise Failed(f"the cumulative table's text: {copied['text/plain'][:200]!r}")
+    if "<tr><td>" + "</td><td>".join(first_row) + "</td></tr>" not in copied.get("text/html", ""):
+        raise Failed(f"the cumulative table's HTML: {copied.get('text/html', '')[:300]!r}")
+    lesson.click("Close", "CumulativeTable")
+    lesson.gone("CumulativeTable")
+    lesson.menu_item("GraphPicture", 1)
+    graph_copy = clipboard_holds("the graph's picture", "image/png")
+    result["graph_copy"] = graph_copy["image/png"]
+
+    # Sound: the graph traced, 13 classes of 180 ms for each data set with a pause of 400 ms
+    # between them, at 44100 frames a second: 26 * 7938 + 17640 frames.
+    lesson.menu_item("GraphPicture", 3)
+    sound = wait_until(
+        lambda: driver.execute_script("const s = window.tabularkProgram.module.tabularkSound;"
+            " return s && s.played ? {played: s.played, frames: s.frames} : null;"),
+        "a sound played",
+    )
+    if sound["frames"] != 26 * 7938 + 17640:
+        raise Failed(f"the graph's sound has {sound['frames']} frames")
+    result["sound_frames"] = sound["frames"]
+
+    # The print sheet on a Chromebook's page: it fits, and its close button scrolls into view.
+    set_screen(driver, 1366, 768, 1, False)
+    next_frames(driver)
+    lesson.click("PrintButton")
+    time.sleep(0.5)
+    lesson.type("Hanako")
+    lesson.enter()
+    page = lesson.widget("SheetPage")
+    window = [w for w in lesson.widgets()["widgets"] if w["name"] == "PrintSheet"][0]
+    screen = driver.execute_script("return document.querySelector('#screen canvas').getBoundingClientRect().height")
+    if window["y"] < 0 or window["y"] + window["height"] > screen:
+        raise Failed(f"the print sheet's window {window} is not within the page of {screen} px")
+    if page["height"] != 1012:
+        raise Failed(f"the sheet is {page['height']} px high")
+    lesson.shoot("print-sheet-768")
+    lesson.click("Close", "PrintSheet")
+    lesson.gone("PrintSheet")
+    set_screen(driver, WIDTH, HEIGHT, 1, False)
+    result["print_sheet_768"] = [window["width"], window["height"]]
+
+    # The end page: the main window's title-bar box closes the last window.
+    main = lesson.widget("MainWindow")
+    lesson.mouse(main["x"] + main["width"] - 10, main["y"] - 13)
+    wait_for(driver, "return document.body.classList.contains('ended')", "the end page")
+    text = driver.execute_script("return document.getElementById('ended').innerText")
+    if "終了しました" not in text or "もう一度始める" not in text:
+        raise Failed(f"the end page says {text!r}")
+    lesson.shoot("ended")
+    button = driver.execute_script("const r = document.getElementById('restart').getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2];")
+    lesson.mouse(*button)
+    first_paint(driver)
+    lesson.widget("MainWindow")
+    result["restarted"] = True
 
 
 if __name__ == "__main__":

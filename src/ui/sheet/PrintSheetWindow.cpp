@@ -8,8 +8,13 @@
 #include "ui/parts/WindowLayout.h"
 #include "ui/sheet/SheetPage.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
 
 namespace tabulark {
 
@@ -35,8 +40,39 @@ class PrintSheetWindow : public ProgramWindow {
         setExplanation(page_->valueLabel(k, row), program_.printSheet.dataSet(k).explanations.at(row));
   }
 
+ protected:
+  void showEvent(QShowEvent* event) override {
+    ProgramWindow::showEvent(event);
+    fitOnScreen();
+  }
+
  private:
+  // Where the platform asks for it (the browser, whose page may be a Chromebook's 768 pixels
+  // high) and the screen is lower than the sheet with the window's frame, the window takes the
+  // screen's height from its top and the sheet scrolls inside, its pixels as they are; where
+  // the sheet fits, the window is the sheet.
+  void fitOnScreen() {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr || !qApp->property(kFitsTallWindows).toBool()) return;
+    const QRect room = screen->availableGeometry();
+    const int frame = frameGeometry().height() - geometry().height();
+    const int height = room.height() - frame;
+    if (page_->height() <= height) return;
+    if (scroll_ == nullptr) {
+      scroll_ = new QScrollArea(this);
+      scroll_->setFrameShape(QFrame::NoFrame);
+      scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      scroll_->setWidget(page_);
+      scroll_->show();
+    }
+    setFixedSize(page_->width() + scroll_->verticalScrollBar()->sizeHint().width(), height);
+    scroll_->setGeometry(rect());
+    move(x(), room.top());
+  }
+
   SheetPage* page_;
+  QScrollArea* scroll_ = nullptr;
 };
 
 }  // namespace
