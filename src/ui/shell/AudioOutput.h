@@ -14,8 +14,8 @@ namespace tabulark {
 // one still playing. Playing returns at once; the samples flow in the event loop. Without a
 // device, with one that cannot take the sound's format or one that fails, there is silence.
 // The desktop plays through Qt Multimedia in a module loaded at the first sound
-// (AudioOutput.cpp, AudioModule.h); the browser build has no device yet and is silent
-// (SilentAudioOutput.cpp).
+// (AudioOutput.cpp, AudioModule.h); the browser build plays through the page's Web Audio
+// (WebAudioOutput.cpp).
 class AudioOutput : public QObject {
  public:
   AudioOutput();
