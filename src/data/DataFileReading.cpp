@@ -141,7 +141,7 @@ DataFileLines readDataFileLines(const QString& path, int maxLines) {
     if (n == 0) break;
     const qint64 within = std::min(n, kMaxDataFileBytes - total);
     total += n;
-    if (!collector.feed(buffer.data(), within)) break;
+    if (!collector.feed(buffer.data(), static_cast<qsizetype>(within))) break;
     if (total > kMaxDataFileBytes) return {DataFileLines::TooLarge, {}};
   }
   return {DataFileLines::Read, collector.finish()};
