@@ -12,8 +12,8 @@ namespace tabulark {
 
 namespace {
 
-constexpr int kLeads = 31 + 29;    // 0x81-0x9F, 0xE0-0xFC
-constexpr int kTrails = 63 + 125;  // 0x40-0x7E, 0x80-0xFC
+constexpr int kLeads = 31 + 29;     // 0x81-0x9F, 0xE0-0xFC
+constexpr int kTrails = 63 + 125;   // 0x40-0x7E, 0x80-0xFC
 constexpr char16_t kNone = 0xFFFF;  // a noncharacter, in no code page
 
 int leadIndex(unsigned char b) {

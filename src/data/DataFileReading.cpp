@@ -11,6 +11,8 @@
 #include <unistd.h>
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
 
 namespace tabulark {
 

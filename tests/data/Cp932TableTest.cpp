@@ -54,17 +54,17 @@ TEST(Cp932, EveryByteAndPairReadsAsQtWithIcu) {
     const Decoded icu = icuDecoded(bytes);
     if (decodeCp932(bytes) == icu.text && isCp932(bytes) == icu.valid) continue;
     if (++mismatches <= 10)
-      ADD_FAILURE() << bytes.toHex(' ').constData() << ": " << qPrintable(decodeCp932(bytes)) << " "
-                    << isCp932(bytes) << ", ICU " << qPrintable(icu.text) << " " << icu.valid;
+      ADD_FAILURE() << bytes.toHex(' ').constData() << ": " << qPrintable(decodeCp932(bytes)) << " " << isCp932(bytes)
+                    << ", ICU " << qPrintable(icu.text) << " " << icu.valid;
   }
   EXPECT_EQ(mismatches, 0);
 }
 
 TEST(Cp932, MixedBytesReadAsQtWithIcu) {
   // Longer sequences: how an error at one byte goes on to the next.
-  const std::vector<char> bytes = {'\x00', '\x1A', '\x3F', '\x40', '\x7E', '\x7F', '\x80', '\x81', '\x9F',
-                                   '\xA0', '\xA1', '\xDF', '\xE0', '\xED', '\xEF', '\xF0', '\xFC', '\xFD',
-                                   '\xFF', '\x0A', '\x0D', '\x5C', '\x67', '\xB7'};
+  const std::vector<char> bytes = {'\x00', '\x1A', '\x3F', '\x40', '\x7E', '\x7F', '\x80', '\x81',
+                                   '\x9F', '\xA0', '\xA1', '\xDF', '\xE0', '\xED', '\xEF', '\xF0',
+                                   '\xFC', '\xFD', '\xFF', '\x0A', '\x0D', '\x5C', '\x67', '\xB7'};
   std::mt19937 random(932);
   std::uniform_int_distribution<std::size_t> pick(0, bytes.size() - 1), length(1, 12);
   int mismatches = 0;
@@ -125,8 +125,8 @@ TEST(Cp932, EveryCharacterIsWrittenAsQtWithIcuWritesIt) {
     held += icuHolds ? 1 : 0;
     if (icuHolds ? ours == icu : decodeCp932(ours) != text) continue;
     if (++mismatches <= 10)
-      ADD_FAILURE() << "U+" << QString::number(c, 16).toStdString() << ": " << ours.toHex(' ').constData()
-                    << ", ICU " << icu.toHex(' ').constData();
+      ADD_FAILURE() << "U+" << QString::number(c, 16).toStdString() << ": " << ours.toHex(' ').constData() << ", ICU "
+                    << icu.toHex(' ').constData();
   }
   EXPECT_EQ(mismatches, 0);
   EXPECT_GT(held, 9000);  // the table is not empty (9,398 characters)
@@ -150,7 +150,7 @@ TEST(Cp932, HandWorkedCodes) {
       {"\xED\x40", u"纊"_s, false},
       {"\x81\xCA", u"￢"_s, true},  // not IBM's 0xFA54
       {"\xFA\x54", u"￢"_s, false},
-      {"\xFC\x4B", u"黑"_s, true},  // the last IBM extension
+      {"\xFC\x4B", u"黑"_s, true},                    // the last IBM extension
       {"\xF0\x40\xF9\xFC", u"\uE000\uE757"_s, true},  // the user-defined area
       {"\xB6\xC5\x5C\x7E", u"ｶﾅ\\~"_s, true},
       {"\x81\x60", u"～"_s, true},
@@ -171,9 +171,11 @@ TEST(Cp932, HandWorkedErrors) {
   } cases[] = {
       {"\xA0", u"\x1A"_s},          // no character
       {"\x81\x7F", u"\x1A\x1A"_s},  // no trail byte, and 0x7F reads as U+001A
-      {"\x81\x31", u"\x1A" u"1"_s},  // the byte after the lead byte is read on its own
-      {"\x85\x40", u"\uFFFD"_s},    // a pair with no character
-      {"\x31\x81", u"1"_s},         // a lead byte at the end
+      {"\x81\x31",
+       u"\x1A"
+       u"1"_s},                   // the byte after the lead byte is read on its own
+      {"\x85\x40", u"\uFFFD"_s},  // a pair with no character
+      {"\x31\x81", u"1"_s},       // a lead byte at the end
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bytes.toHex(' ').constData());

@@ -51,8 +51,7 @@ std::size_t runLength(const std::vector<Slot>& s, std::size_t i) {
 
 bool literal(char16_t c) {
   const QChar q(c);
-  return c >= 0xA0 && q.isPrint() && !q.isSpace() && q.category() != QChar::Other_PrivateUse && c != u'"' &&
-         c != u'\\';
+  return c >= 0xA0 && q.isPrint() && !q.isSpace() && q.category() != QChar::Other_PrivateUse && c != u'"' && c != u'\\';
 }
 
 // A character as the table's comments name it.
