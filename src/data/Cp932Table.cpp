@@ -50,9 +50,10 @@ const Slots& characters() {
   static const Slots table = [] {
     Slots t;
     t.fill(kNone);
-    for (const Cp932Run& run : cp932Runs())
-      for (int i = 0; i < run.count; ++i)
-        t[static_cast<std::size_t>(slotOf(run.code) + i)] = static_cast<char16_t>(run.first + i);
+    for (const Cp932Run& run : cp932Runs()) {
+      const auto slot = static_cast<std::size_t>(slotOf(run.code));
+      for (std::size_t i = 0; i < run.count; ++i) t[slot + i] = static_cast<char16_t>(run.first + i);
+    }
     for (const Cp932Text& text : cp932Texts())
       std::copy(text.characters.begin(), text.characters.end(),
                 t.begin() + static_cast<std::ptrdiff_t>(slotOf(text.code)));

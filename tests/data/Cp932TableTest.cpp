@@ -41,6 +41,7 @@ QByteArray pair(int lead, int trail) {
 // Every byte alone and every two bytes.
 std::vector<QByteArray> everyShortSequence() {
   std::vector<QByteArray> all;
+  all.reserve(0x100 + 0x10000);
   for (int b = 0; b < 0x100; ++b) all.emplace_back(1, static_cast<char>(b));
   for (int lead = 0; lead < 0x100; ++lead)
     for (int trail = 0; trail < 0x100; ++trail) all.push_back(pair(lead, trail));
@@ -161,7 +162,9 @@ TEST(Cp932, HandWorkedCodes) {
     EXPECT_TRUE(isCp932(c.bytes));
     EXPECT_EQ(encodeCp932(c.text) == c.bytes, c.written);
   }
-  EXPECT_EQ(encodeCp932(u"a𠮷b\u301C"_s), QByteArray("a?b?"));  // the wave dash is not in the code page
+  // Neither the wave dash nor U+FFFD (which reading puts for two bytes with no character) is in the
+  // code page.
+  EXPECT_EQ(encodeCp932(u"a𠮷b\u301C\uFFFD"_s), QByteArray("a?b??"));
 }
 
 TEST(Cp932, HandWorkedErrors) {
