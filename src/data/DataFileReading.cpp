@@ -2,16 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/DataFileReading.h"
 
+#include "data/Cp932Table.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
-#include <QStringEncoder>
 
-#include <iconv.h>
 #include <unistd.h>
 #include <algorithm>
 #include <array>
-#include <cerrno>
+#include <cstdint>
+#include <optional>
 
 namespace tabulark {
 
@@ -149,62 +150,46 @@ DataFileLines readDataFileLines(const QString& path, int maxLines) {
 
 bool folderCanBeRead(const QString& folder) { return ::access(QFile::encodeName(folder).constData(), X_OK) == 0; }
 
-const char* cp932CodecName() {
-  static const char* const name = [] {
-    for (const char* candidate : {"windows-31j", "Shift_JIS"})
-      if (QStringDecoder(candidate).isValid() && QStringEncoder(candidate).isValid()) return candidate;
-    return static_cast<const char*>(nullptr);
-  }();
-  return name;
-}
+namespace {
 
-QString decodeCp932(const QByteArray& bytes) {
-  const char* const name = cp932CodecName();
-  if (name == nullptr) return decodeCp932WithIconv(bytes);
-  QStringDecoder decoder(name, QStringConverter::Flag::Stateless);
-  return decoder.decode(bytes);
-}
+struct Cp932Decoding {
+  QString text;
+  bool valid = true;
+};
 
-bool isCp932(const QByteArray& bytes) {
-  const char* const name = cp932CodecName();
-  // The code page has no character of its own for U+FFFD, which iconv puts for a bad byte.
-  if (name == nullptr) return !decodeCp932WithIconv(bytes).contains(QChar::ReplacementCharacter);
-  QStringDecoder decoder(name, QStringConverter::Flag::Stateless);
-  static_cast<void>(QString(decoder.decode(bytes)));  // the decoder tells its errors once it has run
-  return !decoder.hasError();
-}
-
-std::optional<QByteArray> convertWithIconv(const char* to, const char* from, QByteArray in,
-                                           const QByteArray& replacement, std::size_t skip) {
-  iconv_t cd = iconv_open(to, from);
-  // iconv_open's failure value is (iconv_t)-1.
-  // NOLINTNEXTLINE(performance-no-int-to-ptr)
-  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-  QByteArray result;
-  QByteArray out(qsizetype{4} * (in.size() + 1), '\0');
-  char* inPtr = in.data();
-  std::size_t inLeft = static_cast<std::size_t>(in.size());
-  while (inLeft > 0) {
-    char* outPtr = out.data();
-    std::size_t outLeft = static_cast<std::size_t>(out.size());
-    const std::size_t r = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-    result.append(out.constData(), out.size() - static_cast<qsizetype>(outLeft));
-    if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {
-      result.append(replacement);
-      const std::size_t skipped = std::min(inLeft, skip);
-      inPtr += skipped;
-      inLeft -= skipped;
+Cp932Decoding decodeCp932Checked(const QByteArray& bytes) {
+  Cp932Decoding result;
+  result.text.reserve(bytes.size());
+  const auto byteAt = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+  for (qsizetype i = 0; i < bytes.size();) {
+    const unsigned char b = byteAt(i);
+    const bool lead = isCp932Lead(b);
+    if (lead && i + 1 == bytes.size()) {
+      result.valid = false;  // a lead byte that the bytes end on stands for nothing
+      break;
     }
+    if (lead && isCp932Trail(byteAt(i + 1))) {
+      // Two bytes that could be a character and are none stand for one unknown character.
+      const std::optional<char16_t> c = cp932Character(static_cast<std::uint16_t>(b << 8 | byteAt(i + 1)));
+      result.valid = result.valid && c.has_value();
+      result.text.append(QChar(c.value_or(QChar::ReplacementCharacter)));
+      i += 2;
+      continue;
+    }
+    // A byte that is no character, and a lead byte before a byte that cannot follow it, become
+    // U+001A (SUB); that byte is then read on its own.
+    const std::optional<char16_t> c = lead ? std::nullopt : cp932Character(b);
+    result.valid = result.valid && c.has_value();
+    result.text.append(QChar(c.value_or(u'\x1A')));
+    ++i;
   }
-  iconv_close(cd);
   return result;
 }
 
-QString decodeCp932WithIconv(const QByteArray& bytes) {
-  // A byte that is not CP932 becomes a replacement character (U+FFFD in UTF-16LE).
-  const std::optional<QByteArray> utf16 = convertWithIconv("UTF-16LE", "CP932", bytes, QByteArray("\xFD\xFF", 2), 1);
-  if (!utf16) return QString::fromLatin1(bytes);
-  return QString::fromUtf16(reinterpret_cast<const char16_t*>(utf16->constData()), utf16->size() / 2);
-}
+}  // namespace
+
+QString decodeCp932(const QByteArray& bytes) { return decodeCp932Checked(bytes).text; }
+
+bool isCp932(const QByteArray& bytes) { return decodeCp932Checked(bytes).valid; }
 
 }  // namespace tabulark

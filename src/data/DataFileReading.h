@@ -7,7 +7,6 @@
 #include <QStringList>
 
 #include <cstddef>
-#include <optional>
 #include <vector>
 
 namespace tabulark {
@@ -81,19 +80,11 @@ DataFileLines readDataFileLines(const QString& path, int maxLines);
 // the program. That takes the folder's search right; its read right (listing) is not needed.
 bool folderCanBeRead(const QString& folder);
 
-// The name of Qt's codec for the Japanese code page 932, null when Qt has none (iconv then
-// does the work).
-const char* cp932CodecName();
-// Bytes converted by iconv from code `from` to code `to`; a sequence it cannot convert becomes
-// `replacement` (bytes in code `to`) and the next `skip` bytes are passed over. Nothing when
-// iconv has no such conversion.
-std::optional<QByteArray> convertWithIconv(const char* to, const char* from, QByteArray in,
-                                           const QByteArray& replacement, std::size_t skip);
-// Text in the Japanese code page 932.
+// Text in the Japanese code page 932, by the program's own table (Cp932Table.h), read as the
+// desktop's Qt with ICU reads it: a byte that is no character becomes U+001A, two bytes that
+// could be a character and are none U+FFFD, and a lead byte at the very end nothing.
 QString decodeCp932(const QByteArray& bytes);
 // Whether every byte is part of a character of that code page.
 bool isCp932(const QByteArray& bytes);
-// The same through iconv, for a Qt without that codec.
-QString decodeCp932WithIconv(const QByteArray& bytes);
 
 }  // namespace tabulark

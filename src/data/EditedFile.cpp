@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/EditedFile.h"
 
+#include "data/Cp932Table.h"
 #include "data/DataFileReading.h"
 
 #include <QCryptographicHash>
@@ -11,12 +12,13 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <cstdint>
+#include <optional>
 
 namespace tabulark {
 
@@ -252,16 +254,21 @@ SaveFailure writeAndSync(int fd, const QByteArray& bytes) {
 }
 
 QByteArray encodeCp932(const QString& text) {
-  const char* const name = cp932CodecName();
-  if (name == nullptr) return encodeCp932WithIconv(text);
-  QStringEncoder encoder(name, QStringConverter::Flag::Stateless);
-  return encoder.encode(text);
-}
-
-QByteArray encodeCp932WithIconv(const QString& text) {
-  // A character that is not in CP932 (or half a surrogate pair) becomes a "?".
-  const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-  return convertWithIconv("CP932", "UTF-16LE", utf16, QByteArray("?"), 2).value_or(text.toLatin1());
+  QByteArray bytes;
+  bytes.reserve(text.size() * 2);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    // A character outside the code page (a whole surrogate pair, or half of one) becomes "?".
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+    const std::optional<std::uint16_t> code = c.isSurrogate() ? std::nullopt : cp932Code(c.unicode());
+    if (!code) {
+      bytes.append('?');
+    } else {
+      if (*code > 0xFF) bytes.append(static_cast<char>(*code >> 8));
+      bytes.append(static_cast<char>(*code & 0xFF));
+    }
+  }
+  return bytes;
 }
 
 FileStamp stampOf(const QString& path) {

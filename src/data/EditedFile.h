@@ -110,11 +110,10 @@ SaveFailure writeAndSync(int fd, const QByteArray& bytes);
 // and U+FDD1 for line ends of its own.
 bool textWindowKeeps(const QString& text);
 
-// Text in the Japanese code page 932, by the route decodeCp932 takes; a character the code
-// page cannot hold comes out as some other byte, which decoding back shows.
+// Text in the Japanese code page 932, by the program's own table (Cp932Table.h), written as
+// the desktop's Qt with ICU writes it; a character the code page cannot hold becomes "?",
+// which decoding back shows.
 QByteArray encodeCp932(const QString& text);
-// The same through iconv, for a Qt without that codec.
-QByteArray encodeCp932WithIconv(const QString& text);
 
 // A pasted text as one value per line: tab-separated cells (a spreadsheet's row or column)
 // become lines; CR LF / CR become "\n"; empty cells dropped.

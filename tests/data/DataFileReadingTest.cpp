@@ -156,13 +156,6 @@ TEST(DataFileLines, OverlongLineIsCut) {
   EXPECT_EQ(lines[1], u"1"_s);
 }
 
-TEST(Cp932, QtAndIconvAgreeOnTheFixture) {
-  const QByteArray bytes = fixture("cp932.txt");
-  EXPECT_EQ(decodeCp932(bytes), decodeCp932WithIconv(bytes));
-  EXPECT_TRUE(decodeCp932(bytes).startsWith(QStringLiteral("身長①(cm) 1組～(人)\r\n")));
-  EXPECT_EQ(decodeCp932WithIconv(QByteArray("a\x80z")).size(), 3);
-}
-
 class ReadDataFile : public ::testing::Test {
  protected:
   QString path(const char* name) const { return QDir(folder.path()).filePath(QString::fromLatin1(name)); }

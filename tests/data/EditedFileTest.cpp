@@ -429,14 +429,6 @@ TEST(SavingBytes, AFullDiskIsToldAsSuch) {
   ::close(fd);
 }
 
-TEST(Cp932Encoding, TheIconvRouteEncodesAsTheCodec) {
-  const QString text = u"身長①～ｶﾅ\\~"_s;
-  const QByteArray bytes("\x90\x67\x92\xB7\x87\x40\x81\x60\xB6\xC5\\~");
-  EXPECT_EQ(encodeCp932(text).toHex(' '), bytes.toHex(' '));
-  EXPECT_EQ(encodeCp932WithIconv(text).toHex(' '), bytes.toHex(' '));
-  EXPECT_EQ(encodeCp932WithIconv(u"a𠮷b"_s), QByteArray("a??b"));
-}
-
 TEST(PastedValues, CellsBecomeLines) {
   const struct {
     QString pasted;

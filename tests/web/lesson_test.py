@@ -14,6 +14,8 @@ the print sheet as a PDF download, the editor (a value typed at the end of 1.txt
 reloaded: the value is still in the file). Then the data of two picture cases of tests/pictures
 are put into the data folder, and the table and graph the browser shows are compared pixel for
 pixel with those cases' expected pictures, which the desktop program draws (ctest checks that).
+Last, the first case's table again from its data files in the Japanese code page 932, and a
+Japanese text saved into one of them.
 Any error on the console fails. Ends with 'N passed, N failed'."""
 
 import argparse
@@ -315,6 +317,8 @@ def lesson(site_url, out, downloads):
         files_in_and_out_and_a_kept_setting(lesson, downloads, out, result)
         live_page(lesson, site_url, result)
         lesson.errors()
+        a_cp932_file_read_and_saved(lesson, out, result)
+        lesson.errors()
         result["passed"] = True
     except Exception as error:  # noqa: BLE001 - reported with the screenshot where it stopped
         result["passed"] = False
@@ -602,6 +606,66 @@ def live_page(lesson, site_url, result):
     first_paint(driver)
     lesson.widget("MainWindow")
     result["restarted"] = True
+
+
+def a_cp932_file_read_and_saved(lesson, out, result):
+    """Data files in the Japanese code page 932 (Shift_JIS as Windows writes it).
+
+    The data of the picture case table-both, in that code page, must give the table the desktop
+    draws from the same data in UTF-8: the headers read as Japanese. Then a text with Japanese
+    characters, chosen from the device in the editor, must be saved into 1.txt in that code page
+    and with the file's own line ends."""
+    from selenium.webdriver.common.by import By
+
+    driver = lesson.driver
+    case = "table-both"
+    for name in ("1.txt", "2.txt"):
+        with open(os.path.join(CASES, case, name), encoding="utf-8", newline="") as f:
+            lesson.put_file(name, f.read().encode("cp932"))
+    lesson.click("LoadButton1")
+    lesson.click("LoadButton2")
+    lesson.set_text("StartBox", "135")
+    lesson.set_text("WidthBox", "5")
+    lesson.click("TableButton")
+    lesson.click("LoadButton1")  # the focus off the pictures: no cell cursor drawn
+    lesson.click("TableButton")
+    lesson.away()
+    time.sleep(0.3)
+    difference = compare(lesson, "TablePicture", case, out)
+    if difference:
+        raise Failed("the CP932 files' table: " + difference)
+    result["cp932_table_identical"] = True
+
+    stored = lesson.file("1.txt")
+    chosen = os.path.join(out, "cp932-from-the-device.txt")
+    with open(chosen, "wb") as f:
+        f.write("身長(cm) ①組\n141.5\n158\n".encode("utf-8"))
+    driver.execute_script(
+        "window.tabularkFileInput = null; const click = HTMLInputElement.prototype.click;"
+        " HTMLInputElement.prototype.click = function () {"
+        "   if (this.type !== 'file') return click.call(this);"
+        "   window.tabularkFileInput = this; };"
+    )
+    lesson.click("EditButton1")
+    unsaved_width = lesson.widget("Unsaved", "DataEditor1")["width"]
+    lesson.click("ReadFromDevice", "DataEditor1")
+    wait_until(lambda: driver.execute_script("return window.tabularkFileInput !== null"), "the file input")
+    driver.execute_script(
+        "const input = window.tabularkFileInput; input.id = 'tabularkCp932Input'; input.style = '';"
+        " document.body.appendChild(input);"
+    )
+    driver.find_element(By.ID, "tabularkCp932Input").send_keys(chosen)
+    wait_until(lambda: lesson.widget("Unsaved", "DataEditor1")["width"] > unsaved_width, "the chosen file's text")
+    lesson.click("Save", "DataEditor1")
+    wanted = b"\x90\x67\x92\xb7(cm) \x87\x40\x91\x67\r\n141.5\r\n158\r\n"  # 身長(cm) ①組, CR LF as before
+    try:
+        wait_until(lambda: lesson.file("1.txt") == wanted, "the Japanese text saved into the CP932 file", 10)
+    except Failed:
+        lesson.shoot("cp932-save")
+        raise Failed(f"1.txt holds {lesson.file('1.txt')!r} after 保存, was {stored!r}, {wanted!r} wanted")
+    result["cp932_saved"] = True
+    lesson.click("Close", "DataEditor1")
+    lesson.gone("DataEditor1")
 
 
 if __name__ == "__main__":
