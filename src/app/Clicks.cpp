@@ -122,10 +122,11 @@ void chooseGraphClass(Program& p) {
 void dropChosenClassIfGone(Program& p) { p.state.dropChosenClassIfGone(shownClasses(p)); }
 
 // The views that show a class, drawn again to light the chosen one; the cumulative table's
-// window lights its row as it shows the model.
+// window lights its row as it shows the model, whose explanations say which row is chosen.
 void drawViewsOfChosenClass(Program& p) {
   if (p.mainWindow.tableCells.rowCount > 0) drawFrequencyTable(p);
   if (p.mainWindow.graphClasses.columnCount > 0) drawGraph(p);
+  explainChosenCumulativeRow(p);
   drawBoxPlots(p);
 }
 // A choice runs its step and draws the views again only where the chosen class has changed:
