@@ -128,6 +128,7 @@ void drawViewsOfChosenClass(Program& p) {
   if (p.mainWindow.graphClasses.columnCount > 0) drawGraph(p);
   explainChosenCumulativeRow(p);
   drawBoxPlots(p);
+  drawDotPlots(p);
 }
 // A choice runs its step and draws the views again only where the chosen class has changed:
 // a cursor moving along a row keeps its class.
@@ -260,6 +261,7 @@ void wireClicks(Program& p) {
       {f.tableMenu.choice, {lightingChoice(chooseTableClass)}},
       {f.graphMenu.choice, {lightingChoice(chooseGraphClass)}},
       {p.cumulativeTable.rowChoice, {lightingChoice(chooseCumulativeClass)}},
+      {p.dotPlot.menu.choice, {lightingChoice(chooseDotPlotClass)}},
       // The editors' title-bar box does what their close button does: it asks about unsaved text first.
       {p.dataEditor1.titleBarBox, {closeDataEditor1}},
       {p.dataEditor2.titleBarBox, {closeDataEditor2}},
