@@ -122,11 +122,13 @@ void chooseGraphClass(Program& p) {
 void dropChosenClassIfGone(Program& p) { p.state.dropChosenClassIfGone(shownClasses(p)); }
 
 // The views that show a class, drawn again to light the chosen one; the cumulative table's
-// window lights its row as it shows the model.
+// window lights its row as it shows the model, whose explanations say which row is chosen.
 void drawViewsOfChosenClass(Program& p) {
   if (p.mainWindow.tableCells.rowCount > 0) drawFrequencyTable(p);
   if (p.mainWindow.graphClasses.columnCount > 0) drawGraph(p);
+  explainChosenCumulativeRow(p);
   drawBoxPlots(p);
+  drawDotPlots(p);
 }
 // A choice runs its step and draws the views again only where the chosen class has changed:
 // a cursor moving along a row keeps its class.
@@ -259,6 +261,7 @@ void wireClicks(Program& p) {
       {f.tableMenu.choice, {lightingChoice(chooseTableClass)}},
       {f.graphMenu.choice, {lightingChoice(chooseGraphClass)}},
       {p.cumulativeTable.rowChoice, {lightingChoice(chooseCumulativeClass)}},
+      {p.dotPlot.menu.choice, {lightingChoice(chooseDotPlotClass)}},
       // The editors' title-bar box does what their close button does: it asks about unsaved text first.
       {p.dataEditor1.titleBarBox, {closeDataEditor1}},
       {p.dataEditor2.titleBarBox, {closeDataEditor2}},

@@ -52,7 +52,7 @@ void drawPanel(Surface& s, const Scale& scale, const HistogramClasses& c, const 
     // An empty class is explained on a strip just above the bottom.
     cells.cells.push_back({row, k, rectOf(x1, base - std::max(height, 4.0), x2, base), QString::number(n), QString(),
                            plot.label + QStringLiteral("：") + classRangeText(c.start, c.width, k) +
-                               QStringLiteral("の階級の度数 ") + QString::number(n)});
+                               QStringLiteral("の階級の度数 ") + QString::number(n) + chosenClassNote(k == c.chosen)});
   }
   s.setFillStyle(FillStyle::Transparent);
   s.setDrawWidth(1);
@@ -91,6 +91,10 @@ ExplainedPicture drawBoxOverHistogram(Surface& s, const HistogramClasses& c, con
   }
   s.setFontSize(12);
   const Scale scale = scaleFor(lowest, highest, s);
+  if (c.chosen >= 0 && c.chosen < c.count) {
+    const auto k = static_cast<std::size_t>(c.chosen);
+    drawChosenClassStretch(s, scale.x(c.bounds[k]), scale.x(c.bounds[k + 1]));
+  }
   drawScale(s, scale, scaleTitle);
   const int rows = static_cast<int>(series.size());
   const double unit = (panelBottom(0, rows) - panelTop(0, rows) - kHistogramBoxBand) / most;

@@ -37,6 +37,7 @@ struct HistogramClasses {
   double width = 1;
   int count = 0;
   std::vector<double> bounds;
+  int chosen = -1;  // the class chosen in any view, its stretch lit behind the panels; -1 for none
 };
 
 // One data set: its box plot, the counts of its values in each class, and its five numbers
@@ -48,8 +49,9 @@ struct HistogramSeries {
   std::array<QString, 5> numberExplanations;
 };
 
-// Clears the surface and draws the panels and the scale, titled `scaleTitle`; the bars share
-// one height a count, that of the tallest bar of all. Returns the explained cells: a row per
+// Clears the surface and draws the panels and the scale, titled `scaleTitle`, the chosen class's
+// stretch lit behind them as on the box plots alone; the bars share one height a count, that of
+// the tallest bar of all. Returns the explained cells: a row per
 // data set, a column per class (its bar) and then one per five number (its mark on the box).
 // No series or no classes: the empty picture.
 ExplainedPicture drawBoxOverHistogram(Surface& surface, const HistogramClasses& classes,

@@ -61,7 +61,7 @@ HistogramClasses graphClasses(const Program& p) {
   if (!(count >= 1 && count <= kMaxClassCount && axis.classWidth > 0 && std::isfinite(axis.classStart.value) &&
         std::isfinite(axis.classWidth.value)))
     return {};
-  return {axis.classStart, axis.classWidth, static_cast<int>(count), classBounds(axis, count)};
+  return {axis.classStart, axis.classWidth, static_cast<int>(count), classBounds(axis, count), p.state.litClass(axis)};
 }
 
 // Each data set's box plot with its values counted into the graph's classes, as the table

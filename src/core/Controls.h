@@ -292,12 +292,13 @@ struct BoxPlotModel : WindowModel {
 
 // The dot-plot window: one dot per value of each data set drawn on the graph's classes.
 struct DotPlotModel : WindowModel {
-  ExplainedPicture dots;    // a cell per dot: row the data set's panel, column its place from the left
-  CheckBoxModel histogram;  // "ヒストグラムを重ねる": the bars of the same classes behind the dots
-  ButtonModel copy;         // the drawing to the clipboard
-  ButtonModel save;         // the drawing as a PNG file
-  ButtonModel close;        // "閉じる"
-  PictureMenuModel menu;    // the drawing's context menu: copy and save
+  ExplainedPicture dots;        // a cell per dot: row the data set's panel, column its place from the left
+  std::vector<int> dotClasses;  // the class of each cell of `dots`, from 0
+  CheckBoxModel histogram;      // "ヒストグラムを重ねる": the bars of the same classes behind the dots
+  ButtonModel copy;             // the drawing to the clipboard
+  ButtonModel save;             // the drawing as a PNG file
+  ButtonModel close;            // "閉じる"
+  PictureMenuModel menu;        // the drawing's context menu: copy and save
 };
 
 // The controls of the main window.

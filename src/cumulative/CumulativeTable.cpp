@@ -77,6 +77,33 @@ std::vector<ExplainedColumn> dataSetColumns(const DataSet& d, double classCount,
   return {counts, shares, cumulative, cumulativeShares};
 }
 
+// The classes of the window's table: those of the first data set of the last table.
+const DataSet& tableClasses(const CumulativeTableModel& m) { return m.madeFrom->dataSet(m.madeTicked[0] ? 1 : 2); }
+
+// The row of the last table that the chosen class lights, -1 for none.
+int litTableRow(const Program& p) {
+  const CumulativeTableModel& m = p.cumulativeTable;
+  if (!m.madeFrom) return -1;
+  const int lit = p.state.litClass(tableClasses(m));
+  return lit < m.madeFrom->classCount && lit < kSlotCount - 1 ? lit : -1;
+}
+
+// Which of the written columns the window shows: the class columns and those of the ticked
+// data sets, or none while no data set's column is left.
+std::vector<std::size_t> shownColumns(const Program& p) {
+  const CumulativeTableModel& m = p.cumulativeTable;
+  std::vector<std::size_t> shown;
+  bool anyDataSet = false;
+  for (std::size_t i = 0; i < m.tableColumns.size(); ++i) {
+    const TableColumn& c = m.tableColumns[i];
+    if (c.dataSet != 0 && !ticked(p, c.dataSet)) continue;
+    anyDataSet = anyDataSet || c.dataSet != 0;
+    shown.push_back(i);
+  }
+  if (!anyDataSet) shown.clear();
+  return shown;
+}
+
 std::vector<ExplainedColumn> explainedColumns(const AppState& s, bool first, bool second) {
   if (s.classCount < 1) return {};
   if (!first && !second) return {};
@@ -175,23 +202,22 @@ void showCumulativeSets(Program& p) {
     }
     m.tableColumnsWritten = true;
   }
-  std::vector<TableColumn> shown;
-  std::vector<QStringList> explanations;
-  bool anyDataSet = false;
-  for (std::size_t i = 0; i < m.tableColumns.size(); ++i) {
-    const TableColumn& c = m.tableColumns[i];
-    if (c.dataSet != 0 && !ticked(p, c.dataSet)) continue;
-    anyDataSet = anyDataSet || c.dataSet != 0;
-    shown.push_back(c);
-    explanations.push_back(m.tableExplanations[i]);
-  }
-  if (!anyDataSet) {
-    shown.clear();
-    explanations.clear();
-  }
-  m.columns = std::move(shown);
-  m.explanations = std::move(explanations);
+  m.columns.clear();
+  for (const std::size_t i : shownColumns(p)) m.columns.push_back(m.tableColumns[i]);
+  explainChosenCumulativeRow(p);
   drawCumulativePolygons(p);
+}
+
+void explainChosenCumulativeRow(Program& p) {
+  CumulativeTableModel& m = p.cumulativeTable;
+  if (!m.loaded) return;
+  const int lit = litTableRow(p);
+  m.explanations.clear();
+  for (const std::size_t i : shownColumns(p)) {
+    QStringList explained = m.tableExplanations[i];
+    if (lit >= 0 && lit < explained.size() && !explained[lit].isEmpty()) explained[lit] += chosenClassNote(true);
+    m.explanations.push_back(std::move(explained));
+  }
 }
 
 void drawCumulativePolygons(Program& p) {
@@ -222,17 +248,7 @@ void drawCumulativePolygons(Program& p) {
   m.polygonCells = drawCumulativePolygon(p.cumulativePolygon, classes, series);
 }
 
-namespace {
-// The classes of the window's table: those of the first data set of the last table.
-const DataSet& tableClasses(const CumulativeTableModel& m) { return m.madeFrom->dataSet(m.madeTicked[0] ? 1 : 2); }
-}  // namespace
-
-int chosenCumulativeRow(const Program& p) {
-  const CumulativeTableModel& m = p.cumulativeTable;
-  if (m.columns.empty() || !m.madeFrom) return -1;
-  const int lit = p.state.litClass(tableClasses(m));
-  return lit < m.madeFrom->classCount && lit < kSlotCount - 1 ? lit : -1;
-}
+int chosenCumulativeRow(const Program& p) { return p.cumulativeTable.columns.empty() ? -1 : litTableRow(p); }
 
 void chooseCumulativeClass(Program& p) {
   const CumulativeTableModel& m = p.cumulativeTable;

@@ -47,6 +47,9 @@ void showCumulativeSets(Program& program);
 // of the data sets the window shows.
 void drawCumulativePolygons(Program& program);
 
+// The explanations of the shown columns (`explanations`), those of the chosen class's row
+// saying that it is chosen; only while the window is open.
+void explainChosenCumulativeRow(Program& program);
 // The row of the window's table that the chosen class lights, -1 where the table shows none.
 int chosenCumulativeRow(const Program& program);
 // A row of the window's table chosen (`rowChoice`): its class becomes the chosen class; the total

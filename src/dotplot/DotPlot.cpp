@@ -40,7 +40,7 @@ void drawDotPlots(Program& p) {
   if (anyDotPlot(p)) {
     const DataSet& axis = axisDataSet(p);
     classes = {axis.classStart, axis.classWidth, static_cast<int>(p.state.classCount),
-               classBounds(axis, p.state.classCount)};
+               classBounds(axis, p.state.classCount), p.state.litClass(axis)};
     for (int k = 1; k <= 2; ++k) {
       if (!ticked(p, k)) continue;
       const DataSet& d = p.state.dataSet(k);
@@ -54,7 +54,16 @@ void drawDotPlots(Program& p) {
     }
   }
   m.dots = drawDotPlotPicture(p.dotPlotPicture, classes, series, m.histogram.ticked(),
-                              p.state.variableName + p.state.variableUnit);
+                              p.state.variableName + p.state.variableUnit, &m.dotClasses);
+}
+
+void chooseDotPlotClass(Program& p) {
+  const DotPlotModel& m = p.dotPlot;
+  const ClassChoiceModel& c = m.menu.choice;
+  int chosen = -1;
+  for (std::size_t i = 0; i < m.dots.cells.size() && i < m.dotClasses.size(); ++i)
+    if (m.dots.cells[i].row == c.row && m.dots.cells[i].column == c.column) chosen = m.dotClasses[i];
+  p.state.chooseClass(chosen, axisDataSet(p));
 }
 
 void showDotPlotWindow(Program& p) {

@@ -11,6 +11,9 @@ bool anyDotPlot(const Program& program);
 // Draws the dot plots of the ticked data sets on the graph's classes into the dot-plot picture
 // and its cells, only while the window is open.
 void drawDotPlots(Program& program);
+// A dot chosen in the picture (the menu's `choice`): its class becomes the chosen class; no dot
+// chooses none.
+void chooseDotPlotClass(Program& program);
 void showDotPlotWindow(Program& program);
 void closeDotPlotWindow(Program& program);
 void copyDotPlot(Program& program);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dotplot/DotPlotDrawing.h"
 
+#include "core/AppState.h"
 #include "frequency/ClassCounting.h"
 #include "graph/GraphScales.h"
 #include "numbers/TableFormats.h"
@@ -68,8 +69,23 @@ void drawBoundNumbers(Surface& s, const DotPlotClasses& classes, double xStep) {
   }
 }
 
+// The chosen class's slot lit from the top of the first panel down to the last baseline.
+void drawChosenSlot(Surface& s, const DotPlotClasses& classes, double xStep) {
+  if (classes.chosen < 0 || classes.chosen >= classes.count) return;
+  const Color fore = s.foreColor();
+  const FillStyle style = s.fillStyle();
+  const Color fill = s.fillColor();
+  s.setForeColor(kChosenClassBackground);
+  s.setFillStyle(FillStyle::Solid);
+  s.setFillColor(kChosenClassBackground);
+  s.box(px(graph::slotLeft(classes.chosen + 1, xStep)), px(kTop), px(xStep), px(kLastBaseline - kTop));
+  s.setForeColor(fore);
+  s.setFillStyle(style);
+  s.setFillColor(fill);
+}
+
 void drawPanel(Surface& s, const DotPlotClasses& classes, const DotPlotSeries& series, int row, int rows, bool bars,
-               ExplainedPicture& cells) {
+               ExplainedPicture& cells, std::vector<int>* dotClasses) {
   const double xStep = graph::slotWidth(classes.count);
   const int columns = columnsPerClass(xStep);
   const double columnWidth = xStep / columns;
@@ -140,12 +156,14 @@ void drawPanel(Surface& s, const DotPlotClasses& classes, const DotPlotSeries& s
     const QString shown = shownValue(series.lines[v]);
     const QString range = classRangeText(classes.start, classes.width, d.cls);
     const QString explanation = series.label + QStringLiteral("の値 ") + shown + QStringLiteral("：") + range +
-                                QStringLiteral("の階級（度数 %1）").arg(frequency[static_cast<std::size_t>(d.cls)]);
+                                QStringLiteral("の階級（度数 %1）").arg(frequency[static_cast<std::size_t>(d.cls)]) +
+                                chosenClassNote(d.cls == classes.chosen);
     const int column = static_cast<int>(
         std::count_if(cells.cells.begin(), cells.cells.end(), [row](const ExplainedCell& c) { return c.row == row; }));
     cells.cells.push_back(
         {row, column, QRect(x - kDot / 2 + 1, y - kDot / 2 + 1, kDot, kDot), shown, range, explanation});
     cells.columnCount = std::max(cells.columnCount, column + 1);
+    if (dotClasses != nullptr) dotClasses->push_back(d.cls);
   }
 
   s.setDrawWidth(1);
@@ -165,17 +183,20 @@ void drawPanel(Surface& s, const DotPlotClasses& classes, const DotPlotSeries& s
 }  // namespace
 
 ExplainedPicture drawDotPlotPicture(Surface& s, const DotPlotClasses& classes, const std::vector<DotPlotSeries>& series,
-                                    bool bars, const QString& variable) {
+                                    bool bars, const QString& variable, std::vector<int>* dotClasses) {
   s.cls();
   ExplainedPicture cells;
+  if (dotClasses != nullptr) dotClasses->clear();
   if (series.empty() || classes.count < 1 || classes.bounds.size() != static_cast<std::size_t>(classes.count) + 1)
     return cells;
   const double xStep = graph::slotWidth(classes.count);
   s.setDrawWidth(1);
+  drawChosenSlot(s, classes, xStep);
   for (int i = 0; i <= classes.count; ++i)
     s.line(px(graph::slotLeft(i + 1, xStep)), px(kTop), 0, px(kLastBaseline - kTop), colors::gridLine);
   const int rows = static_cast<int>(series.size());
-  for (int r = 0; r < rows; ++r) drawPanel(s, classes, series[static_cast<std::size_t>(r)], r, rows, bars, cells);
+  for (int r = 0; r < rows; ++r)
+    drawPanel(s, classes, series[static_cast<std::size_t>(r)], r, rows, bars, cells, dotClasses);
   drawBoundNumbers(s, classes, xStep);
   s.setFontSize(12);
   // The variable's name ends at the axis's right, under the bounds' numbers.

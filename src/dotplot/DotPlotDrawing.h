@@ -51,6 +51,7 @@ struct DotPlotClasses {
   double width = 1;
   int count = 0;
   std::vector<double> bounds;  // count + 1 of them
+  int chosen = -1;             // the class chosen in any view, lit behind the dots; -1 for none
 };
 
 // One data set's values, as the data file holds them (`lines`, for their shown text) and read.
@@ -62,10 +63,12 @@ struct DotPlotSeries {
 };
 
 // Clears the surface and draws one panel per series over the classes; `bars` draws each class's
-// histogram bar behind its dots. Returns a cell per dot: row the panel, column the dot's place in
-// the panel from the left (up each stack), with its value and class in words. No series or no
-// class: the empty picture and no cell.
+// histogram bar behind its dots, the chosen class's slot is lit behind both between its bound
+// lines. Returns a cell per dot: row the panel, column the dot's place in the panel from the left
+// (up each stack), with its value and class in words; `dotClasses`, where given, gets each cell's
+// class. No series or no class: the empty picture and no cell.
 ExplainedPicture drawDotPlotPicture(Surface& surface, const DotPlotClasses& classes,
-                                    const std::vector<DotPlotSeries>& series, bool bars, const QString& variable);
+                                    const std::vector<DotPlotSeries>& series, bool bars, const QString& variable,
+                                    std::vector<int>* dotClasses = nullptr);
 
 }  // namespace tabulark

@@ -8,6 +8,7 @@
 #include "frequency/ClassCounting.h"
 #include "frequency/TableExplanations.h"
 #include "numbers/TableFormats.h"
+#include "numbers/WorkingPhrases.h"
 #include "surface/Surface.h"
 
 #include <QRect>
@@ -220,7 +221,8 @@ void drawFrequencyTable(Program& p) {
     const auto [top, bottom] = classRowBand(h, i);
     const QString classCell = classText(classes.classStart, classes.classWidth, i);
     printLeftOf(s, 30, y, classCell, kClassColumnEnd);
-    explained.add(i + 1, 0, top, bottom, classCell, classExplanation(classes.classStart, classes.classWidth, i));
+    const QString note = chosenClassNote(i == lit);
+    explained.add(i + 1, 0, top, bottom, classCell, classExplanation(classes.classStart, classes.classWidth, i) + note);
     const auto slot = static_cast<std::size_t>(i);
     for (std::size_t c = 0; c < columns.size(); ++c) {
       const DataSet& d = columns[c].data;
@@ -229,7 +231,8 @@ void drawFrequencyTable(Program& p) {
       printLeftOf(s, columns[c].valueX, y, value, columns[c].lineX);
       explained.add(
           i + 1, static_cast<int>(c) + 1, top, bottom, value,
-          relative ? relativeExplanation(d, workings[c].relative, i) : countExplanation(d, workings[c].values, i));
+          (relative ? relativeExplanation(d, workings[c].relative, i) : countExplanation(d, workings[c].values, i)) +
+              note);
     }
     if (i != 0) s.line(10, static_cast<float>(75 + i * h), 310, 0, colors::gridLine);
   }

@@ -32,6 +32,7 @@ ExplainedPicture graphClassCells(const Program& p, GraphSets sets, bool relative
   if (sets != GraphSets::First) shown.push_back(&st.dataSet(2));
   const QString unit = relative ? QString() : seriesUnitWords(axis.seriesUnit);
 
+  const int lit = st.litClass(axis);
   ExplainedPicture picture;
   const int classes = static_cast<int>(st.classCount);
   for (int k = 0; k < classes && k < kSlotCount; ++k) {
@@ -52,6 +53,7 @@ ExplainedPicture graphClassCells(const Program& p, GraphSets sets, bool relative
       if (d->total > 0 && d->modeTies == 1 && d->modeClass == k)
         explanation += shown.size() == 1 ? QStringLiteral("（最頻値の階級）")
                                          : QStringLiteral("（") + d->seriesLabel + QStringLiteral("の最頻値の階級）");
+    explanation += chosenClassNote(k == lit);
     const QRect area(static_cast<int>(slotLeft(k + 1, st.xStep)), kCellTop, static_cast<int>(st.xStep),
                      kCellBottom - kCellTop);
     picture.cells.push_back({0, k, area, range, values.join(QStringLiteral("、")), explanation});

@@ -54,4 +54,6 @@ QString classRangeText(double classStart, double classWidth, int i) {
 
 QString roundingText(int decimals) { return QStringLiteral("小数第 %1 位を四捨五入").arg(decimals + 1); }
 
+QString chosenClassNote(bool chosen) { return chosen ? QStringLiteral("（選んでいる階級）") : QString(); }
+
 }  // namespace tabulark

@@ -37,5 +37,8 @@ QString classBoundWords(double bound, double classWidth);
 QString classRangeText(double classStart, double classWidth, int i);
 // "小数第 3 位を四捨五入": rounding to `decimals` places.
 QString roundingText(int decimals);
+// "（選んでいる階級）" where `chosen`, else nothing: ends the explanation of each cell of the class
+// chosen in any view, in every view that lights it.
+QString chosenClassNote(bool chosen);
 
 }  // namespace tabulark

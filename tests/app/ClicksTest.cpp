@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tabulark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestProgram.h"
+#include "app/FollowingWindows.h"
 #include "cumulative/CumulativeTable.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -394,6 +396,80 @@ TEST(Clicks, TheBoxPlotWindowLightsTheChosenClass) {
   t.mainWindow().graphMenu.choice.clear();
   EXPECT_TRUE(litBoxes(t.boxPlotPicture).empty());
   EXPECT_TRUE(litBoxes(t.quartileFigure).empty());
+}
+
+// Every explanation a pupil can hover or a screen reader reads in the views that light a class:
+// the table, the graph, the cumulative table, the box plots over their histograms, the dot plot.
+std::vector<std::string> explanationsOf(Loaded& t) {
+  std::vector<std::string> all;
+  for (const ExplainedPicture* p : {&t.mainWindow().tableCells, &t.mainWindow().graphClasses,
+                                    &t.program.boxPlot.pictureCells, &t.program.dotPlot.dots})
+    for (const ExplainedCell& c : p->cells) all.push_back(c.explanation.toStdString());
+  for (const QStringList& column : t.program.cumulativeTable.explanations)
+    for (const QString& e : column) all.push_back(e.toStdString());
+  return all;
+}
+
+// Loaded with every view of a class open: the cumulative table, the box plots over their
+// histograms and the dot plot.
+void openEveryView(Loaded& t) {
+  t.mainWindow().tableMenu.items[0].click();
+  t.mainWindow().graphMenu.items[0].click();
+  t.program.boxPlot.histogram.setValue(1);
+  t.mainWindow().graphMenu.items[kDotPlotItem].click();
+}
+
+const std::string kChosen = "（選んでいる階級）";
+
+bool saysChosen(const QString& explanation) { return explanation.endsWith(QString::fromStdString(kChosen)); }
+
+// The class 150 to 155 (1組 150 and 152, 2組 none) chosen on the graph: each view's cells of that
+// class end by saying so, and no other cell does.
+TEST(Clicks, EveryViewSaysWhichClassIsChosen) {
+  Loaded t;
+  openEveryView(t);
+  ASSERT_TRUE(t.program.boxPlot.loaded && t.program.dotPlot.loaded && t.program.cumulativeTable.loaded);
+  t.mainWindow().graphMenu.choice.choose(0, 2);
+  ASSERT_TRUE(t.state().classChosen);
+
+  const ExplainedPicture& table = t.mainWindow().tableCells;
+  EXPECT_EQ(table.cellAt(3, 0)->explanation.toStdString(),
+            "150 以上 155 未満（150 ≦ x ＜ 155）　階級値 152.5" + kChosen);
+  EXPECT_EQ(t.mainWindow().graphClasses.cellAt(0, 2)->explanation.toStdString(),
+            "150 以上 155 未満：1組 2 人、2組 0 人（1組の最頻値の階級）" + kChosen);
+  const std::vector<QStringList>& cumulative = t.program.cumulativeTable.explanations;
+  ASSERT_FALSE(cumulative.empty());
+  EXPECT_EQ(cumulative[0][2].toStdString(), "150 以上 155 未満（150 ≦ x ＜ 155）　階級値 152.5" + kChosen);
+  const ExplainedPicture& bars = t.program.boxPlot.pictureCells;
+  EXPECT_EQ(bars.cellAt(0, 2)->explanation.toStdString(), "1組：150 以上 155 未満の階級の度数 2" + kChosen);
+  EXPECT_EQ(bars.cellAt(1, 2)->explanation.toStdString(), "2組：150 以上 155 未満の階級の度数 0" + kChosen);
+  // The dot plot: 1組 149, 150, 152, 158, 161 from the left, 2組 147, 155, 163.
+  const ExplainedPicture& dots = t.program.dotPlot.dots;
+  EXPECT_EQ(dots.cellAt(0, 1)->explanation.toStdString(), "1組の値 150：150 以上 155 未満の階級（度数 2）" + kChosen);
+  EXPECT_EQ(dots.cellAt(0, 2)->explanation.toStdString(), "1組の値 152：150 以上 155 未満の階級（度数 2）" + kChosen);
+
+  // Which cells say it: in the table and the cumulative table every cell of the row, in the
+  // graph the class, in the box plots each data set's bar, in the dot plot the two dots.
+  const auto sayingCells = [](const ExplainedPicture& p) {
+    std::vector<std::pair<int, int>> found;
+    for (const ExplainedCell& c : p.cells)
+      if (saysChosen(c.explanation)) found.emplace_back(c.row, c.column);
+    return found;
+  };
+  using Cells = std::vector<std::pair<int, int>>;
+  EXPECT_EQ(sayingCells(table), (Cells{{3, 0}, {3, 1}, {3, 2}}));
+  EXPECT_EQ(sayingCells(t.mainWindow().graphClasses), (Cells{{0, 2}}));
+  EXPECT_EQ(sayingCells(bars), (Cells{{0, 2}, {1, 2}}));
+  EXPECT_EQ(sayingCells(dots), (Cells{{0, 1}, {0, 2}}));
+  for (std::size_t c = 0; c < cumulative.size(); ++c)
+    for (int r = 0; r < cumulative[c].size(); ++r)
+      EXPECT_EQ(saysChosen(cumulative[c][r]), r == 2 && !cumulative[c][r].isEmpty()) << c << "," << r;
+
+  // Cleared, every view's words are those of a program where no class was ever chosen.
+  Loaded never;
+  openEveryView(never);
+  t.mainWindow().graphMenu.choice.clear();
+  EXPECT_EQ(explanationsOf(t), explanationsOf(never));
 }
 
 }  // namespace

@@ -123,6 +123,42 @@ TEST(BoxOverHistogram, BarsStandOnTheClassesAndTheBoxOnTheQuartiles) {
   EXPECT_TRUE(t.program.boxPlot.pictureCells.cells.empty());
 }
 
+// The class chosen in any view lit behind the panels over its stretch of the scale, as on the box
+// plots alone: 2 to 4 at x = 130 + 55 × value from the grid's top (20) to above the scale line
+// (189); its bar's words say so. Cleared, the drawing and its words are as before.
+TEST(BoxOverHistogram, TheChosenClassIsLitBehindThePanelsAndSaidOfItsBar) {
+  TestProgram t;
+  showWindow(t.program, t.program.boxPlot);
+  load(t, 1,
+       {QStringLiteral("得点(点) 1組(人)"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("3"),
+        QStringLiteral("5"), QStringLiteral("7")});
+  makeTable(t, QStringLiteral("0"), QStringLiteral("2"));
+  t.program.boxPlot.histogram.setValue(1);
+  const RecordingSurface& s = t.boxPlotPicture;
+  const std::vector<QString> never = drawn(s);
+  const std::vector<ExplainedCell> neverCells = t.program.boxPlot.pictureCells.cells;
+
+  t.mainWindow().tableMenu.choice.choose(2, 1);  // the table's row of 2 to 4
+  ASSERT_TRUE(t.state().classChosen);
+  EXPECT_EQ(boxesIn(s, colors::lightCyan), (std::vector<Rect>{{240, 20, 350, 189}}));
+  const std::vector<DrawCall> calls = s.callsSinceCls();
+  const auto band = std::find_if(calls.begin(), calls.end(), [](const DrawCall& d) { return d.kind == Kind::Box; });
+  ASSERT_NE(band, calls.end());
+  EXPECT_EQ(band->fillColor, colors::lightCyan);  // the first box: behind the bars
+  EXPECT_EQ(band->color, colors::lightCyan);
+  EXPECT_EQ(band->fillStyle, FillStyle::Solid);
+  // The bars are drawn as before.
+  EXPECT_EQ(boxesIn(s, colors::dataSet1).size(), 5U);
+
+  const ExplainedPicture& cells = t.program.boxPlot.pictureCells;
+  EXPECT_EQ(cells.cellAt(0, 1)->explanation.toStdString(), "1組：2 以上 4 未満の階級の度数 2（選んでいる階級）");
+  EXPECT_EQ(cells.cellAt(0, 2)->explanation.toStdString(), "1組：4 以上 6 未満の階級の度数 1");
+
+  t.mainWindow().tableMenu.choice.clear();
+  EXPECT_EQ(drawn(s), never);
+  EXPECT_EQ(t.program.boxPlot.pictureCells.cells, neverCells);
+}
+
 // Two data sets: a panel each, 85 tall, data set 1 above; their bars share one height a value.
 TEST(BoxOverHistogram, EachDataSetHasItsPanelOnTheSharedScale) {
   TestProgram t;

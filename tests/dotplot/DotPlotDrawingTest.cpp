@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -204,6 +206,99 @@ TEST_F(DotPlot, NoClassesNoWindowAndARefusedTableEmptiesTheOpenPicture) {
   t.dotPlotPicture.clearCalls();
   makeTable();
   EXPECT_TRUE(t.dotPlotPicture.calls().empty());
+}
+
+// Every call as a text, for comparing two drawings call by call (the fill only where it fills).
+std::vector<std::string> drawn(const std::vector<DrawCall>& calls) {
+  std::vector<std::string> out;
+  for (const DrawCall& d : calls) {
+    const bool box = d.kind == Kind::Box;
+    out.push_back(u"%1 %2,%3 %4,%5 %6 %7 %8 %9 %10"_s.arg(static_cast<int>(d.kind))
+                      .arg(d.x1)
+                      .arg(d.y1)
+                      .arg(d.x2)
+                      .arg(d.y2)
+                      .arg(d.color)
+                      .arg(box ? d.fillColor : 0)
+                      .arg(box ? static_cast<int>(d.fillStyle) : 0)
+                      .arg(d.drawWidth)
+                      .arg(d.text)
+                      .toStdString());
+  }
+  return out;
+}
+
+// The chosen class's slot, 87 wide between its bound lines from the top of the first panel
+// (y 10) to the last baseline (350), in the pale cyan of every view, before anything else.
+TEST_F(DotPlot, TheChosenClassIsLitBehindTheDotsAndSaidOfThem) {
+  load(1, {u"151.3"_s, u"150"_s, u"153.9"_s, u"151.3"_s, u"155.5"_s});
+  makeTable();
+  open();
+  const std::vector<std::string> never = drawn(calls());
+  const std::vector<ExplainedCell> neverCells = t.program.dotPlot.dots.cells;
+
+  const struct {
+    const char* name;
+    std::function<void()> choose;
+    float left;  // the slot's bound line on the left
+    double start;
+  } cases[] = {
+      {"a row of the table", [this] { t.mainWindow().tableMenu.choice.choose(2, 0); }, 224, 152},
+      {"a dot, 155.5", [this] { t.program.dotPlot.menu.choice.choose(0, 4); }, 311, 154},
+      {"a dot, the second 151.3", [this] { t.program.dotPlot.menu.choice.choose(0, 2); }, 137, 150},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.choose();
+    ASSERT_TRUE(t.state().classChosen);
+    EXPECT_EQ(t.state().chosenClassStart, c.start);
+    for (const bool bars : {false, true}) {
+      t.program.dotPlot.histogram.setValue(bars ? 1 : 0);
+      const std::vector<DrawCall> all = calls();
+      ASSERT_FALSE(all.empty());
+      const DrawCall& band = all.front();
+      EXPECT_EQ(band.kind, Kind::Box);
+      EXPECT_EQ((std::vector<float>{band.x1, band.y1, band.x2, band.y2}),
+                (std::vector<float>{c.left, 10, c.left + 87, 350}));
+      EXPECT_EQ(band.fillStyle, FillStyle::Solid);
+      EXPECT_EQ(band.fillColor, colors::lightCyan);
+      EXPECT_EQ(band.color, colors::lightCyan);
+      EXPECT_EQ(
+          std::count_if(all.begin(), all.end(),
+                        [](const DrawCall& d) { return d.kind == Kind::Box && d.fillColor == colors::lightCyan; }),
+          1);
+      // The bars stand on it in their own colour.
+      if (bars) {
+        const auto bar =
+            std::find_if(all.begin() + 1, all.end(), [](const DrawCall& d) { return d.kind == Kind::Box; });
+        ASSERT_NE(bar, all.end());
+        EXPECT_EQ(bar->fillColor, rgb(255, 191, 127));
+      }
+    }
+    t.program.dotPlot.histogram.setValue(0);
+  }
+
+  // The dots of the class chosen last (150 to 152) say so; the others do not.
+  const struct {
+    int column;
+    const char* explanation;
+  } said[] = {
+      {0, "1組の値 150：150 以上 152 未満の階級（度数 3）（選んでいる階級）"},
+      {2, "1組の値 151.3：150 以上 152 未満の階級（度数 3）（選んでいる階級）"},
+      {3, "1組の値 153.9：152 以上 154 未満の階級（度数 1）"},
+      {4, "1組の値 155.5：154 以上 156 未満の階級（度数 1）"},
+  };
+  for (const auto& e : said)
+    EXPECT_EQ(t.program.dotPlot.dots.cellAt(0, e.column)->explanation.toStdString(), e.explanation) << e.column;
+  // The table, lit by the dot, says so of its row 150 to 152 too.
+  EXPECT_EQ(t.mainWindow().tableCells.cellAt(1, 0)->explanation.toStdString(),
+            "150 以上 152 未満（150 ≦ x ＜ 152）　階級値 151（選んでいる階級）");
+
+  // A click on no dot clears the choice: the drawing and its words are those of before.
+  t.program.dotPlot.menu.choice.clear();
+  EXPECT_FALSE(t.state().classChosen);
+  EXPECT_EQ(drawn(calls()), never);
+  EXPECT_EQ(t.program.dotPlot.dots.cells, neverCells);
 }
 
 TEST(DotPlotLayout, StepsAndColumns) {

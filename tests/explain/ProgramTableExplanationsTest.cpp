@@ -49,8 +49,18 @@ TEST(ProgramTableExplanations, EachCellCarriesItsOwn) {
 
   // New explanations for the same cells change the table. (Without a screen reader Qt does
   // not tell the accessible table of the new cells, so the items are read here.)
+  // The cells stay, with the cursor where it was: a table whose rows choose a class by the
+  // cursor is told nothing moved when a choice has its words changed.
   const std::vector<QStringList> changed = {{QStringLiteral("160 以上 170 未満"), QString()}, {}};
+  table.setCurrentCell(1, 1);
+  const QTableWidgetItem* cell = table.item(1, 1);
+  int moves = 0;
+  QObject::connect(&table, &QTableWidget::currentCellChanged, [&moves] { ++moves; });
   EXPECT_TRUE(table.showColumns(columns, changed));
+  EXPECT_EQ(moves, 0);
+  EXPECT_EQ(table.item(1, 1), cell);
+  EXPECT_EQ(table.currentRow(), 1);
+  EXPECT_EQ(table.currentColumn(), 1);
   EXPECT_EQ(table.item(0, 0)->data(Qt::AccessibleDescriptionRole).toString().toStdString(), "160 以上 170 未満");
   EXPECT_TRUE(table.item(0, 1)->data(Qt::AccessibleDescriptionRole).toString().isEmpty());
   EXPECT_FALSE(table.showColumns(columns, changed));

@@ -34,6 +34,13 @@ ProgramTable::ProgramTable(CopyKeyModel& copyKey, const QString& accessibleName,
 
 bool ProgramTable::showColumns(const std::vector<TableColumn>& columns, const std::vector<QStringList>& explanations) {
   if (columns == columns_ && explanations == explanations_) return false;
+  // The same cells explained anew (a class chosen or no longer chosen): the cells, the cursor
+  // and the selection stay.
+  if (columns == columns_) {
+    explanations_ = explanations;
+    explainCells();
+    return true;
+  }
   columns_ = columns;
   explanations_ = explanations;
   clear();
@@ -51,17 +58,10 @@ bool ProgramTable::showColumns(const std::vector<TableColumn>& columns, const st
     setHorizontalHeaderItem(c, heading);
     // The first column names the rows; the others hold numbers, right-aligned as on paper.
     const Qt::Alignment align = (c == 0 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter;
-    const QStringList noExplanations;
-    const QStringList& explained =
-        static_cast<std::size_t>(c) < explanations.size() ? explanations[static_cast<std::size_t>(c)] : noExplanations;
     for (int r = 0; r < column.cells.size(); ++r) {
       auto* item = new QTableWidgetItem(column.cells[r]);
       item->setTextAlignment(align);
       item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-      if (r < explained.size() && !explained[r].isEmpty()) {
-        item->setToolTip(explanationToolTip(explained[r], this));
-        item->setData(Qt::AccessibleDescriptionRole, explained[r]);
-      }
       setItem(r, c, item);
     }
   }
@@ -73,10 +73,28 @@ bool ProgramTable::showColumns(const std::vector<TableColumn>& columns, const st
       setVerticalHeaderItem(r, new QTableWidgetItem(name));
     }
   }
+  explainCells();
   resizeColumnsToContents();
   for (int c = 0; c < columnCount(); ++c) setColumnWidth(c, columnWidth(c) + 12);
   resizeRowsToContents();
   return true;
+}
+
+void ProgramTable::explainCells() {
+  const QStringList noExplanations;
+  for (int c = 0; c < columnCount(); ++c) {
+    const QStringList& explained = static_cast<std::size_t>(c) < explanations_.size()
+                                       ? explanations_[static_cast<std::size_t>(c)]
+                                       : noExplanations;
+    for (int r = 0; r < rowCount(); ++r) {
+      QTableWidgetItem* item = this->item(r, c);
+      if (item == nullptr) continue;
+      const QString text = r < explained.size() ? explained[r] : QString();
+      if (text.isEmpty() && !item->data(Qt::AccessibleDescriptionRole).isValid()) continue;
+      item->setToolTip(text.isEmpty() ? QString() : explanationToolTip(text, this));
+      item->setData(Qt::AccessibleDescriptionRole, text.isEmpty() ? QVariant() : QVariant(text));
+    }
+  }
 }
 
 QSize ProgramTable::fullSize() const {

@@ -17,7 +17,8 @@ class ProgramTable : public QTableWidget {
  public:
   ProgramTable(CopyKeyModel& copyKey, const QString& accessibleName, QWidget* parent = nullptr);
 
-  // Shows the columns; unchanged columns are left as they are, with their selection.
+  // Shows the columns; unchanged columns are left as they are, with their selection (and
+  // only their explanations given anew where those changed).
   // `explanations` holds, column by column, how each cell came about: its tooltip and its
   // accessible description (a missing one gives the cell neither). True when the table changed.
   bool showColumns(const std::vector<TableColumn>& columns, const std::vector<QStringList>& explanations = {});
@@ -29,6 +30,8 @@ class ProgramTable : public QTableWidget {
 
  private:
   void copySelection();
+  // Each cell's tooltip and accessible description from `explanations_`.
+  void explainCells();
 
   CopyKeyModel& copyKey_;
   std::vector<TableColumn> columns_;
