@@ -58,9 +58,10 @@ enum class OpenStatsWindows { Neither, DataSet1, DataSet2, Both };
 // The user setting that keeps the look: "yes" for the high-contrast look.
 inline const QString kHighContrastSetting = QStringLiteral("look/highContrast");
 
-// What lights the chosen class in every view: a pale cyan behind its texts and marks, which
-// keeps black text and both looks' series colours readable.
-inline constexpr Color kChosenClassBackground = colors::lightCyan;
+// What lights the chosen class in every view: a light grey behind its texts and marks, which
+// keeps black text and both looks' series colours readable (a pale cyan would swallow data
+// set 2's cyan bars and dots).
+inline constexpr Color kChosenClassBackground = colors::lightGrey;
 
 struct AppState {
   std::array<DataSet, 2> dataSets{DataSet(1), DataSet(2)};

@@ -24,6 +24,7 @@ constexpr Color dataSet1 = 0x000080FF;  // orange
 constexpr Color dataSet2 = 0x00FFFF00;  // cyan
 constexpr Color lightYellow = 0x0080FFFF;
 constexpr Color lightCyan = 0x00FFFF80;
+constexpr Color lightGrey = 0x00D8D8D8;
 
 // The high-contrast look's series colours: each stands out 3 : 1 or more from the light
 // yellow and white backgrounds and from the other.

@@ -283,8 +283,8 @@ using Boxes = std::vector<std::vector<float>>;
 Boxes litBoxes(const RecordingSurface& s) {
   Boxes boxes;
   for (const DrawCall& c : s.callsSinceCls())
-    if (c.kind == DrawCall::Kind::Box && c.fillStyle == FillStyle::Solid && c.fillColor == colors::lightCyan &&
-        c.color == colors::lightCyan)
+    if (c.kind == DrawCall::Kind::Box && c.fillStyle == FillStyle::Solid && c.fillColor == colors::lightGrey &&
+        c.color == colors::lightGrey)
       boxes.push_back({c.x1, c.y1, c.x2, c.y2});
   return boxes;
 }

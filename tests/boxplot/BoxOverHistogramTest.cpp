@@ -140,12 +140,12 @@ TEST(BoxOverHistogram, TheChosenClassIsLitBehindThePanelsAndSaidOfItsBar) {
 
   t.mainWindow().tableMenu.choice.choose(2, 1);  // the table's row of 2 to 4
   ASSERT_TRUE(t.state().classChosen);
-  EXPECT_EQ(boxesIn(s, colors::lightCyan), (std::vector<Rect>{{240, 20, 350, 189}}));
+  EXPECT_EQ(boxesIn(s, colors::lightGrey), (std::vector<Rect>{{240, 20, 350, 189}}));
   const std::vector<DrawCall> calls = s.callsSinceCls();
   const auto band = std::find_if(calls.begin(), calls.end(), [](const DrawCall& d) { return d.kind == Kind::Box; });
   ASSERT_NE(band, calls.end());
-  EXPECT_EQ(band->fillColor, colors::lightCyan);  // the first box: behind the bars
-  EXPECT_EQ(band->color, colors::lightCyan);
+  EXPECT_EQ(band->fillColor, colors::lightGrey);  // the first box: behind the bars
+  EXPECT_EQ(band->color, colors::lightGrey);
   EXPECT_EQ(band->fillStyle, FillStyle::Solid);
   // The bars are drawn as before.
   EXPECT_EQ(boxesIn(s, colors::dataSet1).size(), 5U);

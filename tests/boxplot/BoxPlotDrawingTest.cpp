@@ -402,9 +402,9 @@ TEST(BoxPlotDrawing, TheChosenClassStretchIsLitBehindThePlots) {
       EXPECT_NEAR(band.y1, c.box[1], 1e-3);
       EXPECT_NEAR(band.x2, c.box[2], 1e-3);
       EXPECT_NEAR(band.y2, c.box[3], 1e-3);
-      EXPECT_EQ(band.color, colors::lightCyan);
+      EXPECT_EQ(band.color, colors::lightGrey);
       EXPECT_EQ(band.fillStyle, FillStyle::Solid);
-      EXPECT_EQ(band.fillColor, colors::lightCyan);
+      EXPECT_EQ(band.fillColor, colors::lightGrey);
       calls.erase(calls.begin());
     }
     // Everything else as without a chosen class.

@@ -376,7 +376,7 @@ TEST(QuartileFigure, TheChosenClassValuesAreLit) {
   std::vector<DrawCall> calls = lit.callsSinceCls();
   std::vector<std::size_t> bands;
   for (std::size_t i = 0; i < calls.size(); ++i)
-    if (calls[i].kind == Kind::Box && calls[i].fillColor == colors::lightCyan) bands.push_back(i);
+    if (calls[i].kind == Kind::Box && calls[i].fillColor == colors::lightGrey) bands.push_back(i);
   ASSERT_EQ(bands.size(), 4U);
   const double cell = 584.0 / 12;
   for (std::size_t n = 0; n < bands.size(); ++n) {
@@ -386,7 +386,7 @@ TEST(QuartileFigure, TheChosenClassValuesAreLit) {
     EXPECT_NEAR(b.x2, 8 + (7 + static_cast<double>(n)) * cell - 1, 1e-3);
     EXPECT_FLOAT_EQ(b.y1, 68);
     EXPECT_FLOAT_EQ(b.y2, 90);
-    EXPECT_EQ(b.color, colors::lightCyan);
+    EXPECT_EQ(b.color, colors::lightGrey);
     EXPECT_EQ(b.fillStyle, FillStyle::Solid);
   }
   // Before every mark, so that the mark between 150 and 151 stands over them.

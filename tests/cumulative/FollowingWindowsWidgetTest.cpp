@@ -219,7 +219,7 @@ TEST_F(Windows, TheCumulativeTableChoosesAndLightsAClassRow) {
   const auto litRows = [table] {
     std::vector<int> rows;
     for (int r = 0; r < table->rowCount(); ++r)
-      if (table->item(r, 0)->background().color() == QColor(0x80, 0xFF, 0xFF)) rows.push_back(r);
+      if (table->item(r, 0)->background().color() == QColor(0xD8, 0xD8, 0xD8)) rows.push_back(r);
     return rows;
   };
   EXPECT_TRUE(litRows().empty());

@@ -261,11 +261,11 @@ TEST_F(DotPlot, TheChosenClassIsLitBehindTheDotsAndSaidOfThem) {
       EXPECT_EQ((std::vector<float>{band.x1, band.y1, band.x2, band.y2}),
                 (std::vector<float>{c.left, 10, c.left + 87, 350}));
       EXPECT_EQ(band.fillStyle, FillStyle::Solid);
-      EXPECT_EQ(band.fillColor, colors::lightCyan);
-      EXPECT_EQ(band.color, colors::lightCyan);
+      EXPECT_EQ(band.fillColor, colors::lightGrey);
+      EXPECT_EQ(band.color, colors::lightGrey);
       EXPECT_EQ(
           std::count_if(all.begin(), all.end(),
-                        [](const DrawCall& d) { return d.kind == Kind::Box && d.fillColor == colors::lightCyan; }),
+                        [](const DrawCall& d) { return d.kind == Kind::Box && d.fillColor == colors::lightGrey; }),
           1);
       // The bars stand on it in their own colour.
       if (bars) {

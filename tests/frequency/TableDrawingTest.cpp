@@ -531,9 +531,9 @@ TEST(TableDrawing, TheChosenClassRowIsLitBehindTheTexts) {
     const DrawCall& band = calls.front();
     EXPECT_EQ(band.kind, Kind::Box);
     EXPECT_EQ(std::vector({band.x1, band.y1, band.x2, band.y2}), std::vector<float>({10, c.top, 320, c.bottom}));
-    EXPECT_EQ(band.color, colors::lightCyan);
+    EXPECT_EQ(band.color, colors::lightGrey);
     EXPECT_EQ(band.fillStyle, FillStyle::Solid);
-    EXPECT_EQ(band.fillColor, colors::lightCyan);
+    EXPECT_EQ(band.fillColor, colors::lightGrey);
     calls.erase(calls.begin());
     const std::vector<DrawCall> before = plain.tablePicture.callsSinceCls();
     ASSERT_EQ(calls.size(), before.size());

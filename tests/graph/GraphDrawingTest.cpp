@@ -588,9 +588,9 @@ TEST(GraphDrawing, TheChosenClassSlotIsLitBehindTheMarks) {
       const DrawCall& band = calls[4];
       EXPECT_EQ(band.kind, Kind::Box);
       EXPECT_EQ(std::vector({band.x1, band.y1, band.x2, band.y2}), std::vector<float>({224, 579, 311, 10}));
-      EXPECT_EQ(band.color, colors::lightCyan);
+      EXPECT_EQ(band.color, colors::lightGrey);
       EXPECT_EQ(band.fillStyle, FillStyle::Solid);
-      EXPECT_EQ(band.fillColor, colors::lightCyan);
+      EXPECT_EQ(band.fillColor, colors::lightGrey);
       calls.erase(calls.begin() + 4);
     }
     const std::vector<DrawCall> before = plain.graph();
