@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleTableCellInterface>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,12 @@ TEST(ProgramTableExplanations, RowsAreHeadedByTheirNames) {
     ASSERT_NE(cell, nullptr);
     const QList<QAccessibleInterface*> rowHeaders = cell->rowHeaderCells();
     const QList<QAccessibleInterface*> columnHeaders = cell->columnHeaderCells();
+    // Qt makes these header cells for the caller, who owns them: a screen reader's bridge
+    // registers them, a test has to delete them.
+    const auto release = qScopeGuard([&] {
+      qDeleteAll(rowHeaders);
+      qDeleteAll(columnHeaders);
+    });
     ASSERT_EQ(rowHeaders.size(), 1);
     ASSERT_EQ(columnHeaders.size(), 1);
     EXPECT_EQ(rowHeaders.front()->text(QAccessible::Name).toStdString(), c.rowHeading);
