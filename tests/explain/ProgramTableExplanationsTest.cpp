@@ -90,11 +90,11 @@ TEST(ProgramTableExplanations, RowsAreHeadedByTheirNames) {
     ASSERT_NE(cell, nullptr);
     const QList<QAccessibleInterface*> rowHeaders = cell->rowHeaderCells();
     const QList<QAccessibleInterface*> columnHeaders = cell->columnHeaderCells();
-    // Qt makes these header cells for the caller, who owns them: a screen reader's bridge
-    // registers them, a test has to delete them.
+    // Qt makes these header cells for the caller and registers them nowhere: a screen
+    // reader's bridge registers them, so that they are deleted; a test does the same.
     const auto release = qScopeGuard([&] {
-      qDeleteAll(rowHeaders);
-      qDeleteAll(columnHeaders);
+      for (QAccessibleInterface* header : rowHeaders + columnHeaders)
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
     });
     ASSERT_EQ(rowHeaders.size(), 1);
     ASSERT_EQ(columnHeaders.size(), 1);
