@@ -130,7 +130,9 @@ LESSON = [
     (["space"], ["印刷 dialog", "名前を入力してください。"]),
     # With no printer, the sheet is saved as PDF: the save dialog is cancelled here.
     (["a", "Return"], ["PDF として保存 dialog"]),
-    (["Escape"], ["印刷\u3000by Ostrevin", "1組の範囲 22.5"]),  # 164.2 − 141.7
+    # Orca names the sheet's window only when it is activated before its value takes the
+    # focus, which depends on how fast the window comes: the value is what must be heard.
+    (["Escape"], ["1組の範囲 22.5"]),  # 164.2 − 141.7
     (["Tab"], ["1組の平均値 152.9"]),
     (["Tab*3"], ["2組の範囲 24.2"]),  # 165.1 − 140.9
     (["Tab"], ["2組の平均値 154.3"]),  # 5398.9 ÷ 35 = 154.254…
