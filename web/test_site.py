@@ -143,6 +143,46 @@ def press_enter(driver):
         )
 
 
+def wheel(driver, x, y, delta_y):
+    driver.execute_cdp_cmd(
+        "Input.dispatchMouseEvent", {"type": "mouseWheel", "x": x, "y": y, "deltaX": 0, "deltaY": delta_y}
+    )
+
+
+# The page's vertical scroll and the bottom it can reach; the wheels the program's canvas got.
+SCROLL = """const page = document.scrollingElement;
+return [scrollY, page.scrollHeight - page.clientHeight, window.wheelsToProgram];"""
+
+
+def check_wheel(driver, width, height):
+    """On a page lower than the program's screen the wheel scrolls the page, and reaches the
+    program only at the page's end."""
+    driver.execute_script(
+        "window.wheelsToProgram = 0; document.querySelector('#screen canvas')"
+        ".addEventListener('wheel', () => window.wheelsToProgram++);"
+    )
+    x, y = width // 2, height // 2
+    wheel(driver, x, y, 100)
+    wait_for(driver, "return scrollY > 0", "the wheel to scroll the page down")
+    while True:
+        top, bottom, to_program = driver.execute_script(SCROLL)
+        if to_program:
+            raise Failed(f"the program got a wheel while the page could still scroll ({top} of {bottom} px)")
+        if top >= bottom - 1:
+            break
+        wheel(driver, x, y, 400)
+        wait_for(driver, f"return scrollY > {top}", "the wheel to scroll the page further down")
+    # Past the page's scroll that goes on while the wheel turns: a bound, never a measurement.
+    time.sleep(1)
+    wheel(driver, x, y, 100)
+    wait_for(driver, "return window.wheelsToProgram > 0", "a wheel at the page's end to reach the program")
+    wheel(driver, x, y, -100)
+    wait_for(driver, f"return scrollY < {top}", "the wheel to scroll the page back up")
+    if driver.execute_script(SCROLL)[2] != 1:
+        raise Failed("the program got the wheel that scrolled the page back up")
+    driver.execute_script("scrollTo(0, 0)")
+
+
 def shoot(driver, out, name):
     path = os.path.join(out, f"{name}.png")
     driver.save_screenshot(path)
@@ -190,6 +230,8 @@ def run_screen(site_url, out, screen, measure):
         next_frames(driver)
         shoot(driver, out, f"{name}-started")
         result["transfer_cold"] = transferred(driver)
+        if not touch:
+            check_wheel(driver, width, height)
 
         if measure:
             # Page zoom: the page area shrinks in CSS pixels, the pixel ratio grows.

@@ -182,6 +182,39 @@
     }, (error) => console.warn('start:', error));
   }
 
+  // The wheel and the touchpad scroll the page first where it is smaller than the program's
+  // screen (#screen) and can still scroll that way: Qt's canvas would take every wheel over it.
+  // Only at the page's end, or where it fits, does the wheel reach the program, whose own scroll
+  // areas then take it, as nested scrolling chains in a browser. A wheel for the page is stopped
+  // here before the canvas sees it, and the page scrolls by it. The page keeps the wheel while
+  // it goes on turning (a touchpad's fling included), so that a scroll does not run on into one
+  // of the program's scroll areas at the page's end. The Ctrl wheel (and a touchpad's pinch)
+  // stays the program's, as do the keys.
+  const wheelKeepsPage = 400; // ms since the page's last wheel
+  let pageWheelUntil = -Infinity;
+  function pageCanScroll(dx, dy) {
+    const page = document.scrollingElement;
+    const right = page.scrollWidth - page.clientWidth - scrollX;
+    const down = page.scrollHeight - page.clientHeight - scrollY;
+    return (dx < 0 && scrollX >= 1) || (dx > 0 && right >= 1) || (dy < 0 && scrollY >= 1) || (dy > 0 && down >= 1);
+  }
+  function wheel(event) {
+    if (event.ctrlKey || event.metaKey) return;
+    const page = document.scrollingElement;
+    // In pixels: the wheel may count lines or pages.
+    const unit = [1, 40, page.clientHeight][event.deltaMode] || 1;
+    const sideways = event.shiftKey && event.deltaX === 0;
+    const dx = (sideways ? event.deltaY : event.deltaX) * unit;
+    const dy = (sideways ? 0 : event.deltaY) * unit;
+    if (event.timeStamp < pageWheelUntil || pageCanScroll(dx, dy)) {
+      pageWheelUntil = event.timeStamp + wheelKeepsPage;
+      event.stopPropagation();
+      event.preventDefault();
+      scrollBy({ left: dx, top: dy, behavior: 'instant' });
+    }
+  }
+  window.addEventListener('wheel', wheel, { capture: true, passive: false });
+
   document.getElementById('restart').addEventListener('click', () => location.reload());
 
   window.addEventListener('error', () => fail(programStopped));
