@@ -154,9 +154,9 @@ SCROLL = """const page = document.scrollingElement;
 return [scrollY, page.scrollHeight - page.clientHeight, window.wheelsToProgram];"""
 
 
-def check_wheel(driver, width, height):
+def check_wheel(driver, width, height, ratio):
     """On a page lower than the program's screen the wheel scrolls the page, and reaches the
-    program only at the page's end."""
+    program only at the page's end; on a page that fits, the program gets every wheel."""
     driver.execute_script(
         "window.wheelsToProgram = 0; document.querySelector('#screen canvas')"
         ".addEventListener('wheel', () => window.wheelsToProgram++);"
@@ -181,6 +181,17 @@ def check_wheel(driver, width, height):
     if driver.execute_script(SCROLL)[2] != 1:
         raise Failed("the program got the wheel that scrolled the page back up")
     driver.execute_script("scrollTo(0, 0)")
+
+    # A page that fits the program's screen: every wheel is the program's, the page stays.
+    set_screen(driver, width, 900, ratio, False)
+    wait_for(driver, SHARP, "the canvas to follow a page of 900 px")
+    driver.execute_script("window.wheelsToProgram = 0")
+    wheel(driver, x, 450, 100)
+    wait_for(driver, "return window.wheelsToProgram > 0", "the wheel on a 900-px page to reach the program")
+    if driver.execute_script("return scrollY") != 0:
+        raise Failed("a 900-px page scrolled")
+    set_screen(driver, width, height, ratio, False)
+    wait_for(driver, SHARP, "the canvas to follow the page back")
 
 
 def shoot(driver, out, name):
@@ -231,7 +242,7 @@ def run_screen(site_url, out, screen, measure):
         shoot(driver, out, f"{name}-started")
         result["transfer_cold"] = transferred(driver)
         if not touch:
-            check_wheel(driver, width, height)
+            check_wheel(driver, width, height, ratio)
 
         if measure:
             # Page zoom: the page area shrinks in CSS pixels, the pixel ratio grows.

@@ -206,7 +206,8 @@
     const sideways = event.shiftKey && event.deltaX === 0;
     const dx = (sideways ? event.deltaY : event.deltaX) * unit;
     const dy = (sideways ? 0 : event.deltaY) * unit;
-    if (event.timeStamp < pageWheelUntil || pageCanScroll(dx, dy)) {
+    const pageScrolls = page.scrollHeight > page.clientHeight || page.scrollWidth > page.clientWidth;
+    if ((event.timeStamp < pageWheelUntil && pageScrolls) || pageCanScroll(dx, dy)) {
       pageWheelUntil = event.timeStamp + wheelKeepsPage;
       event.stopPropagation();
       event.preventDefault();
