@@ -132,7 +132,7 @@ if [ -n "${TABULARK_WERROR:-}" ]; then werror=(-DTABULARK_WERROR="$TABULARK_WERR
 EMSDK="$cache/emsdk-$em_version" cmake -S "$root" -B "$build/program" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DTABULARK_WEB_SITE_DIR="$build/site" "${werror[@]}" >/dev/null
-EMSDK="$cache/emsdk-$em_version" cmake --build "$build/program" --parallel "$(nproc)" --target tabulark
+EMSDK="$cache/emsdk-$em_version" cmake --build "$build/program" --parallel "$(nproc)" --target tabulark_site
 echo "The site is in $build/site"
 
 if [ "$mode" = --serve ]; then

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Tabulark developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # tabulark_web_site(<target> <site folder>): links a Qt Widgets executable for the browser and
-# puts the site together after each build (web/make_site.sh): the page, its loader, the service
+# puts the site together (web/make_site.sh, target <target>_site): the page, its loader, the service
 # worker, the manifest, the icons, the font with its licence, and .br and .gz files.
 set(TABULARK_WEB_DIR "${CMAKE_CURRENT_LIST_DIR}")
 
@@ -19,7 +19,12 @@ function(tabulark_web_site target site)
     "SHELL:-s INITIAL_MEMORY=50MB"
     # Size over speed: the site is fetched by every pupil's device.
     -Oz)
-  add_custom_command(TARGET ${target} POST_BUILD
+  # The site is put together again whenever the program, the page's files or the script
+  # change, and when it is gone: <target>_site.
+  file(GLOB page_files CONFIGURE_DEPENDS "${TABULARK_WEB_DIR}/page/*")
+  add_custom_command(OUTPUT "${site}/index.html"
     COMMAND bash "${TABULARK_WEB_DIR}/make_site.sh" "$<TARGET_FILE_DIR:${target}>" "$<TARGET_FILE_BASE_NAME:${target}>" "${site}"
+    DEPENDS ${target} ${page_files} "${TABULARK_WEB_DIR}/make_site.sh"
     VERBATIM)
+  add_custom_target(${target}_site ALL DEPENDS "${site}/index.html")
 endfunction()
