@@ -7,6 +7,7 @@
 #include "ui/parts/WindowLayout.h"
 
 #include <QAbstractScrollArea>
+#include <QCheckBox>
 #include <QEvent>
 #include <QLayout>
 #include <QMargins>
@@ -104,7 +105,7 @@ void fitToTable(QWidget* window, QAbstractScrollArea* table, QSize full, QSize w
   moveInto(window, area);
 }
 
-QPushButton* addModelButton(QWidget* parent, const char* name, const ButtonModel& model) {
+QPushButton* addModelButton(QWidget* parent, const char* name, ButtonModel& model) {
   auto* button = new GraphicalButton(kTableWindowButton, parent);
   button->setText(model.caption);
   button->setObjectName(QString::fromLatin1(name));
@@ -112,7 +113,22 @@ QPushButton* addModelButton(QWidget* parent, const char* name, const ButtonModel
   setGothicFont(button, 12);
   button->setAutoDefault(false);
   button->setMinimumHeight(25);
+  QObject::connect(button, &QPushButton::clicked, button, [&model] { model.click(); });
   return button;
+}
+
+QCheckBox* addModelCheck(QWidget* parent, const char* name, CheckBoxModel& model) {
+  auto* box = new QCheckBox(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  setGothicFont(box, 12);
+  QObject::connect(box, &QCheckBox::toggled, box, [&model](bool checked) { model.setValue(checked ? 1 : 0); });
+  return box;
+}
+
+void showModelCheck(QCheckBox* box, const CheckBoxModel& model) {
+  if (box->text() != model.caption) box->setText(model.caption);
+  box->setChecked(model.ticked());
+  box->setEnabled(model.enabled);
 }
 
 }  // namespace tabulark

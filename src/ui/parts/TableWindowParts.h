@@ -6,6 +6,7 @@
 #include "ui/parts/WindowColors.h"
 
 class QAbstractScrollArea;
+class QCheckBox;
 class QPushButton;
 class QSize;
 class QWidget;
@@ -13,6 +14,7 @@ class QWidget;
 namespace tabulark {
 
 struct ButtonModel;
+struct CheckBoxModel;
 
 // The look the cumulative-table and box-plot windows share.
 constexpr Color kTableWindowBack = colors::lightYellow;  // the pictures' back
@@ -28,7 +30,13 @@ void placeAtTheRight(QWidget* window, bool bottom);
 // moves the window into that area. The window grows and shrinks with every change of its table.
 void fitToTable(QWidget* window, QAbstractScrollArea* table, QSize full, QSize wanted);
 
-// A button with its model's caption, in the windows' face; the caller connects its click.
-QPushButton* addModelButton(QWidget* parent, const char* name, const ButtonModel& model);
+// A button with its model's caption, in the windows' face; a click on it is the model's click.
+QPushButton* addModelButton(QWidget* parent, const char* name, ButtonModel& model);
+
+// A check box in the windows' face that hands every change of its tick to the model (toggled,
+// not clicked: a screen reader's Toggle action emits only toggled); showModelCheck shows the
+// model's caption, tick and state on it.
+QCheckBox* addModelCheck(QWidget* parent, const char* name, CheckBoxModel& model);
+void showModelCheck(QCheckBox* box, const CheckBoxModel& model);
 
 }  // namespace tabulark

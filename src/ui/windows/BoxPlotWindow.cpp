@@ -59,17 +59,10 @@ class BoxPlotWindow : public ProgramWindow {
     figureArea_->setFixedWidth(quartiles.width() + 2 * figureArea_->frameWidth() +
                                figureArea_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, figureArea_));
 
-    histogram_ = new QCheckBox(this);
-    histogram_->setObjectName(QStringLiteral("HistogramCheck"));
-    setGothicFont(histogram_, 12);
-    connect(histogram_, &QCheckBox::clicked, this,
-            [this](bool checked) { boxPlot_.histogram.setValue(checked ? 1 : 0); });
+    histogram_ = addModelCheck(this, "HistogramCheck", boxPlot_.histogram);
     QPushButton* copy = addModelButton(this, "Copy", boxPlot_.copy);
     QPushButton* save = addModelButton(this, "Save", boxPlot_.save);
     QPushButton* close = addModelButton(this, "Close", boxPlot_.close);
-    connect(copy, &QPushButton::clicked, this, [this] { boxPlot_.copy.click(); });
-    connect(save, &QPushButton::clicked, this, [this] { boxPlot_.save.click(); });
-    connect(close, &QPushButton::clicked, this, [this] { boxPlot_.close.click(); });
 
     auto* top = new QGridLayout;
     top->addWidget(picture_, 0, 0, Qt::AlignTop);
@@ -86,7 +79,7 @@ class BoxPlotWindow : public ProgramWindow {
     layout->addLayout(top);
     layout->addLayout(buttons);
     view_->showColumns(boxPlot_.columns, boxPlot_.explanations);
-    showCheck();
+    showModelCheck(histogram_, boxPlot_.histogram);
     showFigure();
     fit();
     placeAtTheRight(this, true);
@@ -96,7 +89,7 @@ class BoxPlotWindow : public ProgramWindow {
   void refresh() override {
     const bool changed = view_->showColumns(boxPlot_.columns, boxPlot_.explanations);
     if (showFigure() || changed) fit();
-    showCheck();
+    showModelCheck(histogram_, boxPlot_.histogram);
     picture_->refresh();
     figure_->update();
   }
@@ -109,12 +102,6 @@ class BoxPlotWindow : public ProgramWindow {
   }
 
  private:
-  void showCheck() {
-    if (histogram_->text() != boxPlot_.histogram.caption) histogram_->setText(boxPlot_.histogram.caption);
-    histogram_->setChecked(boxPlot_.histogram.ticked());
-    histogram_->setEnabled(boxPlot_.histogram.enabled);
-  }
-
   // The figure at the height it takes, and its working in words. True when its height changed.
   bool showFigure() {
     figure_->setAccessibleDescription(boxPlot_.figureDescription);

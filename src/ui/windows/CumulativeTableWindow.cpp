@@ -41,8 +41,6 @@ class CumulativeTableWindow : public ProgramWindow {
     polygon_->setCells(&table_.polygonCells, PictureBox::CellKind::Table);
     QPushButton* copy = addModelButton(this, "Copy", table_.copy);
     QPushButton* close = addModelButton(this, "Close", table_.close);
-    connect(copy, &QPushButton::clicked, this, [this] { table_.copy.click(); });
-    connect(close, &QPushButton::clicked, this, [this] { table_.close.click(); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

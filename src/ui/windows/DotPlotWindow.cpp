@@ -33,17 +33,10 @@ class DotPlotWindow : public ProgramWindow {
     picture_->setMenu(&dotPlot_.menu);
     picture_->setCells(&dotPlot_.dots, PictureBox::CellKind::Table);
 
-    histogram_ = new QCheckBox(this);
-    histogram_->setObjectName(QStringLiteral("HistogramCheck"));
-    setGothicFont(histogram_, 12);
-    connect(histogram_, &QCheckBox::clicked, this,
-            [this](bool checked) { dotPlot_.histogram.setValue(checked ? 1 : 0); });
+    histogram_ = addModelCheck(this, "HistogramCheck", dotPlot_.histogram);
     QPushButton* copy = addModelButton(this, "Copy", dotPlot_.copy);
     QPushButton* save = addModelButton(this, "Save", dotPlot_.save);
     QPushButton* close = addModelButton(this, "Close", dotPlot_.close);
-    connect(copy, &QPushButton::clicked, this, [this] { dotPlot_.copy.click(); });
-    connect(save, &QPushButton::clicked, this, [this] { dotPlot_.save.click(); });
-    connect(close, &QPushButton::clicked, this, [this] { dotPlot_.close.click(); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(histogram_);
@@ -55,23 +48,17 @@ class DotPlotWindow : public ProgramWindow {
     layout->addWidget(picture_);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    showModel();
+    showModelCheck(histogram_, dotPlot_.histogram);
     placeAtTheRight(this, false);
     picture_->setFocus();
   }
 
   void refresh() override {
-    showModel();
+    showModelCheck(histogram_, dotPlot_.histogram);
     picture_->refresh();
   }
 
  private:
-  void showModel() {
-    if (histogram_->text() != dotPlot_.histogram.caption) histogram_->setText(dotPlot_.histogram.caption);
-    histogram_->setChecked(dotPlot_.histogram.ticked());
-    histogram_->setEnabled(dotPlot_.histogram.enabled);
-  }
-
   DotPlotModel& dotPlot_;
   PictureBox* picture_ = nullptr;
   QCheckBox* histogram_ = nullptr;

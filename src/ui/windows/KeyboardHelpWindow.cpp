@@ -65,7 +65,6 @@ class KeyboardHelpWindow : public ProgramWindow {
     table_->setCurrentCell(0, 0);
 
     QPushButton* close = addModelButton(this, "Close", program.keyboardHelp.close);
-    connect(close, &QPushButton::clicked, this, [this] { program_.keyboardHelp.close.click(); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
