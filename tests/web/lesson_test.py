@@ -360,6 +360,32 @@ def main():
     return 0 if result["passed"] else 1
 
 
+def read_from_device(lesson, path):
+    """Clicks ファイルから読み込む… in 1.txt's editor and chooses the file at `path` in the browser's
+    file picker. Qt makes its file input and takes it out of the page at once: the input is
+    caught as Qt clicks it and put back in the page, where chromedriver can give it the file.
+    Returns once the editor says まだ保存していません。: the text came in, unsaved."""
+    from selenium.webdriver.common.by import By
+
+    driver = lesson.driver
+    driver.execute_script(
+        "window.tabularkFileInput = null; const click = HTMLInputElement.prototype.click;"
+        " HTMLInputElement.prototype.click = function () {"
+        "   if (this.type !== 'file') return click.call(this);"
+        "   window.tabularkFileInput = this; };"
+    )
+    unsaved_width = lesson.widget("Unsaved", "DataEditor1")["width"]
+    lesson.click("ReadFromDevice", "DataEditor1")
+    wait_until(lambda: driver.execute_script("return window.tabularkFileInput !== null"), "the file input")
+    driver.execute_script(
+        "document.getElementById('tabularkFileInput')?.remove();"
+        " const input = window.tabularkFileInput; input.id = 'tabularkFileInput'; input.style = '';"
+        " document.body.appendChild(input);"
+    )
+    driver.find_element(By.ID, "tabularkFileInput").send_keys(path)
+    wait_until(lambda: lesson.widget("Unsaved", "DataEditor1")["width"] > unsaved_width, "the chosen file's text")
+
+
 def files_in_and_out_and_a_kept_setting(lesson, downloads, out, result):
     """The editor's two browser buttons and the high-contrast choice across a reload.
 
@@ -369,8 +395,6 @@ def files_in_and_out_and_a_kept_setting(lesson, downloads, out, result):
     handed to it; the text must come into the editor unsaved and reach 1.txt only with 保存.
     Then 見分けやすい色にする is ticked, the page reloaded and the graph drawn again: it must be
     the high-contrast picture."""
-    from selenium.webdriver.common.by import By
-
     driver = lesson.driver
     stored = "\ufeff身長(cm)\r\n150.5\r\n162\r\n".encode("utf-8")
     lesson.put_file("1.txt", stored)
@@ -384,22 +408,7 @@ def files_in_and_out_and_a_kept_setting(lesson, downloads, out, result):
     chosen = os.path.join(out, "from-the-device.txt")
     with open(chosen, "wb") as f:
         f.write("身長(cm)\n141.5\n158\n".encode("utf-8"))  # no byte-order mark, LF
-    driver.execute_script(
-        "window.tabularkFileInput = null; const click = HTMLInputElement.prototype.click;"
-        " HTMLInputElement.prototype.click = function () {"
-        "   if (this.type !== 'file') return click.call(this);"
-        "   window.tabularkFileInput = this; };"
-    )
-    unsaved_width = lesson.widget("Unsaved", "DataEditor1")["width"]  # empty: nothing unsaved
-    lesson.click("ReadFromDevice", "DataEditor1")
-    wait_until(lambda: driver.execute_script("return window.tabularkFileInput !== null"), "the file input")
-    driver.execute_script(
-        "const input = window.tabularkFileInput; input.id = 'tabularkFileInput'; input.style = '';"
-        " document.body.appendChild(input);"
-    )
-    driver.find_element(By.ID, "tabularkFileInput").send_keys(chosen)
-    # まだ保存していません。 shows: the text came in, unsaved.
-    wait_until(lambda: lesson.widget("Unsaved", "DataEditor1")["width"] > unsaved_width, "the chosen file's text")
+    read_from_device(lesson, chosen)
     lesson.shoot("editor-file-from-device")
     if lesson.file("1.txt") != stored:
         raise Failed("reading a file from the device wrote 1.txt before 保存")
@@ -615,8 +624,6 @@ def a_cp932_file_read_and_saved(lesson, out, result):
     draws from the same data in UTF-8: the headers read as Japanese. Then a text with Japanese
     characters, chosen from the device in the editor, must be saved into 1.txt in that code page
     and with the file's own line ends."""
-    from selenium.webdriver.common.by import By
-
     driver = lesson.driver
     case = "table-both"
     for name in ("1.txt", "2.txt"):
@@ -640,22 +647,8 @@ def a_cp932_file_read_and_saved(lesson, out, result):
     chosen = os.path.join(out, "cp932-from-the-device.txt")
     with open(chosen, "wb") as f:
         f.write("身長(cm) ①組\n141.5\n158\n".encode("utf-8"))
-    driver.execute_script(
-        "window.tabularkFileInput = null; const click = HTMLInputElement.prototype.click;"
-        " HTMLInputElement.prototype.click = function () {"
-        "   if (this.type !== 'file') return click.call(this);"
-        "   window.tabularkFileInput = this; };"
-    )
     lesson.click("EditButton1")
-    unsaved_width = lesson.widget("Unsaved", "DataEditor1")["width"]
-    lesson.click("ReadFromDevice", "DataEditor1")
-    wait_until(lambda: driver.execute_script("return window.tabularkFileInput !== null"), "the file input")
-    driver.execute_script(
-        "const input = window.tabularkFileInput; input.id = 'tabularkCp932Input'; input.style = '';"
-        " document.body.appendChild(input);"
-    )
-    driver.find_element(By.ID, "tabularkCp932Input").send_keys(chosen)
-    wait_until(lambda: lesson.widget("Unsaved", "DataEditor1")["width"] > unsaved_width, "the chosen file's text")
+    read_from_device(lesson, chosen)
     lesson.click("Save", "DataEditor1")
     wanted = b"\x90\x67\x92\xb7(cm) \x87\x40\x91\x67\r\n141.5\r\n158\r\n"  # 身長(cm) ①組, CR LF as before
     try:
