@@ -624,7 +624,6 @@ def a_cp932_file_read_and_saved(lesson, out, result):
     draws from the same data in UTF-8: the headers read as Japanese. Then a text with Japanese
     characters, chosen from the device in the editor, must be saved into 1.txt in that code page
     and with the file's own line ends."""
-    driver = lesson.driver
     case = "table-both"
     for name in ("1.txt", "2.txt"):
         with open(os.path.join(CASES, case, name), encoding="utf-8", newline="") as f:
