@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "render/Marks.h"
 #include "surface/Surface.h"
 
 #include <QHashFunctions>
 #include <QImage>
-#include <QStaticText>
 #include <QString>
 
 #include <memory>
@@ -17,13 +17,15 @@ class QPainter;
 
 namespace tabulark {
 
-// A surface that draws into a persistent image: no anti-aliasing, fonts at 96 dpi,
-// the diagonal cross-hatch of FillStyle 7. Real coordinates are rounded to pixels here
-// and nowhere else.
+// A surface whose drawing is kept as its marks (render/Marks.h): no anti-aliasing, fonts at
+// 96 dpi, the diagonal cross-hatch of FillStyle 7. Real coordinates are rounded to pixels here
+// and nowhere else. Its window paints the marks straight onto the screen; an image of them is
+// made only when one is asked for (to copy, save or print the picture), so a picture on screen
+// takes no memory for its pixels.
 //
-// On a scaled screen the image has the screen's pixels (`pixelRatio` of them to a pixel of
-// the drawing): every line, box and text stands where it stands at ratio 1, in pixels of
-// the drawing, and texts and slanting lines are drawn with the finer pixels.
+// On a scaled screen the pixels are the screen's (`pixelRatio` of them to a pixel of the
+// drawing): every line, box and text stands where it stands at ratio 1, in pixels of the
+// drawing, and texts and slanting lines are drawn with the finer pixels.
 class ImageSurface : public Surface {
  public:
   ImageSurface(int width, int height, double pixelRatio = 1.0);
@@ -31,11 +33,20 @@ class ImageSurface : public Surface {
   ImageSurface(const ImageSurface&) = delete;
   ImageSurface& operator=(const ImageSurface&) = delete;
 
-  // The drawing so far. Ends the painting in progress, so that the image may be copied.
+  // The drawing so far as an image at the screen's pixels, made when first asked for after a
+  // change and kept until the next.
   const QImage& image() const;
-  // Goes up whenever the image may have been drawn on: while it stays the same, so does the
-  // image.
+  // Goes up whenever the drawing may have changed: while it stays the same, so does the
+  // drawing.
   unsigned long drawings() const { return drawings_; }
+  // The drawing so far.
+  const Marks& marks() const { return marks_; }
+  double pixelRatio() const { return ratio_; }
+  // The size of the picture in pixels of the screen.
+  QSize deviceSize() const { return deviceSize_; }
+  // Paints the drawing onto a painter of the picture's window with its top-left corner at the
+  // painter's origin, where its image would be put, and nothing outside the picture.
+  void paint(QPainter& painter) const;
 
   // The advance of the text in the font print draws it with.
   float textWidth(const QString& text) const override;
@@ -55,41 +66,22 @@ class ImageSurface : public Surface {
   void doPrint(float x, float y, const QString& text, float width) override;
 
  private:
-  // One painter stays open on the image between drawing calls (opening one per call costs
-  // more than the drawing itself); it is closed whenever the image is read or replaced.
-  QPainter& painter();
-  void endPainting() const;
-  void usePen(Color c, int width);
-  // stretch: the width of the characters in percent (100: as the face draws them).
-  void useFont(float size, bool bold, int stretch);
-  // The image, made (in the back colour it started with) when it is first needed: a
-  // surface that is never drawn on takes no memory.
-  QImage& pixels() const;
-  void makeImage(Color c) const;
-  // Fills the area's pixels straight into the image: the one-pixel lines and outlines.
+  void add(Mark mark);
+  // Fills pixels of the drawing in one colour, exactly those: the one-pixel lines and outlines.
   void fillPixels(const QRect& area, Color c);
-  void fillHatch(const QRect& area);
   bool scaled() const { return ratio_ != 1.0; }
-  // The image's pixels that cover pixels of the drawing.
+  // The screen's pixels that cover pixels of the drawing.
   QRect toDevice(const QRect& area) const;
+  std::shared_ptr<const std::vector<TextRun>> layOut(const QString& text, float width) const;
 
   double ratio_;
   unsigned long drawings_ = 0;
-  QSize deviceSize_;  // the image's size in its own pixels
-  Color startColor_;
-
-  mutable QImage image_;
-  QImage picture_;  // the persistent background once set
-  mutable std::unique_ptr<QPainter> painter_;
-  // One period of the hatch in the image's pixels, transparent between its lines.
-  QImage hatchTile_;
-  Color hatchColor_ = 0;
-  // What the open painter is set to, so that unchanged settings are not set again.
-  Color penColor_ = 0;
-  int penWidth_ = -1;
-  float fontSize_ = -1;
-  bool fontBold_ = false;
-  int fontStretch_ = 100;
+  QSize deviceSize_;  // the picture's size in pixels of the screen
+  Marks marks_;
+  Marks picture_;  // the persistent background once set
+  bool hasPicture_ = false;
+  mutable QImage image_;  // the image of the drawing while it is as it was when made
+  mutable unsigned long imageDrawings_ = 0;
 
   struct TextKey {
     QString text;
@@ -103,17 +95,10 @@ class ImageSurface : public Surface {
       return qHashMulti(0, k.text, std::hash<float>()(k.size), k.bold, std::hash<float>()(k.width));
     }
   };
-  // A laid-out text: one run, or, when its half-width characters are condensed to fit its
-  // room, runs of half-width and other characters, each at its offset from the left edge.
-  // Each run is a static text prepared once, so that its glyphs are laid out only once.
-  struct TextRun {
-    float offset;
-    int stretch;
-    QStaticText text;
-  };
-  std::vector<TextRun> layOut(const QString& text, float width);
+  // The same few texts come back at every redraw (class bounds, counts, scale labels): their
+  // laid-out glyphs are kept.
   static constexpr std::size_t kMaxKeptTexts = 4096;
-  std::unordered_map<TextKey, std::vector<TextRun>, TextKeyHash> texts_;
+  std::unordered_map<TextKey, std::shared_ptr<const std::vector<TextRun>>, TextKeyHash> texts_;
 };
 
 }  // namespace tabulark

@@ -575,8 +575,8 @@ struct PaintedRegions : QObject {
 };
 
 // Drawing steps one after another, each followed by a refresh: the picture paints again
-// where its image changed, every such pixel and little more, at every ratio, and nothing
-// where the drawing left the image as it was.
+// where its drawing changed, every changed pixel and little more, at every ratio, and nothing
+// where the drawing stayed as it was.
 TEST(PictureRepaint, PaintsWhatChangedInTheImageOnly) {
   testing::widgetApplication();
   constexpr Color kBack = 0x0080FFFF, kRed = 0x000000FF;
@@ -604,6 +604,15 @@ TEST(PictureRepaint, PaintsWhatChangedInTheImageOnly) {
          s.line(300, 20, 0, 5, kRed);
        },
        {5, 20, 296, 591}},
+      // The line drawn over is gone from the drawing: its place is painted again, though its
+      // pixels are the background's already.
+      {"the same drawn again from the start, without the line drawn over",
+       [&background](ImageSurface& s) {
+         background(s);
+         s.line(5, 600, 0, 10, kRed);
+         s.line(300, 20, 0, 5, kRed);
+       },
+       {100, 200, 21, 1}},
       {"the same drawn again from the start",
        [&background](ImageSurface& s) {
          background(s);

@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 
 namespace tabulark {
@@ -32,31 +31,6 @@ namespace {
 // blue that stands out from the pictures' light yellow, orange and cyan and from black text.
 constexpr int kCursorWidth = 2;
 const QColor kCursorColor(0, 0, 200);
-
-// The image pixels where two images of the same size and format differ; all of `after` when
-// their sizes or formats differ.
-QRect differingPixels(const QImage& before, const QImage& after) {
-  if (before.size() != after.size() || before.format() != after.format() || after.depth() != 32) return after.rect();
-  const auto bytes = static_cast<std::size_t>(after.width()) * sizeof(QRgb);
-  const auto rowDiffers = [&](int y) {
-    return std::memcmp(before.constScanLine(y), after.constScanLine(y), bytes) != 0;
-  };
-  int top = 0;
-  while (top < after.height() && !rowDiffers(top)) ++top;
-  if (top == after.height()) return {};
-  int bottom = after.height() - 1;
-  while (!rowDiffers(bottom)) --bottom;
-  int left = after.width(), right = -1;
-  for (int y = top; y <= bottom; ++y) {
-    const auto* b = reinterpret_cast<const QRgb*>(before.constScanLine(y));
-    const auto* a = reinterpret_cast<const QRgb*>(after.constScanLine(y));
-    for (int x = 0; x < left; ++x)
-      if (a[x] != b[x]) left = x;
-    for (int x = after.width() - 1; x > right; --x)
-      if (a[x] != b[x]) right = x;
-  }
-  return QRect(QPoint(left, top), QPoint(right, bottom));
-}
 
 }  // namespace
 
@@ -99,21 +73,19 @@ void PictureBox::refresh() {
 }
 
 void PictureBox::updateChangedPart() {
-  if (!shownImage_.isNull() && surface_.drawings() == shownDrawings_) return;
+  if (shown_ && surface_.drawings() == shownDrawings_) return;
   shownDrawings_ = surface_.drawings();
-  const QImage& image = surface_.image();
-  const QRect changed = differingPixels(shownImage_, image);
+  const double r = surface_.pixelRatio();
+  const QRect changed = shown_ ? differingPixels(shownMarks_, surface_.marks(), r, surface_.deviceSize())
+                               : QRect(QPoint(0, 0), surface_.deviceSize());
+  shownMarks_ = surface_.marks();
+  shown_ = true;
   if (changed.isEmpty()) return;
-  // Every pixel of the widget that a changed pixel of the image touches.
-  const double r = image.devicePixelRatio();
+  // Every pixel of the widget that a changed pixel of the screen touches.
   const auto down = [r](int v) { return static_cast<int>(std::floor(v / r)); };
   const auto up = [r](int v) { return static_cast<int>(std::ceil(v / r)); };
   update(QRect(QPoint(down(changed.left()), down(changed.top())),
                QPoint(up(changed.right() + 1) - 1, up(changed.bottom() + 1) - 1)));
-  if (shownImage_.size() == image.size() && shownImage_.format() == image.format() && shownImage_.isDetached())
-    std::memcpy(shownImage_.bits(), image.constBits(), static_cast<std::size_t>(image.sizeInBytes()));
-  else
-    shownImage_ = image;  // shared: a new picture box takes no new pixels
 }
 
 const ExplainedCell* PictureBox::cursorCell() const {
@@ -150,11 +122,11 @@ bool PictureBox::event(QEvent* event) {
 
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  const QImage& image = surface_.image();
   // White where the picture does not reach; where it covers the box (the program's own
   // pictures always do), filling it first would only be painted over.
-  if (!QRectF(QPointF(0, 0), image.deviceIndependentSize()).contains(QRectF(rect()))) p.fillRect(rect(), Qt::white);
-  p.drawImage(QPoint(0, 0), image);
+  if (!QRectF(QPointF(0, 0), QSizeF(surface_.deviceSize()) / surface_.pixelRatio()).contains(QRectF(rect())))
+    p.fillRect(rect(), Qt::white);
+  surface_.paint(p);
   if (!hasFocus()) return;
   // Only while the keyboard is on the picture: a dotted frame just inside its edge...
   p.setPen(QPen(Qt::black, 1, Qt::DotLine));
@@ -339,9 +311,9 @@ void PictureBox::focusOutEvent(QFocusEvent* event) {
 }
 
 void PictureBox::hideEvent(QHideEvent* event) {
-  // Shown again, it is painted whole; meanwhile the image's pixels are not held, so that a
-  // window on its way out does not make the next drawing copy them.
-  shownImage_ = QImage();
+  // Shown again, it is painted whole; meanwhile the drawing it showed is not held.
+  shown_ = false;
+  shownMarks_.clear();
   QWidget::hideEvent(event);
 }
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "core/Controls.h"
+#include "render/Marks.h"
 #include "ui/picture/PictureAccessibility.h"
 
-#include <QImage>
 #include <QWidget>
 
 #include <vector>
@@ -67,7 +67,7 @@ class PictureBox : public QWidget, public ReadablePicture {
   const ExplainedCell* cellForKey(const QKeyEvent& event) const;
   void showCursorExplanation();
   void announceCursor();
-  // Paints again the part of the picture where the image differs from the one last shown.
+  // Paints again the part of the picture where the drawing differs from the one last shown.
   void updateChangedPart();
 
   const ImageSurface& surface_;
@@ -78,7 +78,8 @@ class PictureBox : public QWidget, public ReadablePicture {
   int cursorColumn_ = -1;
   int jumpKey_ = 0;                       // the key of the last M or L press, while no other key came after it
   std::vector<ExplainedCell> seenCells_;  // the cells as refresh() last saw them
-  QImage shownImage_;                     // the image as refresh() last showed it
+  bool shown_ = false;                    // whether refresh() has shown the drawing yet
+  Marks shownMarks_;                      // the drawing as refresh() last showed it
   unsigned long shownDrawings_ = 0;       // the surface's drawings() then
 };
 
