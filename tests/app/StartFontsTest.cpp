@@ -35,6 +35,7 @@ QSet<QString> mappedFontFiles() {
 TEST(StartFonts, TheMainWindowOpensNoFaceItDoesNotDrawIn) {
   testing::widgetApplication();
   if (!QFile::exists(QStringLiteral("/proc/self/maps"))) GTEST_SKIP() << "no /proc/self/maps";
+  if (!mappedFontFiles().isEmpty()) GTEST_SKIP() << "faces were opened by the tests before; run it alone";
   QToolTip::setFont(gothicFont(11));  // as the program does before it makes the window
   const testing::WidgetProgram w;
   QApplication::processEvents();
