@@ -105,6 +105,9 @@ int main(int argc, char* argv[]) {
     case CommandLine::Action::Run: break;
   }
 
+  // fontconfig starts while the application object is made; the first font waits for it.
+  const std::unique_ptr<FontSetup> fontSetup = startFontSetup();
+
   // Qt gets its own options. What it leaves are options of another window system (-display
   // on Wayland), which it does without.
   std::vector<char*> forQt;
@@ -115,6 +118,8 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral(TABULARK_APP_ID));
   QApplication::setWindowIcon(programIcon());
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  const DataFolder dataFolder = prepareDataFolder(dataFolderPlaces(command.folder));
+  fontSetup->finish();
   registerFontSubstitutes();
   // Tooltips explain the numbers: in the program's Gothic face like the numbers themselves.
   QToolTip::setFont(gothicFont(11));
@@ -123,7 +128,6 @@ int main(int argc, char* argv[]) {
   // The pictures have the pixels of the finest screen (two to a pixel at 200 %).
   ProgramPictures pictures(app.devicePixelRatio());
   const std::unique_ptr<PlatformShell> platform = makePlatformShell(pictures);
-  const DataFolder dataFolder = prepareDataFolder(dataFolderPlaces(command.folder));
   platform->setDataFolder(dataFolder.folder);
   Program program(platform->services(), pictures.surfaces());
   startUp(program);

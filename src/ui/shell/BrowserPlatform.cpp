@@ -239,6 +239,9 @@ std::unique_ptr<PlatformShell> makePlatformShell(const ProgramPictures& pictures
   return std::make_unique<BrowserPlatform>(pictures);
 }
 
+// The page has its fonts at hand; nothing is started.
+std::unique_ptr<FontSetup> startFontSetup() { return std::make_unique<FontSetup>(); }
+
 }  // namespace tabulark
 
 // For the page and its tests: every named widget on the screen, where it stands in the

@@ -8,6 +8,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <fontconfig/fontconfig.h>
+
+#include <system_error>
+#include <thread>
+
 namespace tabulark {
 
 namespace {
@@ -33,10 +38,35 @@ class DesktopPlatform : public PlatformShell {
   QtShellServices shell_;
 };
 
+// Qt's font database starts with FcInit, which reads fontconfig's configuration and caches;
+// run here first, it finds them read. FcInit must not run on two threads at once (each would
+// read its own configuration and one would be thrown away), hence finish() before Qt's first.
+class FontconfigSetup : public FontSetup {
+ public:
+  FontconfigSetup() {
+    try {
+      thread_ = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {  // no thread: Qt's font database does it as it comes
+    }
+  }
+  ~FontconfigSetup() override { finish(); }
+  FontconfigSetup(const FontconfigSetup&) = delete;
+  FontconfigSetup& operator=(const FontconfigSetup&) = delete;
+
+  void finish() override {
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  std::thread thread_;
+};
+
 }  // namespace
 
 std::unique_ptr<PlatformShell> makePlatformShell(const ProgramPictures& pictures) {
   return std::make_unique<DesktopPlatform>(pictures);
 }
+
+std::unique_ptr<FontSetup> startFontSetup() { return std::make_unique<FontconfigSetup>(); }
 
 }  // namespace tabulark

@@ -32,4 +32,17 @@ class PlatformShell {
 // Made once the application object is there and before any window or picture is drawn.
 std::unique_ptr<PlatformShell> makePlatformShell(const ProgramPictures& pictures);
 
+// What the fonts need before the first of them, started before the application object is
+// made so that the two go on side by side: on the desktop, fontconfig reads its configuration
+// and caches on a thread of its own. finish() (or the end of the object) waits for it and must
+// come before anything asks for a font. Where no thread can be started, the first font does
+// that work itself, as it would without this.
+class FontSetup {
+ public:
+  virtual ~FontSetup() = default;
+  virtual void finish() {}
+};
+
+std::unique_ptr<FontSetup> startFontSetup();
+
 }  // namespace tabulark

@@ -5,6 +5,7 @@
 #include "core/Program.h"
 #include "core/ShellServices.h"
 #include "data/DataMessages.h"
+#include "render/Fonts.h"
 #include "render/ProgramPictures.h"
 #include "ui/parts/ExplanationToolTip.h"
 #include "ui/parts/GraphicalButton.h"
@@ -29,6 +30,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QFocusEvent>
+#include <QFont>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -108,6 +111,23 @@ class TextBox : public QLineEdit {
   }
 };
 
+// QLineEdit lays out its empty text while it is being made, before it has a font of its own:
+// in the application's font and in its parent's. Made without a parent while the application's
+// font is the box's (the one setGothicFont gives it), it never has the program open its
+// default face, in which it draws nothing. The application's font is put back at once, for
+// Qt's own dialogs.
+TextBox* newTextBox(QWidget* parent, double points) {
+  QFont boxFont = gothicFont(points);
+  boxFont.setStyleStrategy(QFont::PreferDefault);
+  const QFont applicationFont = QGuiApplication::font();
+  QGuiApplication::setFont(boxFont);
+  auto* box = new TextBox();
+  QGuiApplication::setFont(applicationFont);
+  setGothicFont(box, points);
+  box->setParent(parent);
+  return box;
+}
+
 // An empty box says so to a screen reader, which otherwise says only its name.
 void describeIfEmpty(QLineEdit* box) {
   const QString description = box->text().isEmpty() ? QStringLiteral("空欄") : QString();
@@ -169,10 +189,9 @@ MainWindow::MainWindow(Program& program, const ProgramPictures& pictures, HintPi
   addLabel(this, "StartHeading", QStringLiteral("最初の値"), 360, 4080, 12, true, kDarkGreen, colors::white);
   addLabel(this, "WidthHeading", QStringLiteral("階級の幅"), 360, 4920, 12, true, kDarkGreen, colors::white);
   auto makeText = [this](const char* name, int top, const QString& accessible, TextBoxModel& model) {
-    auto* edit = new TextBox(this);
+    auto* edit = newTextBox(this, 14.25);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setAccessibleName(accessible);
-    setGothicFont(edit, 14.25);
     edit->setAlignment(Qt::AlignCenter);
     edit->setGeometry(twipsRect(360, top, 1575, 375));
     // textChanged, not textEdited: a screen reader's setText emits only textChanged.
