@@ -37,10 +37,13 @@ QPen penFor(Color c, int width, bool scaled) {
   return pen;
 }
 
+// One visitor of lambdas, one per kind of mark.
 template <class... F>
 struct Overloaded : F... {
   using F::operator()...;
 };
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 // The hatch repeats every so many pixels of the drawing, across and down.
 constexpr int kHatchPeriod = 8;
