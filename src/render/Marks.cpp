@@ -148,35 +148,35 @@ void MarkPainter::paint(const Mark& mark) {
 }
 
 QRect markPixels(const Mark& mark, double ratio, QSize deviceSize) {
-  const QRect pixels = std::visit(
-      Overloaded{
-          [](const PixelFill& m) { return m.pixels; },
-          [ratio](const AreaFill& m) { return coveringPixels(QRectF(m.area), ratio); },
-          [ratio](const HatchFill& m) { return coveringPixels(m.area, ratio); },
-          [ratio](const LineMark& m) {
-            // As far as the pen reaches past the points, and the pixel a one-pixel pen lights
-            // beside them.
-            const double reach = std::max(1, m.width) / 2.0 + 0.5;
-            return coveringPixels(QRectF(m.line.p1(), m.line.p2()).normalized().adjusted(-reach, -reach, reach, reach),
-                                  ratio);
-          },
-          [ratio](const WideOutline& m) {
-            const double reach = m.width / 2.0 + 1;
-            return coveringPixels(QRectF(m.box).adjusted(-reach, -reach, reach, reach), ratio);
-          },
-          [ratio](const RoundDot& m) { return coveringPixels(m.area.adjusted(-1, -1, 1, 1), ratio); },
-          [ratio](const TextMark& m) {
-            // A glyph may reach past its text's box: a margin of the text's size all round.
-            QRectF box;
-            for (const TextRun& run : *m.runs)
-              box |= QRectF(QPointF(m.at.x() + static_cast<double>(run.offset), m.at.y()), run.text.size());
-            const double margin = m.size;
-            return coveringPixels(box.adjusted(-margin, -margin, margin, margin), ratio);
-          },
-          [ratio](const PictureCopy& m) { return coveringPixels(m.target.adjusted(-1, -1, 1, 1), ratio); },
-          [deviceSize](const KeptPixels&) { return QRect(QPoint(0, 0), deviceSize); },
-      },
-      mark);
+  const QRect pixels =
+      std::visit(Overloaded{
+                     [](const PixelFill& m) { return m.pixels; },
+                     [ratio](const AreaFill& m) { return coveringPixels(QRectF(m.area), ratio); },
+                     [ratio](const HatchFill& m) { return coveringPixels(m.area, ratio); },
+                     [ratio](const LineMark& m) {
+                       // As far as the pen reaches past the points, and the pixel a one-pixel pen lights
+                       // beside them.
+                       const double reach = std::max(1, m.width) / 2.0 + 0.5;
+                       return coveringPixels(
+                           QRectF(m.line.p1(), m.line.p2()).normalized().adjusted(-reach, -reach, reach, reach), ratio);
+                     },
+                     [ratio](const WideOutline& m) {
+                       const double reach = m.width / 2.0 + 1;
+                       return coveringPixels(QRectF(m.box).adjusted(-reach, -reach, reach, reach), ratio);
+                     },
+                     [ratio](const RoundDot& m) { return coveringPixels(m.area.adjusted(-1, -1, 1, 1), ratio); },
+                     [ratio](const TextMark& m) {
+                       // A glyph may reach past its text's box: a margin of the text's size all round.
+                       QRectF box;
+                       for (const TextRun& run : *m.runs)
+                         box |= QRectF(QPointF(m.at.x() + static_cast<double>(run.offset), m.at.y()), run.text.size());
+                       const double margin = m.size;
+                       return coveringPixels(box.adjusted(-margin, -margin, margin, margin), ratio);
+                     },
+                     [ratio](const PictureCopy& m) { return coveringPixels(m.target.adjusted(-1, -1, 1, 1), ratio); },
+                     [deviceSize](const KeptPixels&) { return QRect(QPoint(0, 0), deviceSize); },
+                 },
+                 mark);
   return pixels.intersected(QRect(QPoint(0, 0), deviceSize));
 }
 

@@ -45,7 +45,6 @@ TEST(PictureBoxPaint, ShowsThePictureAndWhiteBeyondIt) {
   }
 }
 
-
 // A box that shows a picture the way a picture box once did: its image put at the box's origin.
 class ImageBox : public QWidget {
  public:
