@@ -16,7 +16,7 @@ if(NOT status EQUAL 0)
 endif()
 
 set(id org.tabulark.Tabulark)
-# The sound module goes to the program's own folder under the machine's multiarch folder.
+# The sound and printer modules go to the program's own folder under the machine's multiarch folder.
 execute_process(COMMAND c++ -print-multiarch OUTPUT_VARIABLE multiarch OUTPUT_STRIP_TRAILING_WHITESPACE
                 RESULT_VARIABLE status)
 if(NOT status EQUAL 0 OR multiarch STREQUAL "")
@@ -24,6 +24,7 @@ if(NOT status EQUAL 0 OR multiarch STREQUAL "")
 endif()
 set(wanted
   usr/bin/tabulark
+  usr/lib/${multiarch}/tabulark/tabulark-print.so
   usr/lib/${multiarch}/tabulark/tabulark-sound.so
   usr/share/applications/${id}.desktop
   usr/share/doc/tabulark/changelog.gz

@@ -11,8 +11,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -68,16 +66,6 @@ QString proposedPdfPath(const QString& folder) {
   QString path = dir.filePath(QStringLiteral("印刷.pdf"));
   for (int n = 2; QFileInfo::exists(path) && n < 1000; ++n) path = dir.filePath(QStringLiteral("印刷 (%1).pdf").arg(n));
   return path;
-}
-
-bool printOnDefaultPrinter(const PrintSheetModel& sheet, const ImageSurface& sheetTablePicture,
-                           const ImageSurface& sheetGraphPicture) {
-  const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
-  if (printerInfo.isNull()) return false;
-  QPrinter printer(printerInfo, QPrinter::HighResolution);
-  printer.setDocName(QStringLiteral("印刷"));
-  printSheetPage(printer, sheet, sheetTablePicture, sheetGraphPicture);
-  return true;
 }
 
 }  // namespace tabulark

@@ -19,7 +19,8 @@ bool printSheetPage(QPagedPaintDevice& device, const PrintSheetModel& sheet, con
                     const ImageSurface& sheetGraphPicture);
 
 // Prints the sheet on the machine's default printer, whose failures are its own to report.
-// False when the machine has no printer.
+// False when the machine has no printer. On the desktop (DefaultPrinter.cpp) the printer
+// comes from the printer module at the first print; a browser has none (BrowserPrinter.cpp).
 bool printOnDefaultPrinter(const PrintSheetModel& sheet, const ImageSurface& sheetTablePicture,
                            const ImageSurface& sheetGraphPicture);
 
