@@ -3,9 +3,8 @@
 #include "ui/shell/AudioOutput.h"
 
 #include "ui/shell/AudioModule.h"
+#include "ui/shell/ProgramModules.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QLibrary>
 
 namespace tabulark {
@@ -30,11 +29,7 @@ std::unique_ptr<SoundPlayer> newSoundPlayer() {
 
 QString soundModuleFile() {
   if (!chosenModuleFile().isEmpty()) return chosenModuleFile();
-  const QString programFolder = QCoreApplication::applicationDirPath();
-  const QString name = QStringLiteral("tabulark-sound.so");
-  QString beside = programFolder + u'/' + name;
-  if (QFile::exists(beside)) return beside;
-  return QDir::cleanPath(programFolder + QStringLiteral("/" TABULARK_SOUND_MODULE_FROM_PROGRAM "/") + name);
+  return programModuleFile(QStringLiteral("tabulark-sound.so"));
 }
 
 void setSoundModuleFile(const QString& file) { chosenModuleFile() = file; }

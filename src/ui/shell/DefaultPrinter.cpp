@@ -1,12 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tabulark developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Printing on the desktop: the default printer comes from the printer module (PrinterModule.h).
-#include "ui/shell/AudioModule.h"
 #include "ui/shell/PrinterModule.h"
+#include "ui/shell/ProgramModules.h"
 #include "ui/shell/SheetPrinting.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QLibrary>
 #include <QPagedPaintDevice>
 
@@ -25,8 +23,7 @@ QString& chosenModuleFile() {
 
 QString printerModuleFile() {
   if (!chosenModuleFile().isEmpty()) return chosenModuleFile();
-  // The program's modules lie together: where the sound module is looked for, so is this one.
-  return QFileInfo(soundModuleFile()).dir().filePath(QStringLiteral("tabulark-print.so"));
+  return programModuleFile(QStringLiteral("tabulark-print.so"));
 }
 
 void setPrinterModuleFile(const QString& file) { chosenModuleFile() = file; }

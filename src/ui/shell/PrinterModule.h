@@ -18,8 +18,8 @@ namespace tabulark {
 using NewDefaultPrinter = QPagedPaintDevice* (*)();
 inline constexpr char kNewDefaultPrinterSymbol[] = "tabulark_new_default_printer";
 
-// The module's file, in the sound module's folder (soundModuleFile). A file that is not there
-// or not the module means the machine has no printer.
+// The module's file (programModuleFile). A file that is not there or not the module means the
+// machine has no printer.
 QString printerModuleFile();
 // Points the printing from now on to another file (tests).
 void setPrinterModuleFile(const QString& file);
