@@ -134,5 +134,42 @@ TEST(PictureBoxPaint, TheWindowShowsThePicturesImagePixelForPixel) {
   }
 }
 
+// A picture that is only ever drawn over keeps its pixels once it has very many marks: the
+// marks stay few, and both the window and the image still show the first marks and the last.
+TEST(PictureBoxPaint, APictureNeverClearedKeepsItsPixelsOnceItHasVeryManyMarks) {
+  testing::widgetApplication();
+  for (const double ratio : {1.0, 1.5}) {
+    SCOPED_TRACE(::testing::Message() << "ratio " << ratio);
+    ImageSurface surface(300, 200, ratio);
+    surface.cls();
+    for (int i = 0; i < 25000; ++i)
+      surface.line(static_cast<float>(i % 300), static_cast<float>(i / 300 % 200), 0, 0,
+                   i < 12500 ? 0x000000FFu : 0x00FF0000u);
+    EXPECT_LT(surface.marks().size(), 20000U);
+    const QImage& image = surface.image();
+    // The pixel of the screen in the middle of a pixel of the drawing.
+    const auto at = [ratio](int x, int y) {
+      return QPoint(static_cast<int>((x + 0.5) * ratio), static_cast<int>((y + 0.5) * ratio));
+    };
+    EXPECT_EQ(image.pixel(at(0, 0)), qRgb(255, 0, 0));          // the first mark, red
+    EXPECT_EQ(image.pixel(at(99, 83)), qRgb(0, 0, 255));        // the last (24,999 = 83 × 300 + 99), blue
+    EXPECT_EQ(image.pixel(at(150, 150)), qRgb(255, 255, 255));  // never drawn on
+    QWidget window;
+    window.resize(500, 300);
+    auto* box = new PictureBox(surface, u"絵"_s, &window);
+    box->setGeometry(137, 63, 300, 200);
+    QImage screen((QSizeF(window.size()) * ratio).toSize(), QImage::Format_RGB32);
+    screen.setDevicePixelRatio(ratio);
+    screen.fill(Qt::black);
+    window.render(&screen);
+    const QPoint corner = (QPointF(137, 63) * ratio).toPoint();
+    int differing = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (screen.pixel(corner + QPoint(x, y)) != image.pixel(x, y)) ++differing;
+    EXPECT_EQ(differing, 0);
+  }
+}
+
 }  // namespace
 }  // namespace tabulark
