@@ -72,16 +72,8 @@ void drawBoundNumbers(Surface& s, const DotPlotClasses& classes, double xStep) {
 // The chosen class's slot lit from the top of the first panel down to the last baseline.
 void drawChosenSlot(Surface& s, const DotPlotClasses& classes, double xStep) {
   if (classes.chosen < 0 || classes.chosen >= classes.count) return;
-  const Color fore = s.foreColor();
-  const FillStyle style = s.fillStyle();
-  const Color fill = s.fillColor();
-  s.setForeColor(kChosenClassBackground);
-  s.setFillStyle(FillStyle::Solid);
-  s.setFillColor(kChosenClassBackground);
-  s.box(px(graph::slotLeft(classes.chosen + 1, xStep)), px(kTop), px(xStep), px(kLastBaseline - kTop));
-  s.setForeColor(fore);
-  s.setFillStyle(style);
-  s.setFillColor(fill);
+  s.filledBox(px(graph::slotLeft(classes.chosen + 1, xStep)), px(kTop), px(xStep), px(kLastBaseline - kTop),
+              kChosenClassBackground);
 }
 
 void drawPanel(Surface& s, const DotPlotClasses& classes, const DotPlotSeries& series, int row, int rows, bool bars,

@@ -134,16 +134,7 @@ QString seriesHeadingExplanation(const DataSet& d, const QString& shownLabel, bo
 void drawChosenRow(Surface& s, int rowHeight, int i) {
   const auto top = static_cast<float>(kClassRowsTop + i * rowHeight + 1);
   const auto bottom = static_cast<float>(kClassRowsTop + (i + 1) * rowHeight - 1);
-  const Color fore = s.foreColor();
-  const FillStyle style = s.fillStyle();
-  const Color fill = s.fillColor();
-  s.setForeColor(kChosenClassBackground);
-  s.setFillStyle(FillStyle::Solid);
-  s.setFillColor(kChosenClassBackground);
-  s.box(kFrameLeft, top, kFrameRight - kFrameLeft, bottom - top);
-  s.setForeColor(fore);
-  s.setFillStyle(style);
-  s.setFillColor(fill);
+  s.filledBox(kFrameLeft, top, kFrameRight - kFrameLeft, bottom - top, kChosenClassBackground);
 }
 
 }  // namespace

@@ -75,16 +75,8 @@ void drawChosenClassBand(Program& p, int shown) {
   const int lit = st.litClass(st.dataSet(shown));
   if (lit < 0 || lit >= kSlotCount) return;
   Surface& s = p.graphPicture;
-  const Color fore = s.foreColor();
-  const FillStyle style = s.fillStyle();
-  const Color fill = s.fillColor();
-  s.setForeColor(kChosenClassBackground);
-  s.setFillStyle(FillStyle::Solid);
-  s.setFillColor(kChosenClassBackground);
-  s.box(px(slotLeft(lit + 1, st.xStep)), px(kAxisY - 1), px(st.xStep), px(-(kAxisHeight - 1)));
-  s.setForeColor(fore);
-  s.setFillStyle(style);
-  s.setFillColor(fill);
+  s.filledBox(px(slotLeft(lit + 1, st.xStep)), px(kAxisY - 1), px(st.xStep), px(-(kAxisHeight - 1)),
+              kChosenClassBackground);
 }
 
 void drawHistogramBars(Program& p, int k) {

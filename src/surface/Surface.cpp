@@ -28,6 +28,19 @@ void Surface::box(float x1, float y1, float dx, float dy) {
   currentY_ = y2;
 }
 
+void Surface::filledBox(float x1, float y1, float dx, float dy, Color c) {
+  const Color fore = foreColor_;
+  const FillStyle style = fillStyle_;
+  const Color fill = fillColor_;
+  foreColor_ = c;
+  fillStyle_ = FillStyle::Solid;
+  fillColor_ = c;
+  box(x1, y1, dx, dy);
+  foreColor_ = fore;
+  fillStyle_ = style;
+  fillColor_ = fill;
+}
+
 void Surface::lineTo(float x2, float y2) {
   doLine(currentX_, currentY_, x2, y2, foreColor_);
   currentX_ = x2;

@@ -38,6 +38,9 @@ class Surface {
   void line(float x1, float y1, float dx, float dy, Color c);
   // Line (x1, y1)-Step(dx, dy), , B: outlined in ForeColor, inside in the FillStyle pattern.
   void box(float x1, float y1, float dx, float dy);
+  // Line (x1, y1)-Step(dx, dy), c, BF: outline and inside in colour c; ForeColor, FillStyle
+  // and FillColor stay as they were.
+  void filledBox(float x1, float y1, float dx, float dy, Color c);
   // Line -(x2, y2): from the current point, in ForeColor.
   void lineTo(float x2, float y2);
   // PSet (x, y): one dot, DrawWidth wide, in ForeColor.
