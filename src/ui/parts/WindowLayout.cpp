@@ -24,11 +24,13 @@ void setColors(QWidget* widget, Color back, Color text) {
   widget->setAutoFillBackground(true);
 }
 
-void setGothicFont(QWidget* widget, double points, bool bold) {
+QFont controlFont(double points, bool bold) {
   QFont font = gothicFont(points, bold);
   font.setStyleStrategy(QFont::PreferDefault);
-  widget->setFont(font);
+  return font;
 }
+
+void setGothicFont(QWidget* widget, double points, bool bold) { widget->setFont(controlFont(points, bold)); }
 
 QLabel* newPlainLabel(const QString& text, QWidget* parent) {
   auto* label = new QLabel(parent);

@@ -4,6 +4,7 @@
 
 #include "surface/Color.h"
 
+#include <QFont>
 #include <QRect>
 
 class QLabel;
@@ -20,7 +21,9 @@ inline QRect twipsRect(int left, int top, int width, int height) {
 
 // The back and text colours of a control.
 void setColors(QWidget* widget, Color back, Color text = colors::black);
-// The Gothic face at `points`, bold or not.
+// The Gothic face at `points`, bold or not, as a control has it.
+QFont controlFont(double points, bool bold = false);
+// Gives the control that font.
 void setGothicFont(QWidget* widget, double points, bool bold = false);
 // A label that shows its text exactly as it stands: texts from the data files or typed by
 // the user are never read as markup (no styles, no images, no links).

@@ -5,7 +5,6 @@
 #include "core/Program.h"
 #include "core/ShellServices.h"
 #include "data/DataMessages.h"
-#include "render/Fonts.h"
 #include "render/ProgramPictures.h"
 #include "ui/parts/ExplanationToolTip.h"
 #include "ui/parts/GraphicalButton.h"
@@ -117,10 +116,8 @@ class TextBox : public QLineEdit {
 // default face, in which it draws nothing. The application's font is put back at once, for
 // Qt's own dialogs.
 TextBox* newTextBox(QWidget* parent, double points) {
-  QFont boxFont = gothicFont(points);
-  boxFont.setStyleStrategy(QFont::PreferDefault);
   const QFont applicationFont = QGuiApplication::font();
-  QGuiApplication::setFont(boxFont);
+  QGuiApplication::setFont(controlFont(points));
   auto* box = new TextBox();
   QGuiApplication::setFont(applicationFont);
   setGothicFont(box, points);
