@@ -39,13 +39,12 @@ QRect ImageSurface::toDevice(const QRect& area) const {
 }
 
 const QImage& ImageSurface::image() const {
-  if (image_.isNull() || imageDrawings_ != drawings_) {
+  if (image_.isNull()) {
     image_ = QImage(deviceSize_, QImage::Format_RGB32);
     image_.setDevicePixelRatio(ratio_);
     QPainter painter(&image_);
     MarkPainter marks(painter, ratio_);
     for (const Mark& mark : marks_) marks.paint(mark);
-    imageDrawings_ = drawings_;
   }
   return image_;
 }

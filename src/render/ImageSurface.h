@@ -80,8 +80,7 @@ class ImageSurface : public Surface {
   Marks marks_;
   Marks picture_;  // the persistent background once set
   bool hasPicture_ = false;
-  mutable QImage image_;  // the image of the drawing while it is as it was when made
-  mutable unsigned long imageDrawings_ = 0;
+  mutable QImage image_;  // the image of the drawing, until the drawing changes
 
   struct TextKey {
     QString text;

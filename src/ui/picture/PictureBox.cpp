@@ -73,13 +73,14 @@ void PictureBox::refresh() {
 }
 
 void PictureBox::updateChangedPart() {
-  if (shown_ && surface_.drawings() == shownDrawings_) return;
+  // A drawing has one mark at least: none kept means none shown yet.
+  const bool shown = !shownMarks_.empty();
+  if (shown && surface_.drawings() == shownDrawings_) return;
   shownDrawings_ = surface_.drawings();
   const double r = surface_.pixelRatio();
-  const QRect changed = shown_ ? differingPixels(shownMarks_, surface_.marks(), r, surface_.deviceSize())
-                               : QRect(QPoint(0, 0), surface_.deviceSize());
+  const QRect changed = shown ? differingPixels(shownMarks_, surface_.marks(), r, surface_.deviceSize())
+                              : QRect(QPoint(0, 0), surface_.deviceSize());
   shownMarks_ = surface_.marks();
-  shown_ = true;
   if (changed.isEmpty()) return;
   // Every pixel of the widget that a changed pixel of the screen touches.
   const auto down = [r](int v) { return static_cast<int>(std::floor(v / r)); };
@@ -312,7 +313,6 @@ void PictureBox::focusOutEvent(QFocusEvent* event) {
 
 void PictureBox::hideEvent(QHideEvent* event) {
   // Shown again, it is painted whole; meanwhile the drawing it showed is not held.
-  shown_ = false;
   shownMarks_.clear();
   QWidget::hideEvent(event);
 }

@@ -78,8 +78,7 @@ class PictureBox : public QWidget, public ReadablePicture {
   int cursorColumn_ = -1;
   int jumpKey_ = 0;                       // the key of the last M or L press, while no other key came after it
   std::vector<ExplainedCell> seenCells_;  // the cells as refresh() last saw them
-  bool shown_ = false;                    // whether refresh() has shown the drawing yet
-  Marks shownMarks_;                      // the drawing as refresh() last showed it
+  Marks shownMarks_;                      // the drawing as refresh() last showed it; none before
   unsigned long shownDrawings_ = 0;       // the surface's drawings() then
 };
 
