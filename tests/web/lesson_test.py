@@ -131,6 +131,21 @@ class Lesson:
             self.key("Backspace", "Backspace", 8)
         self.type(text)
 
+    def table_and_graph(self, start, width, graph="histogram", focus_off=False):
+        """Both data sets loaded, the table of these classes and the graph made. `focus_off`:
+        made once more after a load button took the focus, so that no cell cursor is drawn."""
+        self.click("LoadButton1")
+        self.click("LoadButton2")
+        self.set_text("StartBox", start)
+        self.set_text("WidthBox", width)
+        self.click("HistogramOption" if graph == "histogram" else "PolygonOption")
+        self.click("TableButton")
+        self.click("GraphButton")
+        if focus_off:
+            self.click("LoadButton1")
+            self.click("TableButton")
+            self.click("GraphButton")
+
     def shoot(self, name):
         next_frames(self.driver)
         path = os.path.join(self.out, f"{name}.png")
@@ -295,16 +310,7 @@ def lesson(site_url, out, downloads):
                 if "=" in line and not line.startswith("#")
             )
             settings = {k.strip(): v.strip() for k, v in settings.items()}
-            lesson.click("LoadButton1")
-            lesson.click("LoadButton2")
-            lesson.set_text("StartBox", settings["start"])
-            lesson.set_text("WidthBox", settings["width"])
-            lesson.click("HistogramOption" if settings["graph"] == "histogram" else "PolygonOption")
-            lesson.click("TableButton")
-            lesson.click("GraphButton")
-            lesson.click("LoadButton1")  # the focus off the pictures: no cell cursor drawn
-            lesson.click("TableButton")
-            lesson.click("GraphButton")
+            lesson.table_and_graph(settings["start"], settings["width"], settings["graph"], focus_off=True)
             lesson.away()
             time.sleep(0.3)
             difference = compare(lesson, picture, case, out)
@@ -423,16 +429,7 @@ def files_in_and_out_and_a_kept_setting(lesson, downloads, out, result):
         """The graph of the case's data against its expected picture (the desktop's)."""
         for name in ("1.txt", "2.txt"):
             lesson.put_file(name, open(os.path.join(CASES, case, name), "rb").read())
-        lesson.click("LoadButton1")
-        lesson.click("LoadButton2")
-        lesson.set_text("StartBox", "135")
-        lesson.set_text("WidthBox", "5")
-        lesson.click("HistogramOption")
-        lesson.click("TableButton")
-        lesson.click("GraphButton")
-        lesson.click("LoadButton1")  # the focus off the pictures: no cell cursor drawn
-        lesson.click("TableButton")
-        lesson.click("GraphButton")
+        lesson.table_and_graph("135", "5", focus_off=True)
         lesson.away()
         time.sleep(0.3)
         return compare(lesson, "GraphPicture", case, out)
@@ -480,13 +477,7 @@ def live_page(lesson, site_url, result):
 
     for name in ("1.txt", "2.txt"):
         lesson.put_file(name, open(os.path.join(ROOT, "data", name), "rb").read())
-    lesson.click("LoadButton1")
-    lesson.click("LoadButton2")
-    lesson.set_text("StartBox", "140")
-    lesson.set_text("WidthBox", "2")
-    lesson.click("HistogramOption")
-    lesson.click("TableButton")
-    lesson.click("GraphButton")
+    lesson.table_and_graph("140", "2")
 
     # The live region: a button's caption on Tab, then the cell under the table's cursor.
     lesson.click("LoadButton1")
