@@ -8,8 +8,13 @@
 #   scripts/check_style.sh --fix         formats every C++ file in place
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh clang-format clang-tidy
+scripts/setup.sh clang-format clang-tidy git
 mapfile -t files < <(git ls-files '*.cpp' '*.h')
+# Every list below comes from git: without a checkout there would be nothing to check.
+if [ ${#files[@]} -eq 0 ]; then
+  echo "git lists no C++ files here: the checks need a git checkout of the project" >&2
+  exit 1
+fi
 if [[ "${1:-}" == "--fix" ]]; then
   clang-format -i "${files[@]}"
   exit 0
